@@ -1,0 +1,3 @@
+#pragma once
+
+int runTavelo(int argc, char **argv);

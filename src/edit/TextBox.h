@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QKeySequence>
+#include <QList>
+#include <QWidget>
+
+class QsciScintilla;
+
+// The document text box. This is the one place that talks to the editor
+// component; everything else sees a plain text box:
+//  - positions and lengths count UTF-16 characters of the text, so a CR LF
+//    line break counts as two characters;
+//  - setting the selected text replaces the selection (or inserts at the
+//    caret) and leaves the caret after the new text with nothing selected;
+//  - the selection stays visible while the box has no focus;
+//  - changed() is raised by every change of the text, by the user or the
+//    program.
+// Text goes in and out with explicit lengths, so NUL characters survive.
+class TextBox : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TextBox(QWidget *parent = nullptr);
+
+    QString text() const;
+    // Replaces the whole text as one edit that can be undone.
+    void setText(const QString &text);
+    // Replaces the whole text with a fresh one: no undo history remains.
+    void loadText(const QString &text);
+    int length() const;
+
+    int SelStart() const;
+    int SelLength() const;
+    QString SelText() const;
+    // As in a classic text box: setting the start collapses the selection
+    // to a caret there; setting the length extends from the start.
+    void SetSelStart(int start);
+    void SetSelLength(int length);
+    void SetSelText(const QString &text);
+    void select(int start, int length);
+
+    // The text of characters [start, start + length).
+    QString textRange(int start, int length) const;
+
+    // Line break inserted by the Enter key: "\r\n", "\n" or "\r".
+    void setLineBreak(const QString &lineBreak);
+    QString lineBreak() const { return lineBreak_; }
+
+    // Keys that belong to menu commands: the editor stops claiming them.
+    void releaseKeys(const QList<QKeySequence> &keys);
+
+    bool canUndo() const;
+    bool canRedo() const;
+    void undo();
+    void redo();
+    // Groups every edit made until endEdit() into one undo step.
+    void beginEdit();
+    void endEdit();
+
+    int caretLine() const;   // 0-based
+    int caretColumn() const; // 0-based, in characters
+
+    // The widget that takes keyboard input, for focus handling.
+    QWidget *inputWidget() const;
+
+signals:
+    void changed();
+    void focusReceived();
+    void caretMoved();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
+    long toBytes(int chars) const;
+    int toChars(long bytes) const;
+    void replaceBytes(long from, long to, const QByteArray &utf8);
+
+    QsciScintilla *sci_;
+    QString lineBreak_ = QStringLiteral("\r\n");
+};
+
+// Groups edits on a text box into one undo step for its lifetime.
+class EditGroup {
+public:
+    explicit EditGroup(TextBox *box) : box_(box) { if (box_) box_->beginEdit(); }
+    ~EditGroup() { if (box_) box_->endEdit(); }
+    EditGroup(const EditGroup &) = delete;
+    EditGroup &operator=(const EditGroup &) = delete;
+
+private:
+    TextBox *box_;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <QString>
+
+class TextBox;
+
+// The one edit behind every markup command and wizard: the selection of
+// the editor becomes opening + selected text + closing. Afterwards nothing
+// is selected and the caret stands after the closing text. A null editor
+// (no document open) is left alone.
+void InsertMarkup(TextBox *editor, const QString &opening, const QString &closing);
+
+// The selection is replaced by the text.
+void ReplaceSelection(TextBox *editor, const QString &text);

@@ -1,0 +1,128 @@
+#include "services/QtPrompts.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QPushButton>
+
+std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
+{
+    QFileDialog dialog(parent_);
+    const bool save = request.kind == FileDialogRequest::Kind::Save;
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (!request.title.isEmpty())
+        dialog.setWindowTitle(request.title);
+    if (!request.nameFilters.isEmpty()) {
+        dialog.setNameFilters(request.nameFilters);
+        const int index = qBound(0, request.filterIndex, int(request.nameFilters.size()) - 1);
+        dialog.selectNameFilter(request.nameFilters.at(index));
+    }
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.confirmOverwrite)
+        dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!request.fileName.isEmpty()) {
+        const QFileInfo info(request.fileName);
+        if (info.isAbsolute())
+            dialog.setDirectory(info.absolutePath());
+        dialog.selectFile(info.fileName());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+MessageAnswer QtPrompts::message(const MessageRequest &request)
+{
+    QMessageBox box(parent_);
+    box.setWindowTitle(request.title);
+    box.setText(request.text);
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(request.icon == MessageIcon::Exclamation ? QMessageBox::Warning
+                                                         : QMessageBox::NoIcon);
+    if (request.buttons == MessageButtons::Ok) {
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return MessageAnswer::Ok;
+    }
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    switch (request.defaultAnswer) {
+    case MessageAnswer::No: box.setDefaultButton(QMessageBox::No); break;
+    case MessageAnswer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
+    default: box.setDefaultButton(QMessageBox::Yes); break;
+    }
+    switch (box.exec()) {
+    case QMessageBox::Yes: return MessageAnswer::Yes;
+    case QMessageBox::No: return MessageAnswer::No;
+    default: return MessageAnswer::Cancel;
+    }
+}
+
+std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
+{
+    const QColor color = QColorDialog::getColor(initial, parent_);
+    if (!color.isValid())
+        return std::nullopt;
+    return color;
+}
+
+bool QtPrompts::startProgram(const QString &program, const QStringList &arguments)
+{
+    if (program.isEmpty())
+        return false;
+    return QProcess::startDetached(program, arguments);
+}
+
+namespace {
+
+class PrinterJob : public PrintJob {
+public:
+    PrinterJob() : printer_(QPrinter::HighResolution) {}
+
+    bool begin()
+    {
+        if (!painter_.begin(&printer_))
+            return false;
+        lineHeight_ = painter_.fontMetrics().lineSpacing();
+        y_ = painter_.fontMetrics().ascent();
+        return true;
+    }
+
+    void printLine(const QString &line) override
+    {
+        const int pageHeight = printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
+        if (y_ > pageHeight) {
+            printer_.newPage();
+            y_ = painter_.fontMetrics().ascent();
+        }
+        painter_.drawText(0, y_, line);
+        y_ += lineHeight_;
+    }
+
+    void end() override { painter_.end(); }
+
+private:
+    QPrinter printer_;
+    QPainter painter_;
+    int lineHeight_ = 0;
+    int y_ = 0;
+};
+
+} // namespace
+
+std::unique_ptr<PrintJob> QtPrompts::beginPrint()
+{
+    if (QPrinterInfo::defaultPrinter().isNull())
+        return nullptr;
+    auto job = std::make_unique<PrinterJob>();
+    if (!job->begin())
+        return nullptr;
+    return job;
+}

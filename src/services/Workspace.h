@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class Prompts;
+class SharedFileDialog;
+class TextBox;
+
+// What dialogs and commands outside the frame may use of it: the active
+// document, the shared file dialog and the modal prompts. The frame
+// implements it; tests may use a small fake.
+class Workspace {
+public:
+    virtual ~Workspace() = default;
+
+    // The text box of the active document window, or null when no document
+    // window is open.
+    virtual TextBox *ActiveEditor() const = 0;
+    // The caption of the active document window (its file path, "Untitled"
+    // or "Untitled:" and its slot), or a null string when none is open.
+    virtual QString activeCaption() const = 0;
+
+    virtual Prompts &prompts() = 0;
+    virtual SharedFileDialog &fileDialog() = 0;
+
+    // The wizard-opening and wizard-closing step: the frame is enabled.
+    virtual void enableFrame() = 0;
+};

@@ -1,0 +1,67 @@
+#include "edit/TextBox.h"
+#include "support/TestMain.h"
+
+#include <QSignalSpy>
+
+class TestTextBox : public QObject {
+    Q_OBJECT
+
+private slots:
+    void selectionCountsCrLfAsTwo()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("ab\r\ncd"));
+        QCOMPARE(box.length(), 6);
+        box.select(1, 4);
+        QCOMPARE(box.SelStart(), 1);
+        QCOMPARE(box.SelLength(), 4);
+        QCOMPARE(box.SelText(), QStringLiteral("b\r\nc"));
+    }
+
+    void setSelTextReplacesAndLeavesCaretAfter()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("hello world"));
+        box.select(6, 5);
+        box.SetSelText(QStringLiteral("<B>world</B>"));
+        QCOMPARE(box.text(), QStringLiteral("hello <B>world</B>"));
+        QCOMPARE(box.SelStart(), 18);
+        QCOMPARE(box.SelLength(), 0);
+    }
+
+    void nulAndNonAsciiSurvive()
+    {
+        TextBox box;
+        const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\u00e9\U0001F600c");
+        box.loadText(text);
+        QCOMPARE(box.text(), text);
+        QCOMPARE(box.length(), text.size());
+        box.select(2, 4); // b, e-acute, the two halves of the emoji
+        QCOMPARE(box.SelText(), text.mid(2, 4));
+        box.SetSelStart(text.size());
+        box.SetSelText(QString(QChar(0)));
+        QCOMPARE(box.text(), text + QChar(0));
+    }
+
+    void changeNotificationOnEveryEdit()
+    {
+        TextBox box;
+        QSignalSpy spy(&box, &TextBox::changed);
+        box.SetSelText(QStringLiteral("x"));
+        QVERIFY(spy.count() >= 1);
+    }
+
+    void loadedTextHasNoUndoHistory()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("page"));
+        QVERIFY(!box.canUndo());
+        box.SetSelText(QStringLiteral("x"));
+        QVERIFY(box.canUndo());
+        box.undo();
+        QCOMPARE(box.text(), QStringLiteral("page"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestTextBox)
+#include "test_textbox.moc"

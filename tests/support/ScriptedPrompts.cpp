@@ -1,0 +1,88 @@
+#include "support/ScriptedPrompts.h"
+
+#include <QProcess>
+#include <QTest>
+
+namespace {
+
+void unscripted(const char *what)
+{
+    QTest::qFail(qPrintable(QStringLiteral("unscripted %1").arg(QLatin1String(what))),
+                 __FILE__, __LINE__);
+}
+
+class RecordingPrintJob : public PrintJob {
+public:
+    explicit RecordingPrintJob(ScriptedPrompts &owner) : owner_(owner) {}
+    void printLine(const QString &line) override { owner_.printedLines << line; }
+    void end() override { owner_.printEnded = true; }
+
+private:
+    ScriptedPrompts &owner_;
+};
+
+} // namespace
+
+QStringList ScriptedPrompts::messageTexts() const
+{
+    QStringList texts;
+    for (const MessageRequest &request : messageRequests)
+        texts << request.text;
+    return texts;
+}
+
+QString ScriptedPrompts::lastMessage() const
+{
+    return messageRequests.isEmpty() ? QString() : messageRequests.constLast().text;
+}
+
+bool ScriptedPrompts::allScriptedAnswersUsed() const
+{
+    return files_.isEmpty() && messages_.isEmpty() && colors_.isEmpty();
+}
+
+std::optional<QString> ScriptedPrompts::chooseFile(const FileDialogRequest &request)
+{
+    fileRequests << request;
+    if (files_.isEmpty()) {
+        unscripted("file dialog");
+        return std::nullopt;
+    }
+    return files_.dequeue();
+}
+
+MessageAnswer ScriptedPrompts::message(const MessageRequest &request)
+{
+    messageRequests << request;
+    if (!messages_.isEmpty())
+        return messages_.dequeue();
+    if (request.buttons == MessageButtons::Ok)
+        return MessageAnswer::Ok; // a plain message needs no answer
+    if (!allowUnscriptedMessages)
+        unscripted("question");
+    return MessageAnswer::Cancel;
+}
+
+std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &)
+{
+    if (colors_.isEmpty()) {
+        unscripted("colour dialog");
+        return std::nullopt;
+    }
+    return colors_.dequeue();
+}
+
+bool ScriptedPrompts::startProgram(const QString &program, const QStringList &arguments)
+{
+    starts << Start{program, arguments};
+    if (launchForReal)
+        return !program.isEmpty() && QProcess::startDetached(program, arguments);
+    return programsStart && !program.isEmpty();
+}
+
+std::unique_ptr<PrintJob> ScriptedPrompts::beginPrint()
+{
+    if (!printerAvailable)
+        return nullptr;
+    return std::make_unique<RecordingPrintJob>(*this);
+}
