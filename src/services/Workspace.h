@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class ExternalPrograms;
 class Prompts;
 class SharedFileDialog;
 class TextBox;
@@ -22,6 +23,8 @@ public:
 
     virtual Prompts &prompts() = 0;
     virtual SharedFileDialog &fileDialog() = 0;
+    // The four program settings and the starting of programs and help.
+    virtual ExternalPrograms &programs() = 0;
 
     // The wizard-opening and wizard-closing step: the frame is enabled.
     virtual void enableFrame() = 0;
