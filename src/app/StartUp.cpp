@@ -1,9 +1,136 @@
 #include "app/StartUp.h"
 
+#include "app/FrameWindow.h"
+#include "app/ToolbarArt.h"
+#include "services/QtPrompts.h"
+
 #include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QVBoxLayout>
+
+SplashWindow::SplashWindow()
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("Firstfrm"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto *picture = new QLabel(this);
+    picture->setPixmap(ToolbarArt::splash());
+    layout->addWidget(picture);
+    adjustSize();
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+const QString StartQuestion::kQuestion =
+    QStringLiteral("Would you like to insert the minimum standard  tags that are required?");
+
+StartQuestion::StartQuestion()
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+{
+    setObjectName(QStringLiteral("Quest1frm"));
+    setWindowTitle(QStringLiteral("Tavelo"));
+    QPalette yellow = palette();
+    yellow.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0x80));
+    setPalette(yellow);
+    setAutoFillBackground(true);
+
+    auto *label = new QLabel(kQuestion, this);
+    label->setObjectName(QStringLiteral("Label1"));
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    auto *yes = new QPushButton(QStringLiteral("Yes"), this);
+    yes->setObjectName(QStringLiteral("Command1"));
+    yes->setDefault(true);
+    auto *no = new QPushButton(QStringLiteral("No"), this);
+    no->setObjectName(QStringLiteral("Command2"));
+    no->setAutoDefault(false);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addLayout(buttons);
+    label->setMinimumWidth(label->fontMetrics().averageCharWidth() * 34);
+    setFixedSize(sizeHint());
+
+    connect(yes, &QPushButton::clicked, this, [this] { emit answered(true); });
+    connect(no, &QPushButton::clicked, this, [this] { emit answered(false); });
+}
+
+void StartQuestion::closeEvent(QCloseEvent *event)
+{
+    event->ignore();
+}
+
+StartUp::StartUp(Prompts &prompts, int splashMilliseconds)
+    : prompts_(prompts),
+      splashMilliseconds_(splashMilliseconds),
+      splash_(std::make_unique<SplashWindow>()),
+      question_(std::make_unique<StartQuestion>())
+{
+    connect(question_.get(), &StartQuestion::answered, this, &StartUp::onAnswer);
+}
+
+StartUp::~StartUp() = default;
+
+void StartUp::start()
+{
+    splash_->show();
+    QTimer::singleShot(splashMilliseconds_, this, [this] {
+        splash_->hide();
+        showQuestion();
+    });
+}
+
+void StartUp::showQuestion()
+{
+    question_->show();
+    question_->raise();
+    question_->activateWindow();
+}
+
+FrameWindow *StartUp::enableFrame()
+{
+    if (!frame_) {
+        frame_ = std::make_unique<FrameWindow>(prompts_);
+        connect(frame_.get(), &FrameWindow::startQuestionRequested, this, &StartUp::showQuestion);
+        connect(frame_.get(), &FrameWindow::programEnded, this, [this] {
+            splash_->close();
+            question_->hide();
+            emit finished();
+        });
+        frame_->load();
+    }
+    frame_->setEnabled(true);
+    return frame_.get();
+}
+
+void StartUp::onAnswer(bool yes)
+{
+    Q_UNUSED(yes); // the document type dialog answers Yes once it exists
+    FrameWindow *frame = enableFrame();
+    question_->hide();
+    frame->show();
+    frame->activateWindow();
+}
 
 int runTavelo(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    return 0;
+    QApplication::setApplicationName(QStringLiteral("Tavelo"));
+    QApplication::setApplicationVersion(QStringLiteral(TAVELO_VERSION));
+    QApplication::setWindowIcon(ToolbarArt::programIcon());
+    QApplication::setQuitOnLastWindowClosed(false);
+    QtPrompts prompts;
+    StartUp startUp(prompts, 900);
+    QObject::connect(&startUp, &StartUp::finished, &app, &QCoreApplication::quit);
+    startUp.start();
+    return app.exec();
 }

@@ -1,3 +1,72 @@
 #pragma once
 
+#include <QDialog>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+
+class FrameWindow;
+class Prompts;
+class QLabel;
+class QPushButton;
+
+// The splash window `Firstfrm`: the program's picture, no border.
+class SplashWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    SplashWindow();
+};
+
+// The start question `Quest1frm`.
+class StartQuestion : public QDialog {
+    Q_OBJECT
+
+public:
+    StartQuestion();
+
+    static const QString kQuestion;
+
+public slots:
+    void reject() override {} // answered only through its buttons
+
+signals:
+    void answered(bool yes);
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+};
+
+// How the program starts: the splash, then the start question, whose
+// first answer creates the frame.
+class StartUp : public QObject {
+    Q_OBJECT
+
+public:
+    StartUp(Prompts &prompts, int splashMilliseconds);
+    ~StartUp() override;
+
+    void start();
+    // The frame is enabled, and created (with its Load) when it is missing.
+    FrameWindow *enableFrame();
+
+    FrameWindow *frame() const { return frame_.get(); }
+    SplashWindow *splash() const { return splash_.get(); }
+    StartQuestion *question() const { return question_.get(); }
+
+signals:
+    void finished();
+
+private:
+    void showQuestion();
+    void onAnswer(bool yes);
+
+    Prompts &prompts_;
+    int splashMilliseconds_;
+    std::unique_ptr<SplashWindow> splash_;
+    std::unique_ptr<StartQuestion> question_;
+    std::unique_ptr<FrameWindow> frame_;
+};
+
 int runTavelo(int argc, char **argv);

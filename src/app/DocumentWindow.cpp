@@ -1,0 +1,219 @@
+#include "app/DocumentWindow.h"
+
+#include "app/FileCommands.h"
+#include "app/FrameWindow.h"
+#include "app/MenuItems.h"
+#include "app/RecentFiles.h"
+#include "edit/EditCommands.h"
+#include "edit/TextBox.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QVBoxLayout>
+
+DocumentWindow::DocumentWindow(FrameWindow &frame, int slot)
+    : frame_(frame), slot_(slot), text_(new TextBox(this))
+{
+    setObjectName(QStringLiteral("frmNotePad"));
+    setProperty("Tag", Tag());
+    text_->setObjectName(QStringLiteral("Text1"));
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(text_);
+    setFocusProxy(text_);
+    setCaption(caption_);
+
+    connect(text_, &TextBox::changed, this, [this] { setModified(true); });
+    buildMenus();
+}
+
+void DocumentWindow::setCaption(const QString &caption)
+{
+    caption_ = caption;
+    // "[*]" marks where the title shows the modified mark; a literal one
+    // in a path is written twice.
+    QString title = caption;
+    title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(title + QStringLiteral("[*]"));
+}
+
+bool DocumentWindow::isUntitled() const
+{
+    return caption_.left(8) == QLatin1String("Untitled");
+}
+
+bool DocumentWindow::isModified() const
+{
+    return frame_.table().state(slot_).Modified;
+}
+
+void DocumentWindow::setModified(bool modified)
+{
+    frame_.table().state(slot_).Modified = modified;
+    setWindowModified(modified);
+}
+
+void DocumentWindow::loadDocumentText(const QString &text)
+{
+    text_->loadText(text);
+    text_->setLineBreak(detectLineBreak(text));
+}
+
+QMdiSubWindow *DocumentWindow::subWindow() const
+{
+    return qobject_cast<QMdiSubWindow *>(parentWidget());
+}
+
+bool DocumentWindow::closeWindow()
+{
+    if (QMdiSubWindow *window = subWindow())
+        return window->close();
+    return close();
+}
+
+void DocumentWindow::closeWithoutQuestion()
+{
+    askOnClose_ = false;
+    if (!closeWindow())
+        askOnClose_ = true;
+}
+
+void DocumentWindow::closeEvent(QCloseEvent *event)
+{
+    if (askOnClose_ && !frame_.queryUnload(this)) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    frame_.documentUnloaded(this);
+}
+
+void DocumentWindow::buildMenus()
+{
+    menus_ << buildFileMenu() << buildEditMenu();
+    menus_ << buildRunMenu() << buildWindowMenu();
+    releaseMenuKeys();
+}
+
+void DocumentWindow::releaseMenuKeys()
+{
+    text_->releaseKeys(menuShortcuts(menus_));
+}
+
+QMenu *DocumentWindow::buildFileMenu()
+{
+    QMenu *menu = newMenu(this, "mnuFile", QStringLiteral("&File"));
+    FileCommands &files = frame_.files();
+    connect(addMenuItem(menu, "mnuFNew", QStringLiteral("&New")), &QAction::triggered, this,
+            [this] { frame_.newFromMenu(true); });
+    connect(addMenuItem(menu, "mnuFOpen", QStringLiteral("&Open...")), &QAction::triggered, this,
+            [&files] { files.PromptOpenFile(); });
+    connect(addMenuItem(menu, "mnuFClose", QStringLiteral("&Close")), &QAction::triggered, this,
+            [this, &files] { files.Close(this); });
+    connect(addMenuItem(menu, "mnuFSave", QStringLiteral("&Save")), &QAction::triggered, this,
+            [this, &files] { files.Save(this); });
+    connect(addMenuItem(menu, "mnuFSaveAs", QStringLiteral("Save &As...")), &QAction::triggered,
+            this, [this, &files] { files.SaveAs(this); });
+    addMenuItem(menu, "prntmnu", QStringLiteral("&Print"))->setEnabled(false);
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
+    QMenu *preferences = addSubmenu(menu, "prefmnu", QStringLiteral("P&references"));
+    addMenuItem(preferences, "SelGraphPro", QStringLiteral("Select &Graphic Program"))->setEnabled(false);
+    addMenuItem(preferences, "selmapromnu", QStringLiteral("Select &Map Program"))->setEnabled(false);
+    addMenuItem(preferences, "SelUsrProMnu", QStringLiteral("Select &User Program"))->setEnabled(false);
+    addMenuItem(preferences, "selbrowser", QStringLiteral("Select &Browser"))->setEnabled(false);
+    addMenuItem(menu, "FtPmnu", QStringLiteral("F&TP"))->setEnabled(false);
+
+    QMenu *options = addSubmenu(menu, "mnuOptions", QStringLiteral("&Options"));
+    QAction *toolbarItem = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    toolbarItem->setCheckable(true);
+    connect(options, &QMenu::aboutToShow, this, [this, toolbarItem] { frame_.showToolbarMark(toolbarItem); });
+    connect(toolbarItem, &QAction::triggered, this, [this, toolbarItem] { frame_.ToggleToolbar(toolbarItem, true); });
+    QMenu *font = addSubmenu(options, "mnuFont", QStringLiteral("&Font"));
+    addMenuItem(font, "mnuFontName", QStringLiteral("Font &Name"));
+    font->menuAction()->setVisible(false);
+    font->menuAction()->setEnabled(false);
+
+    connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit")), &QAction::triggered, &frame_,
+            &QWidget::close);
+    recent_ = new RecentFileEntries(menu, this);
+    connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) {
+        frame_.files().LoadFileIntoWindow(path);
+        frame_.recentFiles().LoadRecentFileMenus();
+    });
+    windowListStart_ = menu->addSeparator();
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
+    return menu;
+}
+
+void DocumentWindow::fillWindowList(QMenu *menu)
+{
+    const QList<QAction *> actions = menu->actions();
+    const qsizetype start = actions.indexOf(windowListStart_);
+    for (qsizetype i = start + 1; i < actions.size(); ++i) {
+        menu->removeAction(actions.at(i));
+        delete actions.at(i);
+    }
+    int number = 0;
+    const DocumentWindow *active = frame_.activeDocument();
+    for (DocumentWindow *document : frame_.table().openWindows()) {
+        ++number;
+        QString caption = document->caption();
+        caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
+        entry->setCheckable(true);
+        entry->setChecked(document == active);
+        QMdiSubWindow *window = document->subWindow();
+        connect(entry, &QAction::triggered, &frame_, [this, window] {
+            if (window)
+                frame_.mdiArea()->setActiveSubWindow(window);
+        });
+    }
+    windowListStart_->setVisible(number > 0);
+}
+
+QMenu *DocumentWindow::buildEditMenu()
+{
+    QMenu *menu = newMenu(this, "mnuEdit", QStringLiteral("&Edit"));
+    auto onEditor = [this](QAction *action, void (*command)(TextBox *)) {
+        connect(action, &QAction::triggered, this, [this, command] { command(text_); });
+    };
+    onEditor(addMenuItem(menu, "mnuECut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)), CutSelection);
+    onEditor(addMenuItem(menu, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)), CopySelection);
+    onEditor(addMenuItem(menu, "mnuEPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)), PasteClipboard);
+    onEditor(addMenuItem(menu, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete)), DeleteForward);
+    menu->addSeparator()->setObjectName(QStringLiteral("mnusep20"));
+    addMenuItem(menu, "importtxtmnu", QStringLiteral("Import Text"))->setEnabled(false);
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuESep1"));
+    onEditor(addMenuItem(menu, "mnuESelectAll", QStringLiteral("Select &All")), SelectAllText);
+    onEditor(addMenuItem(menu, "mnuETime", QStringLiteral("Time/&Date")), InsertTimeDate);
+    QMenu *search = addSubmenu(menu, "mnuSearch", QStringLiteral("&Search"));
+    addMenuItem(search, "mnuSFind", QStringLiteral("&Find"))->setEnabled(false);
+    addMenuItem(search, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3))->setEnabled(false);
+    return menu;
+}
+
+QMenu *DocumentWindow::buildRunMenu()
+{
+    QMenu *menu = newMenu(this, "usrmnu", QStringLiteral("&Run"));
+    addMenuItem(menu, "previewmnu", QStringLiteral("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_Z))->setEnabled(false);
+    addMenuItem(menu, "edgraphmnu", QStringLiteral("&Edit Graphic"))->setEnabled(false);
+    addMenuItem(menu, "mapappmnu", QStringLiteral("&Map Program"))->setEnabled(false);
+    addMenuItem(menu, "StartUsrPromnu", QStringLiteral("&Start Yours"))->setEnabled(false);
+    return menu;
+}
+
+QMenu *DocumentWindow::buildWindowMenu()
+{
+    QMenu *menu = newMenu(this, "mnuWindow", QStringLiteral("&Window"));
+    connect(addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade")), &QAction::triggered,
+            &frame_, &FrameWindow::cascadeWindows);
+    connect(addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile")), &QAction::triggered, &frame_,
+            &FrameWindow::tileWindows);
+    QAction *arrange = addMenuItem(menu, "mnuWArrange", QStringLiteral("&Arrange Icons"));
+    arrange->setVisible(false);
+    arrange->setEnabled(false);
+    return menu;
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "files/DocumentCodec.h"
+
+#include <QList>
+#include <QWidget>
+
+class FrameWindow;
+class QAction;
+class QMdiSubWindow;
+class QMenu;
+class RecentFileEntries;
+class TextBox;
+
+// A document window `frmNotePad`: one text box `Text1` holding the text of
+// one document, and the menu bar that the frame shows while the window is
+// active. Its slot in the document table is its Tag.
+class DocumentWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    DocumentWindow(FrameWindow &frame, int slot);
+
+    int slot() const { return slot_; }
+    QString Tag() const { return QString::number(slot_); }
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    // The caption's first eight characters are "Untitled".
+    bool isUntitled() const;
+
+    TextBox *Text1() const { return text_; }
+    bool isModified() const;
+    void setModified(bool modified);
+
+    // How the text was read from its file, so that writing gives the same
+    // bytes back.
+    TextEncoding encoding() const { return encoding_; }
+    void setEncoding(TextEncoding encoding) { encoding_ = encoding; }
+    // A file read without a final line break is written without one.
+    bool keepsMissingFinalBreak() const { return keepMissingFinalBreak_; }
+    void setKeepsMissingFinalBreak(bool keep) { keepMissingFinalBreak_ = keep; }
+
+    // Puts a file's text into the window: no undo history, not modified.
+    void loadDocumentText(const QString &text);
+
+    const QList<QMenu *> &menus() const { return menus_; }
+    RecentFileEntries *recentEntries() const { return recent_; }
+    QMdiSubWindow *subWindow() const;
+
+    // Closes the window; its close question may cancel.
+    bool closeWindow();
+    // Closes without the question (the frame has asked already).
+    void closeWithoutQuestion();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void buildMenus();
+    QMenu *buildFileMenu();
+    QMenu *buildEditMenu();
+    QMenu *buildRunMenu();
+    QMenu *buildWindowMenu();
+    void fillWindowList(QMenu *menu);
+    void releaseMenuKeys();
+
+    FrameWindow &frame_;
+    const int slot_;
+    QString caption_ = QStringLiteral("Untitled");
+    TextBox *text_;
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    bool keepMissingFinalBreak_ = false;
+    bool askOnClose_ = true;
+    QList<QMenu *> menus_;
+    RecentFileEntries *recent_ = nullptr;
+    QAction *windowListStart_ = nullptr;
+};

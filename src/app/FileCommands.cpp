@@ -1,0 +1,127 @@
+#include "app/FileCommands.h"
+
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "app/RecentFiles.h"
+#include "edit/TextBox.h"
+#include "files/DocumentIo.h"
+#include "services/Prompts.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+namespace {
+
+const QString kHypertextFilter = QStringLiteral("Hypertext(*.htm*)|*.htm*");
+
+// The wait pointer for the lifetime of a read or write.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+void FileCommands::PromptOpenFile()
+{
+    SharedFileDialog &dialog = frame_.fileDialog();
+    dialog.setFileName(QString());
+    dialog.setFilter(kHypertextFilter);
+    if (!dialog.showOpen())
+        return;
+    const QString path = dialog.fileName();
+    if (fileLength(path) > kOpenLimit) {
+        frame_.prompts().inform(QStringLiteral("The file is too large to open."));
+        return;
+    }
+    // A path that could not be read does not enter the recent-file list.
+    if (!LoadFileIntoWindow(path))
+        return;
+    frame_.recentFiles().AddRecentFile(path);
+    if (frame_.EditPicturesHidden && frame_.table().AnyDocumentOpen()) {
+        frame_.setEditPicturesShown(true);
+        frame_.EditPicturesHidden = false;
+    }
+}
+
+DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
+{
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = readDocumentFile(path);
+    }
+    if (!read.ok) {
+        frame_.prompts().inform(QStringLiteral("Can't open file: ") + path);
+        return nullptr;
+    }
+    WaitCursor wait;
+    const int slot = frame_.table().AllocateDocumentSlot();
+    DocumentWindow *document = frame_.createDocumentWindow(slot);
+    document->setCaption(path);
+    document->setEncoding(read.decoded.encoding);
+    document->setKeepsMissingFinalBreak(!endsWithLineBreak(read.decoded.text));
+    document->loadDocumentText(read.decoded.text);
+    document->setModified(false);
+    return document;
+}
+
+QString FileCommands::AskSaveFileName(const QString &defaultName)
+{
+    SharedFileDialog &dialog = frame_.fileDialog();
+    dialog.setFileName(defaultName);
+    dialog.setFilter(kHypertextFilter);
+    if (!dialog.showSave())
+        return QString();
+    return dialog.fileName();
+}
+
+bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path)
+{
+    QString text = window->Text1()->text();
+    // Every write ends the text with a line break, unless it has one
+    // already or its file was read without one.
+    if (!endsWithLineBreak(text) && !window->keepsMissingFinalBreak())
+        text += detectLineBreak(text);
+    TextEncoding encoding = window->encoding();
+    QString error;
+    {
+        WaitCursor wait;
+        error = writeFileAtomically(path, encodeDocument(text, encoding));
+    }
+    if (!error.isEmpty()) {
+        frame_.prompts().warn(error);
+        return false;
+    }
+    window->setEncoding(encoding);
+    window->setCaption(path);
+    window->setModified(false);
+    return true;
+}
+
+bool FileCommands::Save(DocumentWindow *window)
+{
+    const QString path = window->isUntitled() ? AskSaveFileName(QString()) : window->caption();
+    return !path.isEmpty() && WriteDocumentFile(window, path);
+}
+
+bool FileCommands::SaveAs(DocumentWindow *window)
+{
+    const QString defaultName =
+        window->isUntitled() ? QStringLiteral("Hyper.htm") : window->caption();
+    const QString path = AskSaveFileName(defaultName);
+    if (path.isEmpty())
+        return false;
+    const bool written = WriteDocumentFile(window, path);
+    // The list takes the path only when the file was written.
+    if (written)
+        frame_.recentFiles().AddRecentFile(path);
+    return written;
+}
+
+void FileCommands::Close(DocumentWindow *window)
+{
+    frame_.setPreviewAndSaveShown(false);
+    window->closeWindow();
+}

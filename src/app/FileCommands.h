@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class DocumentWindow;
+class FrameWindow;
+
+// Opening, saving and closing documents.
+class FileCommands {
+public:
+    explicit FileCommands(FrameWindow &frame) : frame_(frame) {}
+
+    // File > Open: the open dialog, the 65,000-byte limit, a new window.
+    void PromptOpenFile();
+    // Reads the file into a new document window; null when it could not be
+    // read (the message has been shown).
+    DocumentWindow *LoadFileIntoWindow(const QString &path);
+    // The chosen full path, or empty when the dialog was cancelled.
+    QString AskSaveFileName(const QString &defaultName);
+    // Writes the window's text; false (after the message) when it failed.
+    bool WriteDocumentFile(DocumentWindow *window, const QString &path);
+
+    // True when the text was written.
+    bool Save(DocumentWindow *window);
+    bool SaveAs(DocumentWindow *window);
+    void Close(DocumentWindow *window);
+
+    static constexpr qint64 kOpenLimit = 65000;
+
+private:
+    FrameWindow &frame_;
+};

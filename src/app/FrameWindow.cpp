@@ -1,0 +1,309 @@
+#include "app/FrameWindow.h"
+
+#include "app/DocumentWindow.h"
+#include "app/FileCommands.h"
+#include "app/FrameToolbar.h"
+#include "app/MenuItems.h"
+#include "app/RecentFiles.h"
+#include "app/ToolbarArt.h"
+#include "edit/EditCommands.h"
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "services/Prompts.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+namespace {
+const QStringList kEditPictures = {QStringLiteral("imgCutButton"), QStringLiteral("imgCopyButton"),
+                                   QStringLiteral("imgPasteButton")};
+const QStringList kPreviewAndSave = {QStringLiteral("Image3"), QStringLiteral("Image4")};
+} // namespace
+
+FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
+    : QMainWindow(parent),
+      prompts_(prompts),
+      CMDialog1(prompts),
+      files_(std::make_unique<FileCommands>(*this)),
+      toolbar_(new FrameToolbar),
+      mdi_(new QMdiArea)
+{
+    setObjectName(QStringLiteral("frmMDI"));
+    setWindowTitle(QString::fromLatin1(kProgramTitle));
+    setWindowIcon(ToolbarArt::programIcon());
+    resize(900, 640);
+
+    auto *central = new QWidget(this);
+    auto *layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(toolbar_);
+    layout->addWidget(mdi_, 1);
+    setCentralWidget(central);
+    mdi_->setBackground(palette().brush(QPalette::Dark));
+
+    buildFrameMenus();
+    connectToolbar();
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
+}
+
+FrameWindow::~FrameWindow()
+{
+    // The windows going down with the frame report nothing back.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
+
+void FrameWindow::buildFrameMenus()
+{
+    QMenu *file = newMenu(this, "mnuFile", QStringLiteral("&File"));
+    connect(addMenuItem(file, "mnuFNew", QStringLiteral("&New")), &QAction::triggered, this,
+            [this] { newFromMenu(false); });
+    connect(addMenuItem(file, "mnuFOpen", QStringLiteral("&Open")), &QAction::triggered, this, [this] {
+        files_->PromptOpenFile();
+        if (table_.AnyDocumentOpen())
+            setPreviewAndSaveShown(true);
+    });
+    connect(addMenuItem(file, "mnuFExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+            &QWidget::close);
+    file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
+    auto *entries = new RecentFileEntries(file, this);
+    recent_ = std::make_unique<RecentFileMenus>(AppPaths::settingsFile(), entries, [this] {
+        std::vector<RecentFileEntries *> result;
+        for (DocumentWindow *document : table_.openWindows())
+            result.push_back(document->recentEntries());
+        return result;
+    });
+    connect(entries, &RecentFileEntries::chosen, this, [this](const QString &path) {
+        files_->LoadFileIntoWindow(path);
+        recent_->LoadRecentFileMenus();
+    });
+
+    QMenu *options = newMenu(this, "mnuOptions", QStringLiteral("&Options"));
+    frameToolbarItem_ = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
+    frameToolbarItem_->setCheckable(true);
+    frameToolbarItem_->setChecked(true);
+    connect(options, &QMenu::aboutToShow, this, [this] { showToolbarMark(frameToolbarItem_); });
+    connect(frameToolbarItem_, &QAction::triggered, this,
+            [this] { ToggleToolbar(frameToolbarItem_, false); });
+
+    frameMenus_ << file << options;
+    refreshMenuBar();
+}
+
+void FrameWindow::connectToolbar()
+{
+    auto on = [this](const char *name, auto handler) {
+        connect(toolbar_->picture(QLatin1String(name)), &ToolbarPicture::clicked, this, handler);
+    };
+    on("imgFileNewButton", [this] { NewDocument(); });
+    on("imgFileOpenButton", [this] { files_->PromptOpenFile(); });
+    on("Image5", [this] {
+        files_->PromptOpenFile();
+        if (table_.AnyDocumentOpen())
+            setPreviewAndSaveShown(true);
+    });
+    on("Image4", [this] {
+        if (DocumentWindow *document = activeDocument())
+            files_->Save(document);
+    });
+    on("imgCutButton", [this] { CutSelection(ActiveEditor()); });
+    on("imgCopyButton", [this] { CopySelection(ActiveEditor()); });
+    on("imgPasteButton", [this] { PasteClipboard(ActiveEditor()); });
+    for (const char *later : {"Image3", "Image6"})
+        toolbar_->picture(QLatin1String(later))->setEnabled(false);
+}
+
+void FrameWindow::load()
+{
+    show();
+    setPreviewAndSaveShown(false);
+    table_.reset();
+    createDocumentWindow(1);
+    table_.state(1).Modified = false;
+    recent_->LoadRecentFileMenus();
+}
+
+TextBox *FrameWindow::ActiveEditor() const
+{
+    DocumentWindow *document = activeDocument();
+    return document ? document->Text1() : nullptr;
+}
+
+QString FrameWindow::activeCaption() const
+{
+    DocumentWindow *document = activeDocument();
+    return document ? document->caption() : QString();
+}
+
+DocumentWindow *FrameWindow::activeDocument() const
+{
+    // The current sub-window stays current while a dialog has the focus.
+    QMdiSubWindow *window = mdi_->currentSubWindow();
+    auto *document = window ? qobject_cast<DocumentWindow *>(window->widget()) : nullptr;
+    if (!document || table_.state(document->slot()).Closed)
+        return nullptr;
+    return document;
+}
+
+DocumentWindow *FrameWindow::createDocumentWindow(int slot)
+{
+    auto *document = new DocumentWindow(*this, slot);
+    table_.setWindow(slot, document);
+    QMdiSubWindow *window = mdi_->addSubWindow(document);
+    window->setWindowIcon(ToolbarArt::programIcon());
+    const QSize area = mdi_->viewport()->size();
+    window->resize(qMax(480, area.width() * 3 / 4), qMax(320, area.height() * 3 / 4));
+    // The window's Load.
+    setPreviewAndSaveShown(true);
+    window->show();
+    mdi_->setActiveSubWindow(window);
+    document->Text1()->setFocus();
+    return document;
+}
+
+DocumentWindow *FrameWindow::NewDocument()
+{
+    const int slot = table_.AllocateDocumentSlot();
+    DocumentWindow *document = createDocumentWindow(slot);
+    document->setCaption(QStringLiteral("Untitled:%1").arg(slot));
+    document->setModified(false);
+    setEditPicturesShown(true);
+    return document;
+}
+
+void FrameWindow::newFromMenu(bool fromDocument)
+{
+    NewDocument();
+    toolbar_->setPicturesShown({QStringLiteral("Image3")}, true);
+    if (fromDocument)
+        emit startQuestionRequested();
+}
+
+void FrameWindow::ToggleToolbar(QAction *toolbarItem, bool fromDocument)
+{
+    // A checkable item has flipped its own mark when it was triggered.
+    if (fromDocument)
+        frameToolbarItem_->setChecked(toolbarItem->isChecked());
+    toolbar_->setVisible(toolbarItem->isChecked());
+}
+
+void FrameWindow::showToolbarMark(QAction *toolbarItem) const
+{
+    toolbarItem->setChecked(!toolbar_->isHidden());
+}
+
+void FrameWindow::cascadeWindows()
+{
+    mdi_->cascadeSubWindows();
+}
+
+void FrameWindow::tileWindows()
+{
+    // One window above the other, each as wide as the workspace.
+    QList<QMdiSubWindow *> windows;
+    for (QMdiSubWindow *window : mdi_->subWindowList())
+        if (!window->isHidden() && !window->isMinimized())
+            windows << window;
+    if (windows.isEmpty())
+        return;
+    const QRect area = mdi_->viewport()->rect();
+    const int height = area.height() / int(windows.size());
+    int y = 0;
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows.at(i);
+        window->showNormal();
+        const int h = i + 1 == windows.size() ? area.height() - y : height;
+        window->setGeometry(0, y, area.width(), h);
+        y += h;
+    }
+}
+
+bool FrameWindow::queryUnload(DocumentWindow *document)
+{
+    if (!document->isModified())
+        return true;
+    MessageRequest question;
+    question.text = QStringLiteral("The text in [") + document->caption()
+                    + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
+                    + QStringLiteral("Do you want to save the changes?");
+    question.title = QString::fromLatin1(kProgramTitle);
+    question.buttons = MessageButtons::YesNoCancel;
+    question.icon = MessageIcon::Exclamation;
+    question.defaultAnswer = MessageAnswer::Yes;
+    switch (prompts_.message(question)) {
+    case MessageAnswer::Yes: {
+        // The window closes only when its text was written.
+        const QString path = document->isUntitled()
+                                 ? files_->AskSaveFileName(QStringLiteral("untitled.txt"))
+                                 : document->caption();
+        return !path.isEmpty() && files_->WriteDocumentFile(document, path);
+    }
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void FrameWindow::documentUnloaded(DocumentWindow *document)
+{
+    table_.state(document->slot()).Closed = true;
+    if (table_.AnyDocumentOpen())
+        return;
+    setEditPicturesShown(false);
+    setPreviewAndSaveShown(false);
+    EditPicturesHidden = true;
+    refreshMenuBar();
+    recent_->LoadRecentFileMenus();
+}
+
+void FrameWindow::setPreviewAndSaveShown(bool shown)
+{
+    toolbar_->setPicturesShown(kPreviewAndSave, shown);
+}
+
+void FrameWindow::setEditPicturesShown(bool shown)
+{
+    for (const QString &name : kEditPictures)
+        toolbar_->picture(name)->setVisible(shown);
+}
+
+void FrameWindow::refreshMenuBar()
+{
+    // While a dialog has the focus no sub-window is active, but the current
+    // document keeps its menus.
+    DocumentWindow *document = activeDocument();
+    if (!document && table_.AnyDocumentOpen())
+        return;
+    const QList<QMenu *> &menus = document ? document->menus() : frameMenus_;
+    QMenuBar *bar = menuBar();
+    QList<QAction *> wanted;
+    for (QMenu *menu : menus)
+        wanted << menu->menuAction();
+    if (bar->actions() == wanted)
+        return;
+    bar->clear();
+    for (QMenu *menu : menus)
+        bar->addMenu(menu);
+}
+
+void FrameWindow::closeEvent(QCloseEvent *event)
+{
+    // Every window is asked first; a Cancel anywhere keeps them all open.
+    const std::vector<DocumentWindow *> documents = table_.openWindows();
+    for (DocumentWindow *document : documents) {
+        if (!queryUnload(document)) {
+            event->ignore();
+            return;
+        }
+    }
+    for (DocumentWindow *document : documents)
+        document->closeWithoutQuestion();
+    event->accept();
+    emit programEnded();
+}

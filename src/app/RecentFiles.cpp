@@ -1,0 +1,111 @@
+#include "app/RecentFiles.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QSettings>
+
+namespace {
+QString key(int k)
+{
+    return QStringLiteral("Recent Files/RecentFile%1").arg(k);
+}
+
+// Menu text shows "&" literally.
+QString menuText(const QString &caption)
+{
+    QString text = caption;
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+} // namespace
+
+RecentFileStore::RecentFileStore(const QString &settingsFile) : settingsFile_(settingsFile) {}
+
+QString RecentFileStore::value(int k) const
+{
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    return settings.value(key(k)).toString();
+}
+
+void RecentFileStore::StoreRecentFile(const QString &path)
+{
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    for (int k = 3; k >= 1; --k) {
+        const QString old = settings.value(key(k)).toString();
+        if (!old.isEmpty())
+            settings.setValue(key(k + 1), old);
+    }
+    settings.setValue(key(1), path);
+}
+
+QStringList RecentFileStore::values() const
+{
+    QSettings settings(settingsFile_, QSettings::IniFormat);
+    QStringList result;
+    for (int k = 1; k <= 4; ++k) {
+        const QString v = settings.value(key(k)).toString();
+        if (!v.isEmpty())
+            result << v;
+    }
+    return result;
+}
+
+RecentFileEntries::RecentFileEntries(QMenu *fileMenu, QObject *parent) : QObject(parent)
+{
+    for (int k = 0; k <= 4; ++k) {
+        QAction *action = k == 0 ? fileMenu->addSeparator() : fileMenu->addAction(QString());
+        action->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(k));
+        captions_.at(size_t(k)) = k == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(k);
+        action->setText(menuText(captions_.at(size_t(k))));
+        action->setVisible(false);
+        if (k > 0)
+            connect(action, &QAction::triggered, this, [this, k] { emit chosen(caption(k)); });
+        items_.at(size_t(k)) = action;
+    }
+}
+
+QString RecentFileEntries::caption(int k) const
+{
+    return captions_.at(size_t(k));
+}
+
+void RecentFileEntries::show(int k, const QString &path)
+{
+    items_.at(0)->setVisible(true);
+    captions_.at(size_t(k)) = path;
+    items_.at(size_t(k))->setText(menuText(path));
+    items_.at(size_t(k))->setVisible(true);
+}
+
+RecentFileMenus::RecentFileMenus(const QString &settingsFile, RecentFileEntries *frameEntries,
+                                 EntriesOfOpenWindows documentEntries)
+    : store_(settingsFile), frameEntries_(frameEntries), documentEntries_(std::move(documentEntries))
+{
+}
+
+void RecentFileMenus::AddRecentFile(const QString &path)
+{
+    if (!IsRecentFile(path))
+        StoreRecentFile(path);
+    LoadRecentFileMenus();
+}
+
+bool RecentFileMenus::IsRecentFile(const QString &path) const
+{
+    for (int k = 1; k <= 4; ++k)
+        if (frameEntries_->caption(k) == path)
+            return true;
+    return false;
+}
+
+void RecentFileMenus::LoadRecentFileMenus()
+{
+    if (store_.value(1).isEmpty())
+        return;
+    const QStringList values = store_.values();
+    const std::vector<RecentFileEntries *> documents = documentEntries_();
+    for (int i = 1; i <= values.size(); ++i) {
+        frameEntries_->show(i, values.at(i - 1));
+        for (RecentFileEntries *entries : documents)
+            entries->show(i, values.at(i - 1));
+    }
+}

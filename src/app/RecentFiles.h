@@ -1,0 +1,73 @@
+#pragma once
+
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <vector>
+
+class QAction;
+class QMenu;
+
+// The stored list of the last four files, newest first, in the per-user
+// settings store: application velnorWriter, group "Recent Files", keys
+// "RecentFile1" (newest) to "RecentFile4".
+class RecentFileStore {
+public:
+    explicit RecentFileStore(const QString &settingsFile);
+
+    QString value(int k) const; // empty when missing
+    void StoreRecentFile(const QString &path);
+    // The non-empty values in key order, at most four.
+    QStringList values() const;
+
+private:
+    QString settingsFile_;
+};
+
+// The recent-file entries at the end of one File menu: a separator
+// `mnuRecentFile(0)` and the items `mnuRecentFile(1)` to `mnuRecentFile(4)`,
+// hidden until filled.
+class RecentFileEntries : public QObject {
+    Q_OBJECT
+
+public:
+    RecentFileEntries(QMenu *fileMenu, QObject *parent);
+
+    QAction *item(int k) const { return items_.at(size_t(k)); }
+    // The caption of item k: the path it shows, or its design caption.
+    QString caption(int k) const;
+    void show(int k, const QString &path);
+
+signals:
+    void chosen(const QString &path);
+
+private:
+    std::array<QAction *, 5> items_{};
+    std::array<QString, 5> captions_;
+};
+
+// The recent-file list as the menus show it: the frame's entries and those
+// of every open document window.
+class RecentFileMenus {
+public:
+    using EntriesOfOpenWindows = std::function<std::vector<RecentFileEntries *>()>;
+
+    RecentFileMenus(const QString &settingsFile, RecentFileEntries *frameEntries,
+                    EntriesOfOpenWindows documentEntries);
+
+    void AddRecentFile(const QString &path);
+    // The path equals the caption of one of the frame's items 1 to 4.
+    bool IsRecentFile(const QString &path) const;
+    void StoreRecentFile(const QString &path) { store_.StoreRecentFile(path); }
+    void LoadRecentFileMenus();
+
+    RecentFileStore &store() { return store_; }
+    RecentFileEntries *frameEntries() const { return frameEntries_; }
+
+private:
+    RecentFileStore store_;
+    RecentFileEntries *frameEntries_;
+    EntriesOfOpenWindows documentEntries_;
+};

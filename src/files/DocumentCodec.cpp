@@ -1,0 +1,108 @@
+#include "files/DocumentCodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace {
+
+const char kBom[] = "\xEF\xBB\xBF";
+
+bool isValidUtf8(const QByteArray &bytes, QString &text)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    text = decoder.decode(bytes);
+    return !decoder.hasError();
+}
+
+// windows-1252 when it gives every byte back unchanged, else Latin-1,
+// which always does.
+DecodedText decodeEightBit(const QByteArray &bytes)
+{
+    QStringDecoder decoder("windows-1252");
+    if (decoder.isValid()) {
+        QString text = decoder.decode(bytes);
+        QStringEncoder encoder("windows-1252");
+        if (!decoder.hasError() && encoder.isValid()) {
+            const QByteArray back = encoder.encode(text);
+            if (!encoder.hasError() && back == bytes)
+                return {text, TextEncoding::Windows1252};
+        }
+    }
+    return {QString::fromLatin1(bytes), TextEncoding::Latin1};
+}
+
+} // namespace
+
+DecodedText decodeDocument(const QByteArray &bytes)
+{
+    QString text;
+    if (bytes.startsWith(kBom)) {
+        if (isValidUtf8(bytes.mid(3), text))
+            return {text, TextEncoding::Utf8Bom};
+    } else if (isValidUtf8(bytes, text)) {
+        return {text, TextEncoding::Utf8};
+    }
+    return decodeEightBit(bytes);
+}
+
+QByteArray encodeDocument(const QString &text, TextEncoding &encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return text.toUtf8();
+    case TextEncoding::Utf8Bom:
+        return QByteArray(kBom) + text.toUtf8();
+    case TextEncoding::Windows1252: {
+        QStringEncoder encoder("windows-1252");
+        if (encoder.isValid()) {
+            const QByteArray bytes = encoder.encode(text);
+            if (!encoder.hasError())
+                return bytes;
+        }
+        break;
+    }
+    case TextEncoding::Latin1: {
+        bool fits = true;
+        for (const QChar c : text)
+            if (c.unicode() > 0xFF) {
+                fits = false;
+                break;
+            }
+        if (fits)
+            return text.toLatin1();
+        break;
+    }
+    }
+    encoding = TextEncoding::Utf8;
+    return text.toUtf8();
+}
+
+QString encodingName(TextEncoding encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8: return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8Bom: return QStringLiteral("UTF-8 with BOM");
+    case TextEncoding::Windows1252: return QStringLiteral("8-bit (Windows-1252)");
+    case TextEncoding::Latin1: return QStringLiteral("8-bit (Latin-1)");
+    }
+    return QString();
+}
+
+QString detectLineBreak(const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n'))
+            return QStringLiteral("\n");
+        if (c == QLatin1Char('\r'))
+            return (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
+                       ? QStringLiteral("\r\n")
+                       : QStringLiteral("\r");
+    }
+    return QStringLiteral("\r\n");
+}
+
+bool endsWithLineBreak(const QString &text)
+{
+    return text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
+}

@@ -1,0 +1,151 @@
+#include "support/FrameFixture.h"
+
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+FrameFixture::FrameFixture() : frame(std::make_unique<FrameWindow>(prompts))
+{
+    frame->load();
+    frame->activateWindow();
+    if (!QTest::qWaitForWindowActive(frame.get()))
+        QTest::qFail("frame did not become active", __FILE__, __LINE__);
+}
+
+FrameFixture::~FrameFixture()
+{
+    // Leave without questions: the test has checked what it needed.
+    prompts.allowUnscriptedMessages = true;
+    frame.reset();
+}
+
+DocumentWindow *FrameFixture::active() const
+{
+    return frame->activeDocument();
+}
+
+TextBox *FrameFixture::editor() const
+{
+    return frame->ActiveEditor();
+}
+
+QList<DocumentWindow *> FrameFixture::openWindows() const
+{
+    QList<DocumentWindow *> windows;
+    for (DocumentWindow *window : frame->table().openWindows())
+        windows << window;
+    return windows;
+}
+
+QStringList FrameFixture::captions() const
+{
+    QStringList result;
+    for (DocumentWindow *window : openWindows())
+        result << window->caption();
+    return result;
+}
+
+namespace {
+QAction *findIn(QMenu *menu, const QString &name, QMenu **owner)
+{
+    for (QAction *action : menu->actions()) {
+        if (action->objectName() == name) {
+            *owner = menu;
+            return action;
+        }
+        if (action->menu())
+            if (QAction *found = findIn(action->menu(), name, owner))
+                return found;
+    }
+    return nullptr;
+}
+} // namespace
+
+QAction *FrameFixture::menuItem(const QString &name) const
+{
+    for (QAction *top : frame->menuBar()->actions()) {
+        if (top->objectName() == name)
+            return top;
+        QMenu *owner = nullptr;
+        if (top->menu())
+            if (QAction *found = findIn(top->menu(), name, &owner))
+                return found;
+    }
+    return nullptr;
+}
+
+void FrameFixture::choose(const QString &name)
+{
+    for (QAction *top : frame->menuBar()->actions()) {
+        QMenu *owner = nullptr;
+        QAction *found = top->menu() ? findIn(top->menu(), name, &owner) : nullptr;
+        if (!found)
+            continue;
+        emit top->menu()->aboutToShow();
+        if (owner != top->menu())
+            emit owner->aboutToShow();
+        if (!found->isEnabled() || !found->isVisible())
+            QTest::qFail(qPrintable(QStringLiteral("menu item %1 is not available").arg(name)),
+                         __FILE__, __LINE__);
+        found->trigger();
+        return;
+    }
+    QTest::qFail(qPrintable(QStringLiteral("no menu item %1").arg(name)), __FILE__, __LINE__);
+}
+
+QStringList FrameFixture::menuBarTitles() const
+{
+    QStringList titles;
+    for (QAction *action : frame->menuBar()->actions())
+        titles << action->text();
+    return titles;
+}
+
+QString FrameFixture::writeFile(const QString &name, const QByteArray &bytes)
+{
+    const QString path = files.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        QTest::qFail("could not write fixture file", __FILE__, __LINE__);
+    return path;
+}
+
+QByteArray FrameFixture::readFile(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray("<missing>");
+    return file.readAll();
+}
+
+DocumentWindow *FrameFixture::open(const QString &path)
+{
+    prompts.answerFile(path);
+    choose(QStringLiteral("mnuFOpen"));
+    return active();
+}
+
+void FrameFixture::key(int key, Qt::KeyboardModifiers modifiers)
+{
+    QWidget *target = editor() ? editor()->inputWidget() : nullptr;
+    if (!target) {
+        QTest::qFail("no editor for keys", __FILE__, __LINE__);
+        return;
+    }
+    target->setFocus();
+    QTest::keyClick(target, Qt::Key(key), modifiers);
+}
+
+void FrameFixture::type(const QString &text)
+{
+    QWidget *target = editor() ? editor()->inputWidget() : nullptr;
+    if (target)
+        QTest::keyClicks(target, text);
+}
