@@ -42,7 +42,8 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     const QFileInfo info(path);
     if (info.isDir())
         return systemError(EISDIR);
-    if (info.exists() && !info.isWritable())
+    // A file marked read-only is not replaced, even where the user could.
+    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
         return systemError(EACCES);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))

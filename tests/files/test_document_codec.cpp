@@ -1,0 +1,104 @@
+#include "files/DocumentCodec.h"
+#include "files/DocumentIo.h"
+#include "support/TestMain.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+class TestDocumentCodec : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyByteComesBack_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("encoding");
+        QTest::addColumn<QString>("text");
+        QByteArray allBytes;
+        for (int b = 0; b < 256; ++b)
+            allBytes.append(char(b));
+        QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9 \xE2\x82\xAC\r\n") << int(TextEncoding::Utf8)
+                               << QStringLiteral("caf\u00e9 \u20ac\r\n");
+        QTest::newRow("utf-8 with bom") << QByteArray("\xEF\xBB\xBF<p>\xC3\xA9</p>")
+                                        << int(TextEncoding::Utf8Bom) << QStringLiteral("<p>\u00e9</p>");
+        QTest::newRow("latin-1 page") << QByteArray("<p>caf\xE9 \xA9 1996</p>\r\n")
+                                      << int(TextEncoding::Windows1252)
+                                      << QStringLiteral("<p>caf\u00e9 \u00a9 1996</p>\r\n");
+        QTest::newRow("every byte") << allBytes << int(TextEncoding::Windows1252) << QString();
+        QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\n\re") << int(TextEncoding::Utf8)
+                                         << QStringLiteral("a\r\nb\nc\rd\n\re");
+        QTest::newRow("nul bytes") << QByteArray("a\0b\0", 4) << int(TextEncoding::Utf8)
+                                   << QString::fromLatin1("a\0b\0", 4);
+        QTest::newRow("bom then invalid") << QByteArray("\xEF\xBB\xBF\xFF") << int(TextEncoding::Windows1252)
+                                          << QString();
+        QTest::newRow("empty") << QByteArray() << int(TextEncoding::Utf8) << QString();
+    }
+
+    void everyByteComesBack()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, encoding);
+        QFETCH(QString, text);
+        const DecodedText decoded = decodeDocument(bytes);
+        QCOMPARE(int(decoded.encoding), encoding);
+        if (!text.isEmpty())
+            QCOMPARE(decoded.text, text);
+        TextEncoding back = decoded.encoding;
+        QCOMPARE(encodeDocument(decoded.text, back), bytes);
+        QCOMPARE(int(back), encoding);
+    }
+
+    void eightBitDocumentTakingNewCharactersBecomesUtf8()
+    {
+        TextEncoding encoding = TextEncoding::Windows1252;
+        const QString text = QStringLiteral("caf\u00e9 \u2192 \u4e2d");
+        QCOMPARE(encodeDocument(text, encoding), text.toUtf8());
+        QCOMPARE(int(encoding), int(TextEncoding::Utf8));
+        encoding = TextEncoding::Latin1;
+        QCOMPARE(encodeDocument(QStringLiteral("\u20ac"), encoding), QStringLiteral("\u20ac").toUtf8());
+        QCOMPARE(int(encoding), int(TextEncoding::Utf8));
+    }
+
+    void lineBreakStyle_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lineBreak");
+        QTest::newRow("none") << QStringLiteral("<p>") << QStringLiteral("\r\n");
+        QTest::newRow("crlf") << QStringLiteral("a\r\nb\nc") << QStringLiteral("\r\n");
+        QTest::newRow("lf first") << QStringLiteral("a\nb\r\nc") << QStringLiteral("\n");
+        QTest::newRow("cr") << QStringLiteral("a\rb") << QStringLiteral("\r");
+        QTest::newRow("cr at end") << QStringLiteral("a\r") << QStringLiteral("\r");
+    }
+
+    void lineBreakStyle()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, lineBreak);
+        QCOMPARE(detectLineBreak(text), lineBreak);
+    }
+
+    void atomicWriteKeepsTheOldFileOnFailure()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QCOMPARE(writeFileAtomically(path, "first"), QString());
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
+        const QString error = writeFileAtomically(path, "second");
+        QCOMPARE(error, QStringLiteral("Permission denied"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("first"));
+        QVERIFY(!writeFileAtomically(dir.path(), "x").isEmpty()); // a directory
+    }
+
+    void readingWhatCannotBeRead()
+    {
+        QTemporaryDir dir;
+        QVERIFY(!readDocumentFile(dir.path()).ok);
+        QVERIFY(!readDocumentFile(dir.filePath(QStringLiteral("missing.htm"))).ok);
+        QCOMPARE(fileLength(dir.filePath(QStringLiteral("missing.htm"))), qint64(-1));
+    }
+};
+
+TAVELO_TEST_MAIN(TestDocumentCodec)
+#include "test_document_codec.moc"
