@@ -156,14 +156,26 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
     table_.setWindow(slot, document);
     QMdiSubWindow *window = mdi_->addSubWindow(document);
     window->setWindowIcon(ToolbarArt::programIcon());
-    const QSize area = mdi_->viewport()->size();
-    window->resize(qMax(480, area.width() * 3 / 4), qMax(320, area.height() * 3 / 4));
     // The window's Load.
     setPreviewAndSaveShown(true);
     window->show();
+    placeNewWindow(window);
     mdi_->setActiveSubWindow(window);
     document->Text1()->setFocus();
     return document;
+}
+
+void FrameWindow::placeNewWindow(QMdiSubWindow *window)
+{
+    // Each new window a step down and right of the last, wrapping round
+    // before it would leave the workspace.
+    centralWidget()->layout()->activate();
+    const QSize area = mdi_->viewport()->size();
+    const QSize size(qMax(420, area.width() * 4 / 5), qMax(260, area.height() * 4 / 5));
+    const int step = 24;
+    const int room = qMax(1, qMin(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    const int offset = (int(mdi_->subWindowList().size()) - 1) % room * step;
+    window->setGeometry(QRect(QPoint(offset, offset), size));
 }
 
 DocumentWindow *FrameWindow::NewDocument()

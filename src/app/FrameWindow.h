@@ -79,6 +79,7 @@ private:
     void buildFrameMenus();
     void connectToolbar();
     void refreshMenuBar();
+    void placeNewWindow(QMdiSubWindow *window);
 
     Prompts &prompts_;
     SharedFileDialog CMDialog1;

@@ -1,17 +1,22 @@
 #include "app/StartUp.h"
 
+#include "app/DocumentWindow.h"
+#include "app/FileCommands.h"
 #include "app/FrameWindow.h"
 #include "app/ToolbarArt.h"
 #include "services/QtPrompts.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <cstdio>
 
 SplashWindow::SplashWindow()
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -121,8 +126,59 @@ void StartUp::onAnswer(bool yes)
     frame->activateWindow();
 }
 
+void StartUp::startWithFiles(const QStringList &paths)
+{
+    FrameWindow *frame = enableFrame();
+    DocumentWindow *start = frame->activeDocument();
+    bool opened = false;
+    for (const QString &path : paths)
+        opened = frame->files().LoadFileIntoWindow(path) || opened;
+    // The empty start window gives way to the files asked for.
+    if (opened && start && !start->isModified())
+        start->closeWindow();
+    frame->show();
+    frame->activateWindow();
+}
+
+namespace {
+
+const char kUsage[] =
+    "Usage: tavelo [FILE...]\n"
+    "An HTML source editor. Opens each FILE in its own document window.\n"
+    "\n"
+    "  -h, --help     show this help and exit\n"
+    "  -v, --version  show the version and exit\n";
+
+} // namespace
+
 int runTavelo(int argc, char **argv)
 {
+    QStringList files;
+    bool optionsEnd = false;
+    for (int i = 1; i < argc; ++i) {
+        const QString arg = QString::fromLocal8Bit(argv[i]);
+        if (!optionsEnd && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        if (!optionsEnd && (arg == QLatin1String("--version") || arg == QLatin1String("-v"))) {
+            std::printf("Tavelo %s\n", TAVELO_VERSION);
+            return 0;
+        }
+        if (!optionsEnd && arg == QLatin1String("--")) {
+            optionsEnd = true;
+            continue;
+        }
+        if (!optionsEnd && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
+            std::fprintf(stderr, "tavelo: unknown option %s\n%s", argv[i], kUsage);
+            return 2;
+        }
+        files << QFileInfo(arg).absoluteFilePath();
+    }
+
+    // No OpenGL here: its integration costs start-up time and memory.
+    if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
+        qputenv("QT_XCB_GL_INTEGRATION", "none");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setApplicationVersion(QStringLiteral(TAVELO_VERSION));
@@ -131,6 +187,9 @@ int runTavelo(int argc, char **argv)
     QtPrompts prompts;
     StartUp startUp(prompts, 900);
     QObject::connect(&startUp, &StartUp::finished, &app, &QCoreApplication::quit);
-    startUp.start();
+    if (files.isEmpty())
+        startUp.start();
+    else
+        startUp.startWithFiles(files);
     return app.exec();
 }

@@ -48,6 +48,9 @@ public:
     ~StartUp() override;
 
     void start();
+    // Started with files: no splash and no start question; each file opens
+    // in its own window.
+    void startWithFiles(const QStringList &paths);
     // The frame is enabled, and created (with its Load) when it is missing.
     FrameWindow *enableFrame();
 

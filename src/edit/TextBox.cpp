@@ -2,6 +2,7 @@
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
+#include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
 #include <QEvent>
@@ -22,7 +23,18 @@ TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new QsciScintilla(this
     sci_->setEolMode(QsciScintilla::EolWindows);
     sci_->setWrapMode(QsciScintilla::WrapNone);
     send(QsciScintillaBase::SCI_HIDESELECTION, 0);
-    sci_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    sci_->setFont(fixed);
+    // HTML with embedded CSS and script, in one monospace font.
+    auto *lexer = new QsciLexerHTML(sci_);
+    lexer->setDefaultFont(fixed);
+    lexer->setFont(fixed, -1);
+    sci_->setLexer(lexer);
+    sci_->setBraceMatching(QsciScintilla::SloppyBraceMatch);
+    sci_->setMarginType(0, QsciScintilla::NumberMargin);
+    sci_->setMarginsFont(fixed);
+    updateLineNumberWidth();
+    connect(sci_, &QsciScintilla::linesChanged, this, &TextBox::updateLineNumberWidth);
     // The selection a wizard acts on stays highlighted while the wizard
     // has the focus.
     sci_->setSelectionBackgroundColor(palette().color(QPalette::Active, QPalette::Highlight));
@@ -196,6 +208,12 @@ int TextBox::caretColumn() const
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     return toChars(pos) - toChars(lineStart);
+}
+
+void TextBox::updateLineNumberWidth()
+{
+    const int digits = QString::number(qMax(1, sci_->lines())).size();
+    sci_->setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
 }
 
 QWidget *TextBox::inputWidget() const

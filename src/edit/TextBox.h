@@ -76,6 +76,7 @@ private:
     long toBytes(int chars) const;
     int toChars(long bytes) const;
     void replaceBytes(long from, long to, const QByteArray &utf8);
+    void updateLineNumberWidth();
 
     QsciScintilla *sci_;
     QString lineBreak_ = QStringLiteral("\r\n");
