@@ -1,0 +1,205 @@
+#include "edit/Find.h"
+
+#include "edit/TextBox.h"
+#include "services/Prompts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
+{
+    if (!editor)
+        return false;
+
+    const QString &pattern = state.FindText;
+    const int caret = editor->SelStart();
+    // Right after a search the caret stands on the match found: continue
+    // one character on from it. A fresh search starts at the caret itself.
+    const int offset = (!state.FreshFind && caret == state.LastFindPosition) ? 1 : 0;
+    const int start = caret + offset;
+
+    // Case-insensitive comparison folds each character on the spot, so the
+    // match positions and lengths are those of the document itself.
+    const Qt::CaseSensitivity sensitivity =
+        state.FindMatchCase != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+    const QString source = editor->text();
+
+    qsizetype match = -1;
+    if (!pattern.isEmpty()) {
+        if (state.FindDirection == 1) {
+            match = source.indexOf(pattern, start, sensitivity);
+        } else if (start >= 2) {
+            // Up skips the beginning just before start: the nearest
+            // candidate begins at start - 2; lastIndexOf only finds matches
+            // that fit inside the text.
+            match = source.lastIndexOf(pattern, start - 2, sensitivity);
+        }
+    }
+
+    if (match >= 0) {
+        editor->select(int(match), int(pattern.size()));
+        state.LastFindPosition = int(match);
+    } else {
+        MessageRequest request;
+        request.text = QStringLiteral("Cannot find \"") + pattern + QLatin1Char('"');
+        request.title = QString::fromLatin1(kProgramTitle);
+        prompts.message(request);
+        state.LastFindPosition = caret; // the selection stays as it was
+    }
+    state.FreshFind = false;
+    return match >= 0;
+}
+
+FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget *parent)
+    : QDialog(parent), state_(state), search_(std::move(search))
+{
+    setObjectName(QStringLiteral("frmFind"));
+    setWindowTitle(QStringLiteral("Find"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto *label = new QLabel(QStringLiteral("Fi&nd What:"), this);
+    label->setObjectName(QStringLiteral("Label1"));
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("Text1"));
+    label->setBuddy(text_);
+
+    find_ = new QPushButton(QStringLiteral("&Find"), this);
+    find_->setObjectName(QStringLiteral("cmdFind"));
+    find_->setDefault(true);
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cmdcancel"));
+    cancel_->setAutoDefault(false);
+
+    case_ = new QCheckBox(QStringLiteral("Match &Case"), this);
+    case_->setObjectName(QStringLiteral("chkCase"));
+
+    auto *frame = new QGroupBox(QStringLiteral("Direction"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *up = new QRadioButton(QStringLiteral("&Up"), frame);
+    up->setObjectName(QStringLiteral("optDirection(0)"));
+    auto *down = new QRadioButton(QStringLiteral("&Down"), frame);
+    down->setObjectName(QStringLiteral("optDirection(1)"));
+    direction_ = new QButtonGroup(this);
+    direction_->addButton(up, 0);
+    direction_->addButton(down, 1);
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(up);
+    frameLayout->addWidget(down);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(label, 0, 0);
+    grid->addWidget(text_, 0, 1);
+    grid->addWidget(case_, 1, 0);
+    grid->addWidget(frame, 1, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(find_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Load: no text yet, so nothing to find; the last direction.
+    find_->setEnabled(false);
+    if (QAbstractButton *button = direction_->button(state_.FindDirection == 0 ? 0 : 1))
+        button->setChecked(true);
+
+    connect(text_, &QLineEdit::textChanged, this,
+            [this](const QString &text) { find_->setEnabled(!text.isEmpty()); });
+    connect(direction_, &QButtonGroup::idClicked, this,
+            [this](int index) { state_.FindDirection = index; });
+    connect(case_, &QCheckBox::toggled, this,
+            [this](bool ticked) { state_.FindMatchCase = ticked ? 1 : 0; });
+    connect(find_, &QPushButton::clicked, this, &FindDialog::findClicked);
+    connect(cancel_, &QPushButton::clicked, this, &FindDialog::cancelClicked);
+}
+
+void FindDialog::findClicked()
+{
+    state_.FindText = text_->text();
+    if (search_)
+        search_();
+}
+
+void FindDialog::cancelClicked()
+{
+    state_.FindText = text_->text();
+    state_.FindMatchCase = case_->isChecked() ? 1 : 0;
+    close();
+}
+
+void FindDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the Cancel button, which also keeps the text typed so far.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+FindController::FindController(SearchState &state, Prompts &prompts,
+                               std::function<TextBox *()> activeEditor, QWidget *dialogParent)
+    : state_(state), prompts_(prompts), activeEditor_(std::move(activeEditor)),
+      dialogParent_(dialogParent)
+{
+}
+
+FindController::~FindController()
+{
+    delete dialog_.data();
+}
+
+void FindController::search()
+{
+    SearchActiveDocument(activeEditor_ ? activeEditor_() : nullptr, state_, prompts_);
+}
+
+void FindController::openFind()
+{
+    TextBox *editor = activeEditor_ ? activeEditor_() : nullptr;
+    if (!editor)
+        return;
+
+    if (!dialog_) {
+        dialog_ = new FindDialog(state_, [this] { search(); }, dialogParent_.data());
+        // Closed dialogs delete themselves later; from now on a new one is made.
+        QObject::connect(dialog_.data(), &QDialog::finished, dialog_.data(),
+                         [this] { dialog_.clear(); });
+    }
+
+    const QString selected = editor->SelText();
+    dialog_->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
+    state_.FreshFind = true;
+    if (state_.FindMatchCase != 0)
+        dialog_->caseBox()->setChecked(true);
+
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void FindController::findNext()
+{
+    if (!state_.FindText.isEmpty())
+        search();
+    else
+        openFind();
+}
+
+void FindController::bringDialogToFront()
+{
+    if (dialog_ && dialog_->isVisible())
+        dialog_->raise();
+}

@@ -1,0 +1,430 @@
+#include "edit/Find.h"
+#include "edit/TextBox.h"
+#include "support/ScriptedPrompts.h"
+#include "support/TestMain.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+struct Selection {
+    int start;
+    int length;
+};
+
+Selection selectionOf(const TextBox &box)
+{
+    return {box.SelStart(), box.SelLength()};
+}
+
+bool operator==(const Selection &a, const Selection &b)
+{
+    return a.start == b.start && a.length == b.length;
+}
+
+} // namespace
+
+namespace QTest {
+template <>
+char *toString(const Selection &selection)
+{
+    return qstrdup(QByteArray::number(selection.start) + "+" + QByteArray::number(selection.length));
+}
+} // namespace QTest
+
+class TestFind : public QObject {
+    Q_OBJECT
+
+    // A search as the dialog's first Find makes it: fresh, from the caret.
+    static SearchState fresh(const QString &text, int direction = 1, int matchCase = 0)
+    {
+        SearchState state;
+        state.FindText = text;
+        state.FindDirection = direction;
+        state.FindMatchCase = matchCase;
+        state.FreshFind = true;
+        return state;
+    }
+
+private slots:
+    void downFindsOverlappingMatchesInTurn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QList<int>>("matches"); // then not found
+
+        QTest::newRow("banana") << "banana" << "ana" << QList<int>{1, 3};
+        QTest::newRow("aaa") << "aaa" << "aa" << QList<int>{0, 1};
+        QTest::newRow("no match") << "banana" << "x" << QList<int>{};
+    }
+
+    void downFindsOverlappingMatchesInTurn()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        QFETCH(QList<int>, matches);
+
+        TextBox box;
+        box.loadText(text);
+        ScriptedPrompts prompts;
+        SearchState state = fresh(pattern);
+        for (int match : matches) {
+            QVERIFY(SearchActiveDocument(&box, state, prompts));
+            QCOMPARE(selectionOf(box), (Selection{match, int(pattern.size())}));
+            QCOMPARE(state.LastFindPosition, match);
+            QVERIFY(!state.FreshFind);
+        }
+        const Selection before = selectionOf(box);
+        QVERIFY(!SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(prompts.messageTexts(), QStringList{"Cannot find \"" + pattern + "\""});
+        QCOMPARE(prompts.messageRequests.constLast().title, QStringLiteral("Tavelo"));
+        QCOMPARE(prompts.messageRequests.constLast().buttons, MessageButtons::Ok);
+        QCOMPARE(prompts.messageRequests.constLast().icon, MessageIcon::None);
+        QCOMPARE(selectionOf(box), before);
+        QCOMPARE(state.LastFindPosition, before.start);
+    }
+
+    void letterCase()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("xx abc"));
+        ScriptedPrompts prompts;
+
+        SearchState ignoring = fresh(QStringLiteral("ABC"));
+        QVERIFY(SearchActiveDocument(&box, ignoring, prompts));
+        QCOMPARE(box.SelText(), QStringLiteral("abc"));
+
+        box.SetSelStart(0);
+        SearchState matching = fresh(QStringLiteral("ABC"), 1, 1);
+        QVERIFY(!SearchActiveDocument(&box, matching, prompts));
+        QCOMPARE(prompts.lastMessage(), QStringLiteral("Cannot find \"ABC\""));
+
+        // Without regard to case "aBc" is quoted as typed, not upper-cased.
+        box.SetSelStart(4);
+        SearchState typed = fresh(QStringLiteral("aBc"));
+        QVERIFY(!SearchActiveDocument(&box, typed, prompts));
+        QCOMPARE(prompts.lastMessage(), QStringLiteral("Cannot find \"aBc\""));
+    }
+
+    void caseFoldingKeepsDocumentPositions()
+    {
+        // Upper-casing would turn each sharp s into two letters and shift
+        // every position after it.
+        TextBox box;
+        box.loadText(QStringLiteral("\u00df\u00df Stra\u00dfe"));
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("STRA\u00dfE"));
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{3, 6}));
+        QCOMPARE(box.SelText(), QStringLiteral("Stra\u00dfe"));
+    }
+
+    void up_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<int>("match"); // -1: not found
+
+        // A fresh search up skips the one beginning just before the caret.
+        QTest::newRow("end of ab") << "ab" << 2 << "b" << -1;
+        QTest::newRow("end of abc") << "abc" << 3 << "b" << 1;
+        QTest::newRow("at the start") << "abc" << 0 << "a" << -1;
+        QTest::newRow("at offset 1") << "abc" << 1 << "a" << -1;
+        QTest::newRow("must fit before the end") << "abcab" << 5 << "abc" << 0;
+        QTest::newRow("case ignored") << "xABx" << 4 << "ab" << 1;
+    }
+
+    void up()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, caret);
+        QFETCH(QString, pattern);
+        QFETCH(int, match);
+
+        TextBox box;
+        box.loadText(text);
+        box.SetSelStart(caret);
+        ScriptedPrompts prompts;
+        SearchState state = fresh(pattern, 0);
+        QCOMPARE(SearchActiveDocument(&box, state, prompts), match >= 0);
+        if (match >= 0) {
+            QCOMPARE(selectionOf(box), (Selection{match, int(pattern.size())}));
+            QVERIFY(prompts.messageRequests.isEmpty());
+        } else {
+            QCOMPARE(selectionOf(box), (Selection{caret, 0}));
+            QCOMPARE(prompts.messageTexts(), QStringList{"Cannot find \"" + pattern + "\""});
+        }
+        QCOMPARE(state.LastFindPosition, box.SelStart());
+    }
+
+    void upContinuesBeforeTheLastMatch()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("abab"));
+        box.SetSelStart(4);
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("ab"), 0);
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(box.SelStart(), 2);
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(box.SelStart(), 0);
+        QVERIFY(!SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(box.SelStart(), 0);
+    }
+
+    void noWrapAroundAndAMovedCaretStartsAtItself()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("ab ab"));
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("ab"));
+        box.SetSelStart(4);
+        QVERIFY(!SearchActiveDocument(&box, state, prompts)); // the text holds "ab" behind the caret
+
+        // The user puts the caret on a match: not fresh, but the caret
+        // moved since the last search, so the search starts right there.
+        box.SetSelStart(3);
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(box.SelStart(), 3);
+    }
+
+    void positionsBeyond32767()
+    {
+        QString text(40000, QLatin1Char('x'));
+        text += QStringLiteral("needle");
+        text += QString(30000, QLatin1Char('y'));
+        text += QStringLiteral("needle");
+        TextBox box;
+        box.loadText(text);
+        box.SetSelStart(35000);
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("NEEDLE"));
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{40000, 6}));
+        QCOMPARE(state.LastFindPosition, 40000);
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{70006, 6}));
+
+        state.FindDirection = 0;
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{40000, 6}));
+        QCOMPARE(state.LastFindPosition, 40000);
+    }
+
+    void noDocumentIsNoFailure()
+    {
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("x"));
+        state.LastFindPosition = 7;
+        QVERIFY(!SearchActiveDocument(nullptr, state, prompts));
+        QVERIFY(prompts.messageRequests.isEmpty());
+        QCOMPARE(state.LastFindPosition, 7);
+        QVERIFY(state.FreshFind);
+    }
+
+    // The dialog and the two Search commands.
+
+    void dialogControls()
+    {
+        TextBox box;
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        QVERIFY(!find.dialog());
+        find.openFind();
+        FindDialog *dialog = find.dialog();
+        QVERIFY(dialog);
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmFind"));
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Find"));
+        QVERIFY(dialog->isVisible());
+        QVERIFY(!dialog->isModal());
+
+        auto *label = dialog->findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *text = dialog->findChild<QLineEdit *>(QStringLiteral("Text1"));
+        auto *findButton = dialog->findChild<QPushButton *>(QStringLiteral("cmdFind"));
+        auto *cancel = dialog->findChild<QPushButton *>(QStringLiteral("cmdcancel"));
+        auto *matchCase = dialog->findChild<QCheckBox *>(QStringLiteral("chkCase"));
+        auto *frame = dialog->findChild<QGroupBox *>(QStringLiteral("Frame1"));
+        auto *up = dialog->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"));
+        auto *down = dialog->findChild<QRadioButton *>(QStringLiteral("optDirection(1)"));
+        QVERIFY(label && text && findButton && cancel && matchCase && frame && up && down);
+        QCOMPARE(label->text(), QStringLiteral("Fi&nd What:"));
+        QCOMPARE(label->buddy(), text);
+        QCOMPARE(findButton->text(), QStringLiteral("&Find"));
+        QVERIFY(findButton->isDefault());
+        QCOMPARE(cancel->text(), QStringLiteral("Cancel"));
+        QCOMPARE(matchCase->text(), QStringLiteral("Match &Case"));
+        QCOMPARE(frame->title(), QStringLiteral("Direction"));
+        QCOMPARE(up->text(), QStringLiteral("&Up"));
+        QCOMPARE(down->text(), QStringLiteral("&Down"));
+        QCOMPARE(up->parentWidget(), frame);
+        QCOMPARE(down->parentWidget(), frame);
+
+        // Load: nothing to find yet, the direction last chosen.
+        QCOMPARE(text->text(), QString());
+        QVERIFY(!findButton->isEnabled());
+        QVERIFY(down->isChecked());
+        QVERIFY(!matchCase->isChecked());
+        QVERIFY(state.FreshFind);
+    }
+
+    void findButtonFollowsTheTextAndEnterFinds()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("banana"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QLineEdit *text = find.dialog()->findTextBox();
+        QPushButton *findButton = find.dialog()->findButton();
+
+        // Empty: Enter does nothing.
+        QTest::keyClick(text, Qt::Key_Return);
+        QVERIFY(prompts.messageRequests.isEmpty());
+        QCOMPARE(state.FindText, QString());
+        QVERIFY(state.FreshFind);
+
+        QTest::keyClicks(text, QStringLiteral("ana"));
+        QVERIFY(findButton->isEnabled());
+        QCOMPARE(state.FindText, QString()); // taken only by Find
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(state.FindText, QStringLiteral("ana"));
+        QCOMPARE(selectionOf(box), (Selection{1, 3}));
+        QVERIFY(find.dialog() && find.dialog()->isVisible()); // stays open
+
+        findButton->click();
+        QCOMPARE(selectionOf(box), (Selection{3, 3}));
+        findButton->click();
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot find \"ana\"")});
+
+        text->clear();
+        QVERIFY(!findButton->isEnabled());
+    }
+
+    void directionAndCaseGoStraightToTheState()
+    {
+        TextBox box;
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->click();
+        QCOMPARE(state.FindDirection, 0);
+        find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(1)"))->click();
+        QCOMPARE(state.FindDirection, 1);
+        find.dialog()->caseBox()->click();
+        QCOMPARE(state.FindMatchCase, 1);
+        find.dialog()->caseBox()->click();
+        QCOMPARE(state.FindMatchCase, 0);
+    }
+
+    void cancelKeepsTextAndCaseAndReopeningShowsThem()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("one two one"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QTest::keyClicks(find.dialog()->findTextBox(), QStringLiteral("one"));
+        find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->click();
+        find.dialog()->caseBox()->setChecked(true);
+        QPointer<FindDialog> first = find.dialog();
+        find.dialog()->cancelButton()->click();
+
+        QCOMPARE(state.FindText, QStringLiteral("one"));
+        QCOMPARE(state.FindMatchCase, 1);
+        QVERIFY(!find.dialog());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(first.isNull()); // destroyed
+
+        // Reopened with nothing selected: the last text, direction and case.
+        box.SetSelStart(0);
+        find.openFind();
+        QVERIFY(find.dialog() && find.dialog() != first);
+        QCOMPARE(find.dialog()->findTextBox()->text(), QStringLiteral("one"));
+        QVERIFY(find.dialog()->findButton()->isEnabled());
+        QVERIFY(find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->isChecked());
+        QVERIFY(find.dialog()->caseBox()->isChecked());
+
+        // Reopened with a selection: the selection is the proposal.
+        box.select(4, 3);
+        find.openFind();
+        QCOMPARE(find.dialog()->findTextBox()->text(), QStringLiteral("two"));
+        QCOMPARE(state.FindText, QStringLiteral("one"));
+    }
+
+    void escapeIsCancel()
+    {
+        TextBox box;
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QTest::keyClicks(find.dialog()->findTextBox(), QStringLiteral("typed"));
+        QTest::keyClick(find.dialog()->findTextBox(), Qt::Key_Escape);
+        QCOMPARE(state.FindText, QStringLiteral("typed"));
+        QVERIFY(!find.dialog());
+    }
+
+    void findNext()
+    {
+        TextBox box;
+        box.loadText(QStringLiteral("banana"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+
+        // No find text yet: F3 is Search > Find.
+        find.findNext();
+        QVERIFY(find.dialog() && find.dialog()->isVisible());
+        QVERIFY(state.FreshFind);
+        QVERIFY(prompts.messageRequests.isEmpty());
+        QCOMPARE(selectionOf(box), (Selection{0, 0}));
+        find.dialog()->cancelButton()->click();
+
+        // With find text: searches, without the dialog.
+        state.FindText = QStringLiteral("ana");
+        find.findNext();
+        QVERIFY(!find.dialog());
+        QCOMPARE(selectionOf(box), (Selection{1, 3}));
+        find.findNext();
+        QCOMPARE(selectionOf(box), (Selection{3, 3}));
+    }
+
+    void withoutADocumentNothingHappens()
+    {
+        auto box = std::make_unique<TextBox>();
+        TextBox *active = box.get();
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&active] { return active; });
+        find.openFind();
+        QTest::keyClicks(find.dialog()->findTextBox(), QStringLiteral("x"));
+
+        // The last document closes while the dialog stays open.
+        active = nullptr;
+        box.reset();
+        find.dialog()->findButton()->click();
+        QCOMPARE(state.FindText, QStringLiteral("x"));
+        find.findNext();
+        QVERIFY(prompts.messageRequests.isEmpty());
+
+        find.dialog()->cancelButton()->click();
+        state.FindText.clear();
+        find.openFind();
+        find.findNext();
+        QVERIFY(!find.dialog());
+        QVERIFY(prompts.messageRequests.isEmpty());
+    }
+};
+
+TAVELO_TEST_MAIN(TestFind)
+#include "test_find.moc"

@@ -1,0 +1,502 @@
+#include "edit/TextBox.h"
+#include "markup/Insertion.h"
+#include "markup/MarkupMenus.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+
+#include <algorithm>
+
+namespace {
+
+// The document window's side of the menus: inserts into one text box and
+// records everything else.
+class RecordingCommands : public MarkupCommands {
+public:
+    explicit RecordingCommands(TextBox *box) : box_(box) {}
+
+    void insert(const QString &opening, const QString &closing) override
+    {
+        InsertMarkup(box_, opening, closing);
+    }
+    QString lineBreak() const override { return lineBreak_; }
+    bool hasWizard(const QString &formName) const override
+    {
+        return allWizards || wizards.contains(formName);
+    }
+    void openWizard(const QString &formName) override { opened << formName; }
+    void showMessage(const QString &text) override { messages << text; }
+    void askMinimumTags() override { ++minimumTagQuestions; }
+
+    bool allWizards = false;
+    QStringList wizards;
+    QString lineBreak_ = QStringLiteral("\r\n");
+    QStringList opened;
+    QStringList messages;
+    int minimumTagQuestions = 0;
+
+private:
+    TextBox *box_;
+};
+
+struct Insertion {
+    const char *name;
+    const char *opening;
+    const char *closing;
+};
+
+// Every item that inserts fixed markup, with the exact texts it inserts.
+const QList<Insertion> &insertions()
+{
+    static const QList<Insertion> rows = {
+        {"boldmnu", "<B>", "</B>"},
+        {"italicmnu", "<I>", "</I>"},
+        {"Underlinemn", "<U>", "</U>"},
+        {"typewritermnu", "<TT>", "</TT>"},
+        {"superscriptmnu", "<SUP>", "</SUP>"},
+        {"subscriptmnu", "<SUB>", "</SUB>"},
+        {"bigmnu", "<BIG>", "</BIG>"},
+        {"smallmnu", "<SMALL>", "</SMALL>"},
+        {"kbrdmnu", "<KBD>", "</KBD>"},
+        {"varimnu", "<VAR>", "</VAR>"},
+        {"citemnu", "<CITE>", "</CITE>"},
+        {"codemnu", "<CODE>", "</CODE>"},
+        {"emphasismnu", "<EM>", "</EM>"},
+        {"samplemnu", "<SAMP>", "</SAMP>"},
+        {"strongmnu", "<STRONG>", "</STRONG>"},
+        {"headmnu2", "<HEAD>", "</HEAD>"},
+        {"htmlmnu", "<HTML>", "</HTML>"},
+        {"basemnu", "<BASE>", ""},
+        {"isindexmnu", "<ISINDEX>", ""},
+        {"metamnu", "<META>", ""},
+        {"stylesheetmnu", "<STYLE><!--", "\r\n--></STYLE>"},
+        {"titlemnu", "<TITLE>", "</TITLE>"},
+        {"addressmnu", "<ADDRESS>", "</ADDRESS>"},
+        {"blockquotemnu", "<BLOCKQUOTE>", "</BLOCKQUOTE>"},
+        {"blockdivmnu", "<DIV>", "</DIV>"},
+        {"capmnu", "<CAPTION>", "</CAPTION>"},
+        {"dirlistmnu", "<DIR>", "</DIR>"},
+        {"glosstagmnu", "<DL>", "</DL>"},
+        {"glosstermmnu", "<DT>", "</DT>"},
+        {"glossdescmnu", "<DD>", "</DD>"},
+        {"menulistmnu", "<MENU>", "</MENU>"},
+        {"orderlistmnu", "<OL>", "</OL>"},
+        {"unorderedmnu", "<UL>", "</UL>"},
+        {"listheadingmnu", "<LH>", "</LH>"},
+        {"tabletagsmnu", "<TABLE BORDER>", "</TABLE>"},
+        {"hedtabmnu", "<TH>", "</TH>"},
+        {"tabrowmnu", "<TR>", "</TR>"},
+        {"datatabmnu", "<TD>", "</TD>"},
+        {"commentmnu", "<!-- ", " -->"},
+        {"greatermnu", "&#60;", ""},
+        {"lessmnu", "&#62;", ""},
+        {"ampmnu", "&#38;", ""},
+        {"quotemnu", "&#34;", ""},
+        {"copyritemnu", "&#169;", ""},
+        {"blinkmnu", "<BLINK>", "</BLINK>"},
+        {"bannermnu", "<P><BANNER>", "</BANNER></P>"},
+        {"Creditmnu", "<CREDIT>", "</CREDIT>"},
+        {"footnotemnu", "<FN>", "</FN>"},
+        {"Spotmnu", "<SPOT>", "</SPOT>"},
+        {"overlaymnu", "<!--Overlay Not Currently Supported by any Browser 6/1/96 --><OVERLAY>",
+         "</OVERLAY>"},
+        {"captionmnu", "<CAPTION>", "</CAPTION>"},
+        {"nextlinemnu", "<BR>", ""},
+        {"horizonrulemnu", "<HR>", ""},
+        {"NLBmnu", "<NOBR>", "</NOBR>"},
+        {"wbrmnu", "<WBR>", ""},
+        {"prefromtextmnu", "<PRE>", "</PRE>"},
+        {"paragraphmnu", "<p>", ""},
+        {"centermnu", "<CENTER>", "</CENTER>"},
+        {"listItemmnu", "<LI>", ""},
+    };
+    return rows;
+}
+
+// Every item that opens a wizard, with the wizard's form name.
+const QList<QPair<const char *, const char *>> &wizardRows()
+{
+    static const QList<QPair<const char *, const char *>> rows = {
+        {"fontcolormnu", "FontWizfrm"},       {"scriptmnu", "Scriptfrm1"},
+        {"rangemnu", "RangeWiz"},             {"wizardmnu", "headwizfrm"},
+        {"attribmnu", "BodyAttribWizard"},    {"formmnuwiz", "FormWiz"},
+        {"generalinputmnu", "FormInputWiz"},  {"selectlistmnu", "FormList"},
+        {"textareamnu", "FormTextAreaWiz"},   {"headingsmnu", "BHeadingsfrm"},
+        {"basefontmnu", "BaseFontWiz"},       {"tablewizmnu", "TableWiz"},
+        {"marqueemnu", "MarqueeForm"},        {"backsoundmnu", "BackSoundfrm"},
+        {"appletmnu", "Appletfrm"},           {"framn2", "FrameSetOnlyWiz"},
+        {"framn3", "FrameSourceWiz"},         {"avimnu", "DynaImageFrm"},
+        {"tabsetmnu", "Tabsetfrm"},           {"tabtomnu", "TabTofrm"},
+        {"figmnu", "FigWiz"},                 {"doctypemnu", "DocTypefrm"},
+        {"hyperanchormnu", "HyperAnchorfrm"}, {"Hyperlinkmnu", "HyperLinkTxtfrm"},
+        {"Imagemnu", "ImageWiz"},             {"cliaremap", "ClientAreaMapfrm"},
+        {"vbsctbmnu", "VBScriptToofrm"},
+    };
+    return rows;
+}
+
+// One menu level as "name name submenu(child child) ...", separators included.
+QString describe(const QMenu *menu)
+{
+    QStringList parts;
+    for (QAction *action : menu->actions()) {
+        if (QMenu *sub = action->menu())
+            parts << action->objectName() + QLatin1Char('(') + describe(sub) + QLatin1Char(')');
+        else
+            parts << action->objectName();
+    }
+    return parts.join(QLatin1Char(' '));
+}
+
+QList<QAction *> allActions(const QList<QMenu *> &menus)
+{
+    QList<QAction *> result;
+    for (QMenu *menu : menus)
+        for (QAction *action : menu->actions()) {
+            result << action;
+            if (action->menu())
+                result << allActions({action->menu()});
+        }
+    return result;
+}
+
+} // namespace
+
+class TestMarkupMenus : public QObject {
+    Q_OBJECT
+
+    QAction *action(const QList<QMenu *> &menus, const QString &name)
+    {
+        for (QAction *a : allActions(menus))
+            if (a->objectName() == name)
+                return a;
+        return nullptr;
+    }
+
+private slots:
+    void insertingItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        for (const Insertion &row : insertions())
+            QTest::newRow(row.name) << QString::fromLatin1(row.name)
+                                    << QString::fromLatin1(row.opening)
+                                    << QString::fromLatin1(row.closing);
+    }
+
+    void insertingItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+
+        QWidget owner;
+        TextBox box;
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        QAction *item = action(menus, name);
+        QVERIFY(item);
+        QVERIFY(item->isEnabled());
+
+        // Caret only: both texts side by side, caret after them.
+        box.loadText(QStringLiteral("xy"));
+        box.SetSelStart(1);
+        item->trigger();
+        QCOMPARE(box.text(), QStringLiteral("x") + opening + closing + QStringLiteral("y"));
+        QCOMPARE(box.SelStart(), 1 + opening.size() + closing.size());
+        QCOMPARE(box.SelLength(), 0);
+
+        // A selection that starts with a digit and spans a line break.
+        const QString selected = QStringLiteral("12\r\nz");
+        box.loadText(QStringLiteral("x") + selected + QStringLiteral(" y"));
+        box.select(1, selected.size());
+        item->trigger();
+        QCOMPARE(box.text(), QStringLiteral("x") + opening + selected + closing + QStringLiteral(" y"));
+        QCOMPARE(box.SelStart(), 1 + opening.size() + selected.size() + closing.size());
+        QCOMPARE(box.SelLength(), 0);
+
+        // One undo step.
+        box.undo();
+        QCOMPARE(box.text(), QStringLiteral("x") + selected + QStringLiteral(" y"));
+        QVERIFY(!box.canUndo());
+    }
+
+    void everyInsertingItemIsInTheTable()
+    {
+        QStringList fromMenus;
+        for (const MarkupEntry &entry : markupEntries())
+            if (entry.kind == MarkupKind::Wrap || entry.kind == MarkupKind::Before)
+                fromMenus << QString::fromLatin1(entry.objectName);
+        QStringList checked;
+        for (const Insertion &row : insertions())
+            checked << QString::fromLatin1(row.name);
+        QCOMPARE(fromMenus, checked);
+    }
+
+    void stylesheetUsesTheDocumentsLineBreak()
+    {
+        QWidget owner;
+        TextBox box;
+        RecordingCommands commands(&box);
+        commands.lineBreak_ = QStringLiteral("\n");
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        action(menus, QStringLiteral("stylesheetmnu"))->trigger();
+        QCOMPARE(box.text(), QStringLiteral("<STYLE><!--\n--></STYLE>"));
+    }
+
+    void menusInOrder()
+    {
+        QWidget owner;
+        TextBox box;
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+
+        QStringList names, titles;
+        for (QMenu *menu : menus) {
+            names << menu->objectName();
+            titles << menu->title();
+            QCOMPARE(menu->menuAction()->objectName(), menu->objectName());
+            QCOMPARE(menu->parent(), &owner);
+        }
+        QCOMPARE(names, QStringList({"stylemnu", "headmnu1", "bodymnu1", "specialmnu1",
+                                     "commonmnu", "toolmnu1mnu"}));
+        QCOMPARE(titles, QStringList({"&Styles", "&Head", "&Body", "S&pecial", "&Common", "&Tools"}));
+
+        QCOMPARE(describe(menus[0]),
+                 QStringLiteral("fontcolormnu mathmnu boldmnu italicmnu Underlinemn typewritermnu "
+                                "superscriptmnu subscriptmnu bigmnu smallmnu moremnu(kbrdmnu "
+                                "varimnu citemnu codemnu emphasismnu samplemnu strongmnu)"));
+        QCOMPARE(describe(menus[1]),
+                 QStringLiteral("headmnu2 htmlmnu basemnu isindexmnu metamnu stylesheetmnu "
+                                "scriptmnu titlemnu rangemnu wizardmnu"));
+        QCOMPARE(describe(menus[2]),
+                 QStringLiteral("attribmnu addressmnu blockquotemnu blockdivmnu capmnu "
+                                "formmnu(formmnuwiz generalinputmnu selectlistmnu textareamnu) "
+                                "headingsmnu listsmnu(dirlistmnu glosslistmnu(glosstagmnu "
+                                "glosstermmnu glossdescmnu) menulistmnu orderlistmnu unorderedmnu "
+                                "listheadingmnu) basefontmnu tablesmnu(tabletagsmnu hedtabmnu "
+                                "tabrowmnu datatabmnu tablewizmnu)"));
+        QCOMPARE(describe(menus[3]),
+                 QStringLiteral("commentmnu charspemnu(greatermnu lessmnu ampmnu quotemnu "
+                                "copyritemnu) blinkmnu marqueemnu backsoundmnu appletmnu "
+                                "framn1(framn2 framn3) avimnu Html3mnu1(bannermnu Creditmnu "
+                                "footnotemnu Spotmnu tabsetmnu tabtomnu figumnu(overlaymnu figmnu "
+                                "captionmnu)) doctypemnu"));
+        QCOMPARE(describe(menus[4]),
+                 QStringLiteral("insmintagsmnu1 blnk1mnu nextlinemnu horizonrulemnu blnk2mnu "
+                                "NLBmnu wbrmnu prefromtextmnu paragraphmnu centermnu blnk3mnu "
+                                "hyperanchormnu Hyperlinkmnu listItemmnu img1mnu(Imagemnu "
+                                "cliaremap)"));
+        QCOMPARE(describe(menus[5]), QStringLiteral("vbsctbmnu"));
+
+        for (const char *separator : {"blnk1mnu", "blnk2mnu", "blnk3mnu"})
+            QVERIFY(action(menus, QLatin1String(separator))->isSeparator());
+        // Submenus carry the name on the menu itself as well.
+        QMenu *glossary = menus[2]->findChild<QMenu *>(QStringLiteral("glosslistmnu"));
+        QVERIFY(glossary);
+        QCOMPARE(glossary->menuAction(), action(menus, QStringLiteral("glosslistmnu")));
+    }
+
+    void captions_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("fontcolormnu") << "fontcolormnu" << "&Font/Color";
+        QTest::newRow("superscriptmnu") << "superscriptmnu" << "Su&perscript";
+        QTest::newRow("moremnu") << "moremnu" << "M&ore";
+        QTest::newRow("stylesheetmnu") << "stylesheetmnu" << "Sty&leSheet";
+        QTest::newRow("attribmnu") << "attribmnu" << "Background &Color/Image";
+        QTest::newRow("headingsmnu") << "headingsmnu" << "&Headings ";
+        QTest::newRow("listheadingmnu") << "listheadingmnu" << "&List Heading ";
+        QTest::newRow("glosstagmnu") << "glosstagmnu" << "&Begin/End Tags";
+        QTest::newRow("greatermnu") << "greatermnu" << "<";
+        QTest::newRow("lessmnu") << "lessmnu" << ">";
+        QTest::newRow("ampmnu") << "ampmnu" << "amp";
+        QTest::newRow("quotemnu") << "quotemnu" << "\"";
+        QTest::newRow("copyritemnu") << "copyritemnu" << "(C)";
+        QTest::newRow("blinkmnu") << "blinkmnu" << "Blin&k (N)";
+        QTest::newRow("Html3mnu1") << "Html3mnu1" << "HTM&L3";
+        QTest::newRow("doctypemnu") << "doctypemnu" << "&DOCTYPE!";
+        QTest::newRow("insmintagsmnu1") << "insmintagsmnu1" << "Ins &Min Required Tags";
+        QTest::newRow("nextlinemnu") << "nextlinemnu" << "&NextLine <BR> ";
+        QTest::newRow("horizonrulemnu") << "horizonrulemnu" << "H&orizontal Rule <HR>";
+        QTest::newRow("NLBmnu") << "NLBmnu" << "No Lin&e Break ";
+        QTest::newRow("Hyperlinkmnu") << "Hyperlinkmnu" << "Hyper&Link";
+        QTest::newRow("vbsctbmnu") << "vbsctbmnu" << "VBScript (Tool Box)";
+    }
+
+    void captions()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QWidget owner;
+        TextBox box;
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        QAction *item = action(menus, name);
+        QVERIFY(item);
+        QCOMPARE(item->text(), caption);
+    }
+
+    void shortcuts()
+    {
+        const QHash<QString, QKeySequence> expected = {
+            {"fontcolormnu", QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {"formmnuwiz", QKeySequence(Qt::Key_F5)},
+            {"generalinputmnu", QKeySequence(Qt::Key_F6)},
+            {"selectlistmnu", QKeySequence(Qt::Key_F7)},
+            {"textareamnu", QKeySequence(Qt::Key_F8)},
+            {"tabsetmnu", QKeySequence(Qt::CTRL | Qt::Key_F7)},
+            {"tabtomnu", QKeySequence(Qt::CTRL | Qt::Key_F8)},
+            {"nextlinemnu", QKeySequence(Qt::Key_F12)},
+            {"horizonrulemnu", QKeySequence(Qt::Key_F11)},
+            {"prefromtextmnu", QKeySequence(Qt::CTRL | Qt::Key_P)},
+            {"paragraphmnu", QKeySequence(Qt::CTRL | Qt::Key_O)},
+            {"centermnu", QKeySequence(Qt::CTRL | Qt::Key_F12)},
+            {"hyperanchormnu", QKeySequence(Qt::CTRL | Qt::Key_A)},
+            {"Hyperlinkmnu", QKeySequence(Qt::CTRL | Qt::Key_H)},
+            {"listItemmnu", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        };
+        QWidget owner;
+        TextBox box;
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        for (QAction *item : allActions(menus))
+            QVERIFY2(item->shortcut() == expected.value(item->objectName()),
+                     qPrintable(item->objectName()));
+
+        QList<QKeySequence> listed = markupShortcuts();
+        QList<QKeySequence> wanted = expected.values();
+        auto byText = [](const QKeySequence &a, const QKeySequence &b) {
+            return a.toString() < b.toString();
+        };
+        std::sort(listed.begin(), listed.end(), byText);
+        std::sort(wanted.begin(), wanted.end(), byText);
+        QCOMPARE(listed, wanted);
+    }
+
+    void wizardItems_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("form");
+        for (const auto &row : wizardRows())
+            QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromLatin1(row.second);
+    }
+
+    void everyWizardItemIsInTheTable()
+    {
+        QStringList fromMenus;
+        for (const MarkupEntry &entry : markupEntries())
+            if (entry.kind == MarkupKind::OpensWizard)
+                fromMenus << QString::fromLatin1(entry.objectName);
+        QStringList checked;
+        for (const auto &row : wizardRows())
+            checked << QString::fromLatin1(row.first);
+        QCOMPARE(fromMenus, checked);
+    }
+
+    void wizardItems()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, form);
+        QWidget owner;
+        TextBox box;
+        box.loadText(QStringLiteral("page"));
+
+        // Not built yet: present but disabled.
+        RecordingCommands without(&box);
+        const QList<QMenu *> plain = buildMarkupMenus(&owner, without);
+        QVERIFY(action(plain, name));
+        QVERIFY(!action(plain, name)->isEnabled());
+
+        // Built: the item opens exactly its own wizard and inserts nothing.
+        RecordingCommands with(&box);
+        with.wizards << form;
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, with);
+        QAction *item = action(menus, name);
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(with.opened, QStringList{form});
+        QCOMPARE(box.text(), QStringLiteral("page"));
+        QVERIFY(!box.canUndo());
+    }
+
+    void mathShowsItsMessageOnly()
+    {
+        QWidget owner;
+        TextBox box;
+        box.loadText(QStringLiteral("page"));
+        box.select(0, 2);
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        QSignalSpy changes(&box, &TextBox::changed);
+        QAction *math = action(menus, QStringLiteral("mathmnu"));
+        QCOMPARE(math->text(), QStringLiteral("&Math"));
+        math->trigger();
+        QCOMPARE(commands.messages, QStringList{QStringLiteral("Not Supported in Version 1")});
+        QCOMPARE(box.text(), QStringLiteral("page"));
+        QCOMPARE(changes.count(), 0);
+    }
+
+    void minimumTagsAsksTheStartQuestion()
+    {
+        QWidget owner;
+        TextBox box;
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        action(menus, QStringLiteral("insmintagsmnu1"))->trigger();
+        QCOMPARE(commands.minimumTagQuestions, 1);
+        QVERIFY(commands.opened.isEmpty());
+        QCOMPARE(box.text(), QString());
+    }
+
+    // In a window whose editor has given up the markup keys, each shortcut
+    // reaches its menu item rather than the editor.
+    void shortcutsWinOverTheEditor_data()
+    {
+        QTest::addColumn<QKeySequence>("key");
+        for (const QKeySequence &key : markupShortcuts())
+            QTest::newRow(qPrintable(key.toString())) << key;
+    }
+
+    void shortcutsWinOverTheEditor()
+    {
+        QFETCH(QKeySequence, key);
+        QMainWindow window;
+        auto *box = new TextBox(&window);
+        window.setCentralWidget(box);
+        RecordingCommands commands(box);
+        commands.allWizards = true;
+        const QList<QMenu *> menus = buildMarkupMenus(&window, commands);
+        for (QMenu *menu : menus)
+            window.menuBar()->addMenu(menu);
+        box->releaseKeys(markupShortcuts());
+        box->loadText(QStringLiteral("some text\r\nmore"));
+        box->select(2, 3);
+
+        QAction *target = nullptr;
+        for (QAction *item : allActions(menus))
+            if (item->shortcut() == key)
+                target = item;
+        QVERIFY(target);
+        QSignalSpy triggered(target, &QAction::triggered);
+
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        box->setFocus();
+        QTRY_VERIFY(box->inputWidget()->hasFocus());
+
+        const QKeyCombination combination = key[0];
+        QTest::keyClick(box->inputWidget(), combination.key(), combination.keyboardModifiers());
+        QCOMPARE(triggered.count(), 1);
+    }
+};
+
+TAVELO_TEST_MAIN(TestMarkupMenus)
+#include "test_markupmenus.moc"
