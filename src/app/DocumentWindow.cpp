@@ -180,6 +180,16 @@ QMenu *DocumentWindow::buildEditMenu()
     auto onEditor = [this](QAction *action, void (*command)(TextBox *)) {
         connect(action, &QAction::triggered, this, [this, command] { command(text_); });
     };
+    QAction *undo = addMenuItem(menu, "mnuEUndo", QStringLiteral("&Undo"), QKeySequence(Qt::ALT | Qt::Key_Backspace));
+    QAction *redo = addMenuItem(menu, "mnuERedo", QStringLiteral("&Redo"),
+                                QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Backspace));
+    connect(undo, &QAction::triggered, text_, &TextBox::undo);
+    connect(redo, &QAction::triggered, text_, &TextBox::redo);
+    connect(menu, &QMenu::aboutToShow, this, [this, undo, redo] {
+        undo->setEnabled(text_->canUndo());
+        redo->setEnabled(text_->canRedo());
+    });
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuEUndoSep"));
     onEditor(addMenuItem(menu, "mnuECut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)), CutSelection);
     onEditor(addMenuItem(menu, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)), CopySelection);
     onEditor(addMenuItem(menu, "mnuEPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)), PasteClipboard);

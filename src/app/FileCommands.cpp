@@ -3,6 +3,7 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "app/RecentFiles.h"
+#include "app/StatusLine.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "services/Prompts.h"
@@ -64,6 +65,7 @@ DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
     document->setKeepsMissingFinalBreak(!endsWithLineBreak(read.decoded.text));
     document->loadDocumentText(read.decoded.text);
     document->setModified(false);
+    frame_.statusLine()->refresh();
     return document;
 }
 
@@ -97,6 +99,7 @@ bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path
     window->setEncoding(encoding);
     window->setCaption(path);
     window->setModified(false);
+    frame_.statusLine()->refresh();
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "app/FrameToolbar.h"
 #include "app/MenuItems.h"
 #include "app/RecentFiles.h"
+#include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
@@ -17,6 +18,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QVBoxLayout>
 
 namespace {
@@ -47,6 +49,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     setCentralWidget(central);
     mdi_->setBackground(palette().brush(QPalette::Dark));
 
+    status_ = new StatusLine(statusBar());
     buildFrameMenus();
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
@@ -292,6 +295,7 @@ void FrameWindow::refreshMenuBar()
     DocumentWindow *document = activeDocument();
     if (!document && table_.AnyDocumentOpen())
         return;
+    status_->follow(document);
     const QList<QMenu *> &menus = document ? document->menus() : frameMenus_;
     QMenuBar *bar = menuBar();
     QList<QAction *> wanted;

@@ -14,6 +14,7 @@ class FrameToolbar;
 class QMdiArea;
 class QMdiSubWindow;
 class RecentFileMenus;
+class StatusLine;
 
 // The frame window `frmMDI`: the toolbar, the document windows in an MDI
 // area, the document table and the shared file dialog. Commands live in
@@ -43,6 +44,7 @@ public:
     FileCommands &files() { return *files_; }
     RecentFileMenus &recentFiles() { return *recent_; }
     QMdiArea *mdiArea() const { return mdi_; }
+    StatusLine *statusLine() const { return status_; }
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
@@ -90,5 +92,6 @@ private:
     QMdiArea *mdi_;
     QList<QMenu *> frameMenus_;
     QAction *frameToolbarItem_ = nullptr;
+    StatusLine *status_ = nullptr;
     bool closing_ = false;
 };

@@ -50,6 +50,8 @@ long TextBox::send(unsigned int message, unsigned long wParam, long lParam) cons
     return sci_->SendScintilla(message, wParam, lParam);
 }
 
+// Positions convert through the editor's per-line UTF-16 index: only the
+// part of one line before the position is counted.
 long TextBox::toBytes(int chars) const
 {
     if (chars <= 0)
@@ -57,12 +59,21 @@ long TextBox::toBytes(int chars) const
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
     if (chars >= length())
         return total;
-    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, 0, chars);
+    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, chars,
+                           QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineChars = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, chars - lineChars);
 }
 
 int TextBox::toChars(long bytes) const
 {
-    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, 0, bytes));
+    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
+    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    const long lineChars = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
+                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    return int(lineChars + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, bytes));
 }
 
 QString TextBox::text() const

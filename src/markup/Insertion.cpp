@@ -2,17 +2,31 @@
 
 #include "edit/TextBox.h"
 
+namespace {
+// Markup is written with CR LF line breaks; a document that uses another
+// style gets its own.
+QString inDocumentStyle(const QString &markup, const QString &lineBreak)
+{
+    if (lineBreak == QLatin1String("\r\n") || !markup.contains(QLatin1Char('\r')))
+        return markup;
+    QString adapted = markup;
+    return adapted.replace(QStringLiteral("\r\n"), lineBreak);
+}
+} // namespace
+
 void InsertMarkup(TextBox *editor, const QString &opening, const QString &closing)
 {
     if (!editor)
         return;
+    const QString lineBreak = editor->lineBreak();
     const QString selected = editor->SelText();
-    editor->SetSelText(opening + selected + closing);
+    editor->SetSelText(inDocumentStyle(opening, lineBreak) + selected
+                       + inDocumentStyle(closing, lineBreak));
 }
 
 void ReplaceSelection(TextBox *editor, const QString &text)
 {
     if (!editor)
         return;
-    editor->SetSelText(text);
+    editor->SetSelText(inDocumentStyle(text, editor->lineBreak()));
 }

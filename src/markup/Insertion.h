@@ -7,7 +7,8 @@ class TextBox;
 // The one edit behind every markup command and wizard: the selection of
 // the editor becomes opening + selected text + closing. Afterwards nothing
 // is selected and the caret stands after the closing text. A null editor
-// (no document open) is left alone.
+// (no document open) is left alone. Line breaks in the markup follow the
+// document's own style.
 void InsertMarkup(TextBox *editor, const QString &opening, const QString &closing);
 
 // The selection is replaced by the text.

@@ -43,6 +43,21 @@ private slots:
         QCOMPARE(box.text(), text + QChar(0));
     }
 
+    void positionsMatchTheTextAcrossManyLines()
+    {
+        QString text;
+        for (int i = 0; i < 300; ++i)
+            text += QStringLiteral("l\u00ednea %1 \u20ac\u4e2d\n").arg(i);
+        TextBox box;
+        box.loadText(text);
+        QCOMPARE(box.length(), text.size());
+        for (int p = 0; p + 5 <= text.size(); p += 37) {
+            box.select(p, 5);
+            QCOMPARE(box.SelStart(), p);
+            QCOMPARE(box.SelText(), text.mid(p, 5));
+        }
+    }
+
     void changeNotificationOnEveryEdit()
     {
         TextBox box;
