@@ -5,7 +5,11 @@
 #include "app/MenuItems.h"
 #include "app/RecentFiles.h"
 #include "edit/EditCommands.h"
+#include "edit/Find.h"
 #include "edit/TextBox.h"
+#include "markup/Insertion.h"
+#include "services/Prompts.h"
+#include "services/WizardDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -27,6 +31,7 @@ DocumentWindow::DocumentWindow(FrameWindow &frame, int slot)
     setCaption(caption_);
 
     connect(text_, &TextBox::changed, this, [this] { setModified(true); });
+    connect(text_, &TextBox::focusReceived, &frame, [&frame] { frame.find().bringDialogToFront(); });
     buildMenus();
 }
 
@@ -94,6 +99,7 @@ void DocumentWindow::closeEvent(QCloseEvent *event)
 void DocumentWindow::buildMenus()
 {
     menus_ << buildFileMenu() << buildEditMenu();
+    menus_ << buildMarkupMenus(this, *this);
     menus_ << buildRunMenu() << buildWindowMenu();
     releaseMenuKeys();
 }
@@ -200,9 +206,42 @@ QMenu *DocumentWindow::buildEditMenu()
     onEditor(addMenuItem(menu, "mnuESelectAll", QStringLiteral("Select &All")), SelectAllText);
     onEditor(addMenuItem(menu, "mnuETime", QStringLiteral("Time/&Date")), InsertTimeDate);
     QMenu *search = addSubmenu(menu, "mnuSearch", QStringLiteral("&Search"));
-    addMenuItem(search, "mnuSFind", QStringLiteral("&Find"))->setEnabled(false);
-    addMenuItem(search, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3))->setEnabled(false);
+    connect(addMenuItem(search, "mnuSFind", QStringLiteral("&Find")), &QAction::triggered, this,
+            [this] { frame_.find().openFind(); });
+    connect(addMenuItem(search, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3)),
+            &QAction::triggered, this, [this] { frame_.find().findNext(); });
     return menu;
+}
+
+void DocumentWindow::insert(const QString &opening, const QString &closing)
+{
+    InsertMarkup(frame_.ActiveEditor(), opening, closing);
+}
+
+QString DocumentWindow::lineBreak() const
+{
+    return text_->lineBreak();
+}
+
+bool DocumentWindow::hasWizard(const QString &formName) const
+{
+    return frame_.wizards().has(formName);
+}
+
+void DocumentWindow::openWizard(const QString &formName)
+{
+    frame_.wizards().open(formName);
+}
+
+void DocumentWindow::showMessage(const QString &text)
+{
+    frame_.prompts().inform(text);
+}
+
+void DocumentWindow::askMinimumTags()
+{
+    frame_.enableFrame();
+    emit frame_.startQuestionRequested();
 }
 
 QMenu *DocumentWindow::buildRunMenu()

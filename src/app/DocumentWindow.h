@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/DocumentCodec.h"
+#include "markup/MarkupMenus.h"
 
 #include <QList>
 #include <QWidget>
@@ -15,7 +16,7 @@ class TextBox;
 // A document window `frmNotePad`: one text box `Text1` holding the text of
 // one document, and the menu bar that the frame shows while the window is
 // active. Its slot in the document table is its Tag.
-class DocumentWindow : public QWidget {
+class DocumentWindow : public QWidget, private MarkupCommands {
     Q_OBJECT
 
 public:
@@ -57,6 +58,14 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // MarkupCommands
+    void insert(const QString &opening, const QString &closing) override;
+    QString lineBreak() const override;
+    bool hasWizard(const QString &formName) const override;
+    void openWizard(const QString &formName) override;
+    void showMessage(const QString &text) override;
+    void askMinimumTags() override;
+
     void buildMenus();
     QMenu *buildFileMenu();
     QMenu *buildEditMenu();

@@ -10,6 +10,8 @@
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "services/ExternalPrograms.h"
+#include "services/WizardDialog.h"
 #include "services/Prompts.h"
 
 #include <QAction>
@@ -32,6 +34,9 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       prompts_(prompts),
       CMDialog1(prompts),
       files_(std::make_unique<FileCommands>(*this)),
+      find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
+      programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
+      wizards_(std::make_unique<WizardHost>(*this, this)),
       toolbar_(new FrameToolbar),
       mdi_(new QMdiArea)
 {
@@ -129,6 +134,12 @@ void FrameWindow::load()
     createDocumentWindow(1);
     table_.state(1).Modified = false;
     recent_->LoadRecentFileMenus();
+    search_.FindDirection = 1;
+}
+
+ExternalPrograms &FrameWindow::programs()
+{
+    return *programs_;
 }
 
 TextBox *FrameWindow::ActiveEditor() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/DocumentTable.h"
+#include "edit/Find.h"
 #include "services/SharedFileDialog.h"
 #include "services/Workspace.h"
 
@@ -15,6 +16,8 @@ class QMdiArea;
 class QMdiSubWindow;
 class RecentFileMenus;
 class StatusLine;
+class WizardHost;
+class ExternalPrograms;
 
 // The frame window `frmMDI`: the toolbar, the document windows in an MDI
 // area, the document table and the shared file dialog. Commands live in
@@ -45,6 +48,9 @@ public:
     RecentFileMenus &recentFiles() { return *recent_; }
     QMdiArea *mdiArea() const { return mdi_; }
     StatusLine *statusLine() const { return status_; }
+    FindController &find() { return *find_; }
+    SearchState &searchState() { return search_; }
+    WizardHost &wizards() { return *wizards_; }
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
@@ -88,6 +94,10 @@ private:
     DocumentTable table_;
     std::unique_ptr<FileCommands> files_;
     std::unique_ptr<RecentFileMenus> recent_;
+    SearchState search_;
+    std::unique_ptr<FindController> find_;
+    std::unique_ptr<ExternalPrograms> programs_;
+    std::unique_ptr<WizardHost> wizards_;
     FrameToolbar *toolbar_;
     QMdiArea *mdi_;
     QList<QMenu *> frameMenus_;

@@ -1,0 +1,169 @@
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "edit/Find.h"
+#include "edit/TextBox.h"
+#include "support/FrameFixture.h"
+#include "support/MarkupExpectations.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPushButton>
+
+// The markup, edit and search commands of a real document window, driven
+// through its menus and keys.
+class TestDocumentMenus : public QObject {
+    Q_OBJECT
+
+private slots:
+    void menuBarOrder()
+    {
+        FrameFixture f;
+        QCOMPARE(f.menuBarTitles(),
+                 (QStringList{"&File", "&Edit", "&Styles", "&Head", "&Body", "S&pecial", "&Common",
+                              "&Tools", "&Run", "&Window"}));
+    }
+
+    void everyInsertingItem_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        for (const Insertion &row : insertions())
+            QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.opening)
+                                    << QString::fromLatin1(row.closing);
+    }
+
+    void everyInsertingItem()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        FrameFixture f;
+        // With a selection spanning a line break.
+        f.editor()->loadText(QStringLiteral("ab\r\ncd"));
+        f.active()->setModified(false);
+        f.editor()->select(1, 4);
+        f.choose(name);
+        QCOMPARE(f.editor()->text(), QStringLiteral("a") + opening + QStringLiteral("b\r\nc") + closing
+                                         + QStringLiteral("d"));
+        QCOMPARE(f.editor()->SelLength(), 0);
+        QCOMPARE(f.editor()->SelStart(), 1 + opening.size() + 4 + closing.size());
+        QVERIFY(f.active()->isModified());
+        // With only a caret.
+        f.editor()->SetSelStart(0);
+        f.choose(name);
+        QVERIFY(f.editor()->text().startsWith(opening + closing + QStringLiteral("a")));
+        QCOMPARE(f.editor()->SelStart(), opening.size() + closing.size());
+    }
+
+    void markupFollowsAnLfDocument()
+    {
+        FrameFixture f;
+        f.open(f.writeFile(QStringLiteral("lf.htm"), "<head>\n</head>\n"));
+        f.editor()->SetSelStart(7);
+        f.choose(QStringLiteral("stylesheetmnu"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<head>\n<STYLE><!--\n--></STYLE></head>\n"));
+        f.key(Qt::Key_Return);
+        QVERIFY(!f.editor()->text().contains(QLatin1Char('\r')));
+    }
+
+    void mathLeavesTheDocumentAlone()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mathmnu"));
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Not Supported in Version 1"));
+        QVERIFY(f.editor()->text().isEmpty());
+        QVERIFY(!f.active()->isModified());
+    }
+
+    void shortcutsWinOverTheEditor_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("expected");
+        const int ctrl = Qt::ControlModifier;
+        QTest::newRow("Ctrl+P pre") << int(Qt::Key_P) << ctrl << QStringLiteral("x<PRE>sel</PRE>y");
+        QTest::newRow("Ctrl+O paragraph") << int(Qt::Key_O) << ctrl << QStringLiteral("x<p>sely");
+        QTest::newRow("Ctrl+L list item") << int(Qt::Key_L) << ctrl << QStringLiteral("x<LI>sely");
+        QTest::newRow("F11 rule") << int(Qt::Key_F11) << 0 << QStringLiteral("x<HR>sely");
+        QTest::newRow("F12 break") << int(Qt::Key_F12) << 0 << QStringLiteral("x<BR>sely");
+        QTest::newRow("Ctrl+F12 center") << int(Qt::Key_F12) << ctrl << QStringLiteral("x<CENTER>sel</CENTER>y");
+        QTest::newRow("Del") << int(Qt::Key_Delete) << 0 << QStringLiteral("xy");
+    }
+
+    void shortcutsWinOverTheEditor()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, expected);
+        FrameFixture f;
+        f.editor()->loadText(QStringLiteral("xsely"));
+        f.editor()->select(1, 3);
+        f.key(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(f.editor()->text(), expected);
+    }
+
+    void wizardKeysDoNotReachTheEditor()
+    {
+        // Ctrl+A belongs to the anchor wizard, Ctrl+H to the link wizard,
+        // Ctrl+F to the font wizard: the editor's own select-all
+        // never runs.
+        FrameFixture f;
+        f.editor()->loadText(QStringLiteral("keep"));
+        f.editor()->select(1, 2);
+        for (int key : {Qt::Key_A, Qt::Key_H, Qt::Key_F})
+            f.key(key, Qt::ControlModifier);
+        QCOMPARE(f.editor()->text(), QStringLiteral("keep"));
+        QCOMPARE(f.editor()->SelStart(), 1);
+        QCOMPARE(f.editor()->SelLength(), 2);
+    }
+
+    void findThroughTheMenusAndF3()
+    {
+        FrameFixture f;
+        f.editor()->loadText(QStringLiteral("banana"));
+        // F3 without a find text opens the dialog.
+        f.key(Qt::Key_F3);
+        FindDialog *dialog = f.frame->find().dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        QCOMPARE(dialog->objectName(), QStringLiteral("frmFind"));
+        QVERIFY(!dialog->findButton()->isEnabled());
+        dialog->findTextBox()->setText(QStringLiteral("ana"));
+        QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+        QCOMPARE(f.editor()->SelStart(), 1);
+        QCOMPARE(f.editor()->SelLength(), 3);
+        // F3 in the document searches on without the dialog's help.
+        f.key(Qt::Key_F3);
+        QCOMPARE(f.editor()->SelStart(), 3);
+        f.key(Qt::Key_F3);
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Cannot find \"ana\""));
+        QCOMPARE(f.editor()->SelStart(), 3);
+
+        // Search > Find takes the selection as its text.
+        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTRY_VERIFY(!f.frame->find().dialog());
+        f.editor()->select(0, 2);
+        f.choose(QStringLiteral("mnuSFind"));
+        QCOMPARE(f.frame->find().dialog()->findTextBox()->text(), QStringLiteral("ba"));
+        QCOMPARE(f.frame->searchState().FindDirection, 1);
+    }
+
+    void searchAndEditWithoutADocumentDoNothing()
+    {
+        FrameFixture f;
+        f.frame->searchState().FindText = QStringLiteral("x");
+        f.choose(QStringLiteral("mnuSFind"));
+        FindDialog *dialog = f.frame->find().dialog();
+        QVERIFY(dialog);
+        f.choose(QStringLiteral("mnuFClose"));
+        QVERIFY(!f.frame->ActiveEditor());
+        QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+        f.frame->find().findNext();
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+};
+
+TAVELO_TEST_MAIN(TestDocumentMenus)
+#include "test_document_menus.moc"
