@@ -1,0 +1,247 @@
+#include "services/ExternalPrograms.h"
+
+#include "services/AppPaths.h"
+#include "services/Prompts.h"
+#include "services/SharedFileDialog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSettings>
+#include <QUrl>
+
+namespace {
+
+struct SettingInfo {
+    const char *fileName;
+    const char *startUpTitle;
+    const char *preferencesTitle;
+};
+
+// Indexed by ProgramSetting.
+const SettingInfo kSettings[] = {
+    {"datfile.dat", "Select Browser", "Select browser"},
+    {"datfile2.dat", "Select Graphic Editor", "Select Graphic Editor"},
+    {"datfile4.dat", "Select Map Editor", "Select Image Map Editor"},
+    {"datfile3.dat", "Select A User Application", "Select User Defined favorite App"},
+};
+
+// Programs have no particular extension here: every file is offered.
+const char *const kProgramFilter = "All Files|*";
+
+const char *const kHelpSiteBaseKey = "Help/HelpSiteBase";
+
+// The first line without its line end; empty when the file cannot be read.
+QString readFirstLine(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    const QByteArray bytes = file.readAll();
+    qsizetype end = 0;
+    while (end < bytes.size() && bytes.at(end) != '\r' && bytes.at(end) != '\n')
+        ++end;
+    return QFile::decodeName(bytes.left(end));
+}
+
+// Replaces the file with the path and CR LF; a failure is ignored.
+void writeSetting(const QString &path, const QString &program)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return;
+    file.write(QFile::encodeName(program) + "\r\n");
+}
+
+QString folderAddress(const QString &folder)
+{
+    return QUrl::fromLocalFile(QDir::cleanPath(folder)).toString(QUrl::FullyEncoded)
+        + QLatin1Char('/');
+}
+
+bool holdsHelpIndex(const QString &folder)
+{
+    return QFileInfo(folder + QLatin1Char('/') + QLatin1String(HelpPages::Index)).isFile();
+}
+
+QStringList argumentUnlessEmpty(const QString &argument)
+{
+    return argument.isEmpty() ? QStringList() : QStringList{argument};
+}
+
+} // namespace
+
+QStringList HelpPages::all()
+{
+    QStringList pages;
+    for (const char *page : {Index, Applet, Hyper, Head, Table, Font, BackgroundSound, Script,
+                             Images, Forms, BodyAttributes, Frames, Ranges, Figures, Marquee,
+                             ImageMap})
+        pages << QLatin1String(page);
+    return pages;
+}
+
+ExternalPrograms::ExternalPrograms(Prompts &prompts, SharedFileDialog &fileDialog)
+    : prompts_(prompts), fileDialog_(fileDialog)
+{
+}
+
+QString ExternalPrograms::path(ProgramSetting setting) const
+{
+    return paths_[index(setting)];
+}
+
+QString ExternalPrograms::settingsFileName(ProgramSetting setting)
+{
+    return QLatin1String(kSettings[index(setting)].fileName);
+}
+
+QString ExternalPrograms::settingsFilePath(ProgramSetting setting)
+{
+    return AppPaths::configDir() + QLatin1Char('/') + settingsFileName(setting);
+}
+
+QString ExternalPrograms::startUpTitle(ProgramSetting setting)
+{
+    return QLatin1String(kSettings[index(setting)].startUpTitle);
+}
+
+QString ExternalPrograms::preferencesTitle(ProgramSetting setting)
+{
+    return QLatin1String(kSettings[index(setting)].preferencesTitle);
+}
+
+void ExternalPrograms::prepareDialog(const QString &title)
+{
+    fileDialog_.setTitle(title);
+    fileDialog_.setFilter(QLatin1String(kProgramFilter));
+    fileDialog_.setFilterIndex(1);
+}
+
+void ExternalPrograms::LoadProgramPath(ProgramSetting setting)
+{
+    const QString file = settingsFilePath(setting);
+    QString &program = paths_[index(setting)];
+    if (QFileInfo::exists(file)) {
+        // An unreadable file gives an empty setting and asks nothing.
+        program = readFirstLine(file);
+        return;
+    }
+    // The file name is left as the last caller chose it.
+    prepareDialog(startUpTitle(setting));
+    if (!fileDialog_.showOpen())
+        return; // stays empty and unwritten, so the next start asks again
+    program = fileDialog_.fileName();
+    writeSetting(file, program);
+}
+
+void ExternalPrograms::loadAllAtStart()
+{
+    for (ProgramSetting setting : {ProgramSetting::Browser, ProgramSetting::GraphicEditor,
+                                   ProgramSetting::MapEditor, ProgramSetting::UserProgram})
+        LoadProgramPath(setting);
+}
+
+void ExternalPrograms::SelectProgramPath(ProgramSetting setting)
+{
+    const QString file = settingsFilePath(setting);
+    QString &program = paths_[index(setting)];
+    {
+        // Leaves an empty file where there was none; failing here is harmless.
+        QFile touch(file);
+        if (touch.open(QIODevice::ReadWrite))
+            touch.close();
+    }
+    program = readFirstLine(file);
+    prepareDialog(preferencesTitle(setting));
+    fileDialog_.setFileName(program);
+    if (!fileDialog_.showOpen())
+        return;
+    program = fileDialog_.fileName();
+    writeSetting(file, program);
+}
+
+QString ExternalPrograms::notDefinedMessage()
+{
+    return QStringLiteral(" External Application Has Not\r\n"
+                          " Been Defined Or Path Has Changed\r\n"
+                          "To Correct: Select Application in File-Preferences");
+}
+
+QString ExternalPrograms::ftpMessage()
+{
+    return QStringLiteral("Not Supported in this version.\r\n"
+                          "Use Preferences to setup \"User Program\" as a FTP program\r\n"
+                          "Then Run \"Your Program\"");
+}
+
+bool ExternalPrograms::RunExternalProgram(const QString &program, const QStringList &arguments)
+{
+    if (prompts_.startProgram(program, arguments))
+        return true;
+    prompts_.inform(notDefinedMessage());
+    return false;
+}
+
+void ExternalPrograms::PreviewDocument(const QString &activeCaption)
+{
+    RunExternalProgram(path(ProgramSetting::Browser), argumentUnlessEmpty(activeCaption));
+}
+
+void ExternalPrograms::EditGraphicFile(const QString &text)
+{
+    RunExternalProgram(path(ProgramSetting::GraphicEditor), argumentUnlessEmpty(text));
+}
+
+void ExternalPrograms::StartMapEditor()
+{
+    RunExternalProgram(path(ProgramSetting::MapEditor), {});
+}
+
+void ExternalPrograms::StartUserProgram()
+{
+    RunExternalProgram(path(ProgramSetting::UserProgram), {});
+}
+
+void ExternalPrograms::ShowHelpPage(const QString &pagePath)
+{
+    RunExternalProgram(path(ProgramSetting::Browser), {helpSiteBase() + pagePath});
+}
+
+QString ExternalPrograms::helpSiteBase() const
+{
+    const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    const QVariant stored = store.value(QLatin1String(kHelpSiteBaseKey));
+    return stored.isValid() ? stored.toString() : defaultHelpSiteBase();
+}
+
+QString ExternalPrograms::defaultHelpSiteBase()
+{
+    const QString installed =
+        QCoreApplication::applicationDirPath() + QStringLiteral("/../share/tavelo/help");
+    const QString candidates[] = {
+        installed,
+        QStringLiteral(TAVELO_SOURCE_HELP_DIR),
+        QStringLiteral(TAVELO_INSTALLED_HELP_DIR),
+    };
+    for (const QString &folder : candidates) {
+        if (holdsHelpIndex(folder))
+            return folderAddress(folder);
+    }
+    return folderAddress(QStringLiteral(TAVELO_INSTALLED_HELP_DIR));
+}
+
+void ExternalPrograms::setHelpSiteBase(const QString &base)
+{
+    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    if (base.isEmpty())
+        store.remove(QLatin1String(kHelpSiteBaseKey));
+    else
+        store.setValue(QLatin1String(kHelpSiteBaseKey), base);
+}
+
+void ExternalPrograms::showFtpMessage()
+{
+    prompts_.inform(ftpMessage());
+}

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class Prompts;
+class SharedFileDialog;
+
+// The four programs the user chooses: each is a full program path, held
+// here while the program runs and mirrored in a one-line settings file
+// (the path and CR LF) in the per-user configuration folder.
+enum class ProgramSetting { Browser, GraphicEditor, MapEditor, UserProgram };
+
+// The help page paths below the help site base.
+namespace HelpPages {
+inline const char *const Index = "Tavelo/index.html";
+inline const char *const Applet = "Tavelo/Applet.html";
+inline const char *const Hyper = "Tavelo/Hyper.html";
+inline const char *const Head = "Tavelo/Head.html";
+inline const char *const Table = "Tavelo/Table.html";
+inline const char *const Font = "Tavelo/Font.html";
+inline const char *const BackgroundSound = "Tavelo/bgsound.html";
+inline const char *const Script = "Tavelo/Script.html";
+inline const char *const Images = "Tavelo/Images.html";
+inline const char *const Forms = "Tavelo/FormsIn.html";
+inline const char *const BodyAttributes = "Tavelo/BackAttrib.html";
+inline const char *const Frames = "Tavelo/Frames.html";
+inline const char *const Ranges = "Tavelo/Ranges.html";
+inline const char *const Figures = "Tavelo/Figures.html";
+inline const char *const Marquee = "Tavelo/Marquee.html";
+inline const char *const ImageMap = "Tavelo/ImageMap.html";
+// Every page above, the index first.
+QStringList all();
+} // namespace HelpPages
+
+// The program settings, the starting of programs and the help pages.
+// Every dialog and message goes through the prompts and the shared file
+// dialog; programs are started without a shell, each argument whole.
+class ExternalPrograms {
+public:
+    ExternalPrograms(Prompts &prompts, SharedFileDialog &fileDialog);
+
+    // The setting's program path, empty while none is chosen.
+    QString path(ProgramSetting setting) const;
+
+    // "datfile.dat", "datfile2.dat", "datfile4.dat", "datfile3.dat".
+    static QString settingsFileName(ProgramSetting setting);
+    // The settings file in the per-user configuration folder.
+    static QString settingsFilePath(ProgramSetting setting);
+    // "Select Browser", ... : the dialog asked at start for a missing file.
+    static QString startUpTitle(ProgramSetting setting);
+    // "Select browser", ... : the dialog of the Preferences item.
+    static QString preferencesTitle(ProgramSetting setting);
+
+    // Reads the setting from its file; when there is no file, asks for the
+    // program and writes the file unless the dialog is cancelled.
+    void LoadProgramPath(ProgramSetting setting);
+    // The four in start order: browser, graphic editor, map editor, user
+    // program.
+    void loadAllAtStart();
+    // The Preferences item: reads the file anew (leaving an empty one where
+    // there was none), asks starting from the current program and stores
+    // the choice.
+    void SelectProgramPath(ProgramSetting setting);
+
+    // Starts the program without waiting; when it cannot start (an empty
+    // path included) shows the three-line message and returns false.
+    bool RunExternalProgram(const QString &program, const QStringList &arguments);
+
+    // The browser on the active document's caption (its saved file).
+    void PreviewDocument(const QString &activeCaption);
+    // The graphic editor on the text; an empty text passes no argument.
+    void EditGraphicFile(const QString &text);
+    void StartMapEditor();
+    void StartUserProgram();
+    // The browser on the help site base followed by the page path.
+    void ShowHelpPage(const QString &pagePath);
+
+    // The base address of the help pages, ending in "/": the value stored
+    // under "Help/HelpSiteBase" in the settings store, else the default.
+    QString helpSiteBase() const;
+    // The file address of the help folder of the installed program, or of
+    // the source tree when run from a build.
+    static QString defaultHelpSiteBase();
+    // Stores an explicit base; an empty text removes it (the default
+    // applies again).
+    static void setHelpSiteBase(const QString &base);
+
+    // The FTP item: a message only.
+    void showFtpMessage();
+
+    static QString notDefinedMessage();
+    static QString ftpMessage();
+
+private:
+    static int index(ProgramSetting setting) { return int(setting); }
+    void prepareDialog(const QString &title);
+
+    Prompts &prompts_;
+    SharedFileDialog &fileDialog_;
+    QString paths_[4];
+};

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class Workspace;
+
+// A wizard's path pair: the path box (a text box, or the edit text of a
+// combo box), the grey relative box beside it and the "Use Relative"
+// check box. The wizard creates the three controls with their own names
+// and captions; the pair links them:
+//  - every change of the path box, typed or set, sets the relative box to
+//    the address relative to the document active at that moment;
+//  - the relative box stays editable; the next change of the path box
+//    overwrites it;
+//  - the check box is ticked at start and decides which box value() gives.
+// Linking computes nothing: a path box that starts with a text leaves the
+// relative box as it is until the first change (or refresh()).
+// The pair lives as long as the relative box.
+class PathPair : public QObject {
+    Q_OBJECT
+
+public:
+    PathPair(Workspace &workspace, QLineEdit *pathBox, QLineEdit *relativeBox,
+             QCheckBox *useRelative);
+    PathPair(Workspace &workspace, QComboBox *pathBox, QLineEdit *relativeBox,
+             QCheckBox *useRelative);
+
+    // The relative box's text when the check box is ticked, else the path
+    // box's text.
+    QString value() const;
+    QString path() const;
+    void setPath(const QString &path);
+    QString relative() const;
+    bool usesRelative() const;
+
+    // Find / Browse: the path box becomes what the file picker returns
+    // (emptied after a refusal or a cancel). Returns that text.
+    QString browse();
+
+public slots:
+    // Recomputes the relative box from the path box.
+    void refresh();
+
+private:
+    void setUp();
+
+    Workspace &workspace_;
+    QPointer<QLineEdit> pathBox_;
+    QPointer<QComboBox> pathCombo_;
+    QPointer<QLineEdit> relativeBox_;
+    QPointer<QCheckBox> useRelative_;
+};

@@ -1,0 +1,250 @@
+#include "services/WizardControls.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char *const kSortedProperty = "tavelo_sortedList";
+
+template <class Widget>
+Widget *named(Widget *widget, const QString &name)
+{
+    widget->setObjectName(name);
+    return widget;
+}
+
+// Runs the handler when the watched control loses the focus to another
+// control, not when a pop-up of its own takes it.
+class FocusOutWatcher : public QObject {
+public:
+    FocusOutWatcher(QObject *owner, std::function<void()> handler)
+        : QObject(owner), handler_(std::move(handler))
+    {
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::FocusOut
+            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+            handler_();
+        return false;
+    }
+
+private:
+    std::function<void()> handler_;
+};
+
+} // namespace
+
+QString Controls::arrayName(const QString &name, int index)
+{
+    return name + QLatin1Char('(') + QString::number(index) + QLatin1Char(')');
+}
+
+QLineEdit *Controls::textBox(QWidget *parent, const QString &name, const QString &text)
+{
+    return named(new QLineEdit(text, parent), name);
+}
+
+QPlainTextEdit *Controls::multiLineTextBox(QWidget *parent, const QString &name,
+                                           const QString &text)
+{
+    auto *box = named(new QPlainTextEdit(parent), name);
+    setValue(box, text);
+    return box;
+}
+
+QListWidget *Controls::listBox(QWidget *parent, const QString &name, bool sorted)
+{
+    auto *list = named(new QListWidget(parent), name);
+    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setProperty(kSortedProperty, sorted);
+    return list;
+}
+
+QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QString &text)
+{
+    auto *combo = named(new QComboBox(parent), name);
+    combo->setEditable(true);
+    // Entries come only from the program, never from pressing Enter.
+    combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setEditText(text);
+    return combo;
+}
+
+QComboBox *Controls::dropDownList(QWidget *parent, const QString &name)
+{
+    auto *combo = named(new QComboBox(parent), name);
+    combo->setEditable(false);
+    return combo;
+}
+
+QCheckBox *Controls::checkBox(QWidget *parent, const QString &name, const QString &caption,
+                              bool ticked)
+{
+    auto *box = named(new QCheckBox(caption, parent), name);
+    box->setChecked(ticked);
+    return box;
+}
+
+QRadioButton *Controls::optionButton(QWidget *parent, const QString &name, const QString &caption,
+                                     bool selected)
+{
+    auto *button = named(new QRadioButton(caption, parent), name);
+    button->setChecked(selected);
+    return button;
+}
+
+QGroupBox *Controls::frame(QWidget *parent, const QString &name, const QString &caption)
+{
+    return named(new QGroupBox(caption, parent), name);
+}
+
+QPushButton *Controls::commandButton(QWidget *parent, const QString &name, const QString &caption,
+                                     bool isDefault)
+{
+    auto *button = named(new QPushButton(caption, parent), name);
+    button->setAutoDefault(false);
+    button->setDefault(isDefault);
+    return button;
+}
+
+QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption)
+{
+    return named(new QLabel(caption, parent), name);
+}
+
+QList<QLineEdit *> Controls::textBoxArray(QWidget *parent, const QString &name, int count)
+{
+    QList<QLineEdit *> boxes;
+    for (int i = 0; i < count; ++i)
+        boxes << textBox(parent, arrayName(name, i));
+    return boxes;
+}
+
+QList<QCheckBox *> Controls::checkBoxArray(QWidget *parent, const QString &name,
+                                           const QString &caption, int count)
+{
+    QList<QCheckBox *> boxes;
+    for (int i = 0; i < count; ++i)
+        boxes << checkBox(parent, arrayName(name, i), caption);
+    return boxes;
+}
+
+void Controls::addEntry(QListWidget *list, const QString &text)
+{
+    int row = list->count();
+    if (list->property(kSortedProperty).toBool()) {
+        // After the entries that sort before it or equal to it.
+        row = 0;
+        while (row < list->count()
+               && QString::compare(list->item(row)->text(), text, Qt::CaseInsensitive) <= 0)
+            ++row;
+    }
+    list->insertItem(row, text);
+}
+
+void Controls::addEntries(QListWidget *list, const QStringList &entries)
+{
+    for (const QString &entry : entries)
+        addEntry(list, entry);
+}
+
+void Controls::addEntries(QComboBox *combo, const QStringList &entries)
+{
+    const QString text = combo->currentText();
+    combo->addItems(entries);
+    // Adding to the list leaves an editable box's text as it was.
+    if (combo->isEditable())
+        combo->setEditText(text);
+}
+
+QString Controls::value(const QLineEdit *box)
+{
+    return box->text();
+}
+
+QString Controls::value(const QPlainTextEdit *box)
+{
+    QString text = box->toPlainText();
+    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    return text;
+}
+
+QString Controls::value(const QListWidget *list)
+{
+    const QList<QListWidgetItem *> selected = list->selectedItems();
+    return selected.isEmpty() ? QString() : selected.constFirst()->text();
+}
+
+QString Controls::value(const QComboBox *combo)
+{
+    return combo->currentText();
+}
+
+bool Controls::ticked(const QAbstractButton *button)
+{
+    return button->isChecked();
+}
+
+void Controls::setValue(QPlainTextEdit *box, const QString &text)
+{
+    QString plain = text;
+    plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    box->setPlainText(plain);
+}
+
+void Controls::select(QListWidget *list, const QString &entry)
+{
+    for (int row = 0; row < list->count(); ++row) {
+        if (list->item(row)->text() == entry) {
+            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+            return;
+        }
+    }
+    clearSelection(list);
+}
+
+void Controls::clearSelection(QListWidget *list)
+{
+    list->clearSelection();
+}
+
+void Controls::onChange(QLineEdit *box, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(box, &QLineEdit::textChanged, context,
+                     [handler = std::move(handler)](const QString &) { handler(); });
+}
+
+void Controls::onChange(QPlainTextEdit *box, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(box, &QPlainTextEdit::textChanged, context, std::move(handler));
+}
+
+void Controls::onChange(QComboBox *combo, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(combo, &QComboBox::editTextChanged, context,
+                     [handler = std::move(handler)](const QString &) { handler(); });
+}
+
+void Controls::onClick(QListWidget *list, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
+}
+
+void Controls::onLostFocus(QWidget *control, std::function<void()> handler)
+{
+    QWidget *target = control->focusProxy() ? control->focusProxy() : control;
+    target->installEventFilter(new FocusOutWatcher(control, std::move(handler)));
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QObject;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QWidget;
+
+// The one mapping from dialog controls to widgets, shared by every wizard
+// dialog so they all behave alike:
+//  - text box: QLineEdit; a multi-line one: QPlainTextEdit (its value uses
+//    CR LF line breaks). Change fires on every change, also one the
+//    program makes; LostFocus is a focus-out.
+//  - list box: QListWidget, single selection, nothing selected at first;
+//    its value is the selected entry's text, empty while none is
+//    selected; Click fires when the selection changes. A sorted list keeps
+//    its entries in case-insensitive order.
+//  - combo box: editable QComboBox, its value the edit text; a drop-down
+//    list without editing: a non-editable QComboBox.
+//  - check box, option button, frame, command button, label: QCheckBox,
+//    QRadioButton, QGroupBox, QPushButton, QLabel.
+//  - control arrays: widgets named "Text1(0)", "Text1(1)", ...
+// Command buttons are never picked as default on their own: only the one
+// made the default button answers Enter.
+namespace Controls {
+
+// The object name of element index of a control array: "Text1(0)".
+QString arrayName(const QString &name, int index);
+
+QLineEdit *textBox(QWidget *parent, const QString &name, const QString &text = QString());
+QPlainTextEdit *multiLineTextBox(QWidget *parent, const QString &name,
+                                 const QString &text = QString());
+QListWidget *listBox(QWidget *parent, const QString &name, bool sorted = false);
+QComboBox *comboBox(QWidget *parent, const QString &name, const QString &text = QString());
+QComboBox *dropDownList(QWidget *parent, const QString &name);
+QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption,
+                    bool ticked = false);
+// Option buttons of one parent form one group.
+QRadioButton *optionButton(QWidget *parent, const QString &name, const QString &caption,
+                           bool selected = false);
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption);
+QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption,
+                           bool isDefault = false);
+QLabel *label(QWidget *parent, const QString &name, const QString &caption);
+
+// Control arrays of count elements named name(0) .. name(count - 1).
+QList<QLineEdit *> textBoxArray(QWidget *parent, const QString &name, int count);
+QList<QCheckBox *> checkBoxArray(QWidget *parent, const QString &name, const QString &caption,
+                                 int count);
+
+// Adds an entry at the end, or in its place when the list is sorted.
+void addEntry(QListWidget *list, const QString &text);
+void addEntries(QListWidget *list, const QStringList &entries);
+void addEntries(QComboBox *combo, const QStringList &entries);
+
+QString value(const QLineEdit *box);
+QString value(const QPlainTextEdit *box);
+QString value(const QListWidget *list);
+QString value(const QComboBox *combo);
+bool ticked(const QAbstractButton *button);
+
+// Sets a multi-line box from text with CR LF line breaks.
+void setValue(QPlainTextEdit *box, const QString &text);
+// Selects the first entry with this text; no such entry: nothing selected.
+void select(QListWidget *list, const QString &entry);
+void clearSelection(QListWidget *list);
+
+// Events, delivered while context lives.
+void onChange(QLineEdit *box, QObject *context, std::function<void()> handler);
+void onChange(QPlainTextEdit *box, QObject *context, std::function<void()> handler);
+void onChange(QComboBox *combo, QObject *context, std::function<void()> handler);
+void onClick(QListWidget *list, QObject *context, std::function<void()> handler);
+// The control (or its edit part) loses the focus to another control; a
+// drop-down opening does not count.
+void onLostFocus(QWidget *control, std::function<void()> handler);
+
+} // namespace Controls

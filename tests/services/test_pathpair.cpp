@@ -1,0 +1,176 @@
+#include "services/FilePicker.h"
+#include "services/PathPair.h"
+#include "support/FakeWorkspace.h"
+#include "support/TestMain.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+// A path box, its relative box and the check box, as a wizard has them.
+struct PairWidgets {
+    QWidget window;
+    QLineEdit *path = new QLineEdit(&window);
+    QLineEdit *relative = new QLineEdit(&window);
+    QCheckBox *check = new QCheckBox(QStringLiteral("Use Relative"), &window);
+};
+
+class TestPathPair : public QObject {
+    Q_OBJECT
+
+private slots:
+    void browseRefusesWithoutASavedDocument_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("first window") << "Untitled";
+        QTest::newRow("new window") << "Untitled:3";
+        QTest::newRow("no document") << QString();
+    }
+
+    void browseRefusesWithoutASavedDocument()
+    {
+        QFETCH(QString, caption);
+        FakeWorkspace ws;
+        if (!caption.isNull())
+            ws.addDocument(caption);
+        PairWidgets w;
+        PathPair pair(ws, w.path, w.relative, w.check);
+        pair.setPath("/home/ann/typed.gif");
+
+        QCOMPARE(pair.browse(), QString());
+        QCOMPARE(ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QCOMPARE(ws.scripted.messageRequests.constFirst().title, QString("Tavelo"));
+        QVERIFY(ws.scripted.fileRequests.isEmpty());
+        QCOMPARE(w.path->text(), QString());
+        QCOMPARE(w.relative->text(), QString());
+    }
+
+    void browseUsesTheSharedDialog()
+    {
+        FakeWorkspace ws;
+        ws.addDocument("/home/ann/site/a.htm");
+        // As left by File > Open.
+        ws.CMDialog1.setTitle("Open");
+        ws.CMDialog1.setFilter("Hypertext(*.htm*)|*.htm*");
+        ws.CMDialog1.setFileName("/home/ann/site/old.htm");
+        ws.scripted.answerFile("/home/ann/site/img/b.gif");
+
+        QCOMPARE(BrowseForFile(ws), QString("/home/ann/site/img/b.gif"));
+        QCOMPARE(ws.scripted.fileRequests.size(), 1);
+        const FileDialogRequest request = ws.scripted.fileRequests.constFirst();
+        QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
+        QCOMPARE(request.title, QString("Browse"));
+        QCOMPARE(request.nameFilters,
+                 QStringList({"Hypertext(*.htm*) (*.htm*)",
+                              "Image (*.gif *.jpeg *.avi *.jpg *.bmp *.tif)", "Sound (*.au *.wav)",
+                              "Text (*.txt *.doc)", "All (*)"}));
+        QCOMPARE(request.filterIndex, 0);
+        QCOMPARE(request.fileName, QString("/home/ann/site/old.htm"));
+        // What was set stays for the next caller.
+        QCOMPARE(ws.CMDialog1.title(), QString("Browse"));
+        QCOMPARE(ws.CMDialog1.filter(),
+                 QString("Hypertext(*.htm*)|*.htm*|Image|*.gif;*.jpeg;*.avi;*.jpg;*.bmp;*.tif|"
+                         "Sound|*.au;*.wav|Text|*.txt;*.doc|All|*.*"));
+        QCOMPARE(ws.CMDialog1.fileName(), QString("/home/ann/site/img/b.gif"));
+        QVERIFY(ws.scripted.messageRequests.isEmpty());
+    }
+
+    void browseFillsThePairAndCancelEmptiesIt()
+    {
+        FakeWorkspace ws;
+        ws.addDocument("C:\\web\\site\\a.htm");
+        PairWidgets w;
+        PathPair pair(ws, w.path, w.relative, w.check);
+
+        ws.scripted.answerFile("C:\\web\\site\\img\\b.gif");
+        QCOMPARE(pair.browse(), QString("C:\\web\\site\\img\\b.gif"));
+        QCOMPARE(w.path->text(), QString("C:\\web\\site\\img\\b.gif"));
+        QCOMPARE(w.relative->text(), QString("img/b.gif"));
+
+        ws.scripted.cancelFile();
+        QCOMPARE(pair.browse(), QString());
+        QCOMPARE(w.path->text(), QString());
+        QCOMPARE(w.relative->text(), QString());
+        QVERIFY(ws.scripted.messageRequests.isEmpty());
+    }
+
+    void typingRefreshesOnEveryCharacter()
+    {
+        FakeWorkspace ws;
+        ws.addDocument("/home/ann/site/a.htm");
+        PairWidgets w;
+        PathPair pair(ws, w.path, w.relative, w.check);
+        QStringList shown;
+        for (const QChar c : QStringLiteral("/home/ann/img/b")) {
+            QTest::keyClick(w.path, c.toLatin1());
+            shown << w.relative->text();
+        }
+        QCOMPARE(shown, QStringList({"/", "/h", "/ho", "/hom", "/home", "../../", "../../a",
+                                     "../../an", "../../ann", "../", "../i", "../im", "../img",
+                                     "../img/", "../img/b"}));
+
+        // Another document becomes active: the next character follows it.
+        ws.addDocument("/home/ann/img/index.htm");
+        QTest::keyClick(w.path, '.');
+        QCOMPARE(w.relative->text(), QString("b."));
+        // No document at all: the path itself.
+        ws.activate(-1);
+        QTest::keyClick(w.path, 'g');
+        QCOMPARE(w.relative->text(), QString("/home/ann/img/b.g"));
+    }
+
+    void valueFollowsTheCheckBox()
+    {
+        FakeWorkspace ws;
+        ws.addDocument("/home/ann/site/a.htm");
+        PairWidgets w;
+        w.check->setChecked(false);
+        PathPair pair(ws, w.path, w.relative, w.check);
+        QVERIFY(w.check->isChecked()); // ticked at start
+
+        w.path->setText("/home/ann/site/img/b.gif");
+        QCOMPARE(pair.value(), QString("img/b.gif"));
+        w.check->setChecked(false);
+        QCOMPARE(pair.value(), QString("/home/ann/site/img/b.gif"));
+
+        // The relative box can be edited; the next change of the path
+        // overwrites it.
+        w.check->setChecked(true);
+        w.relative->setText("pics/b.gif");
+        QCOMPARE(pair.value(), QString("pics/b.gif"));
+        w.path->setText("/home/ann/site/c.gif");
+        QCOMPARE(pair.value(), QString("c.gif"));
+
+        // A web address reads the same both ways.
+        w.path->setText("http://example.com/b.gif");
+        QCOMPARE(pair.value(), QString("http://example.com/b.gif"));
+        w.check->setChecked(false);
+        QCOMPARE(pair.value(), QString("http://example.com/b.gif"));
+    }
+
+    void comboPathBox()
+    {
+        FakeWorkspace ws;
+        ws.addDocument("/home/ann/site/a.htm");
+        QWidget window;
+        auto *combo = new QComboBox(&window);
+        combo->setEditable(true);
+        combo->addItems({"/home/ann/site/one.htm", "/home/ann/two.htm"});
+        combo->setEditText(QString());
+        auto *relative = new QLineEdit(&window);
+        auto *check = new QCheckBox("Use RelPath", &window);
+        PathPair pair(ws, combo, relative, check);
+
+        combo->setEditText("/home/ann/site/x/y.htm");
+        QCOMPARE(pair.value(), QString("x/y.htm"));
+        QTest::keyClick(combo->lineEdit(), 'l');
+        QCOMPARE(relative->text(), QString("x/y.html"));
+        // Choosing an entry shows that entry's relative form.
+        combo->setCurrentIndex(1);
+        QCOMPARE(pair.path(), QString("/home/ann/two.htm"));
+        QCOMPARE(pair.value(), QString("../two.htm"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestPathPair)
+#include "test_pathpair.moc"

@@ -1,0 +1,130 @@
+#include "services/RelativePath.h"
+#include "support/TestMain.h"
+
+class TestRelativePath : public QObject {
+    Q_OBJECT
+
+private slots:
+    void driveLetterPaths_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("expected");
+
+        const auto row = [](const char *name, const char *document, const char *picked,
+                            const char *expected) {
+            QTest::newRow(name) << QString::fromLatin1(document) << QString::fromLatin1(picked)
+                                << QString::fromLatin1(expected);
+        };
+        row("no backslash", "C:\\web\\site\\a.htm", "page2.htm", "page2.htm");
+        row("empty", "C:\\web\\site\\a.htm", "", "");
+        row("backslash only first", "C:\\web\\a.htm", "\\b.gif", "\\b.gif");
+        row("same file", "C:\\web\\site\\a.htm", "C:\\web\\site\\a.htm", "a.htm");
+        row("same folder k=3", "C:\\web\\site\\a.htm", "C:\\web\\site\\b.gif", "b.gif");
+        row("same folder k=2", "C:\\web\\a.htm", "C:\\web\\b.gif", "b.gif");
+        row("same folder at top", "C:\\a.htm", "C:\\b.gif", "b.gif");
+        row("down one", "C:\\web\\site\\a.htm", "C:\\web\\site\\img\\b.gif", "img/b.gif");
+        row("down one k=2", "C:\\web\\a.htm", "C:\\web\\img\\b.gif", "img/b.gif");
+        row("down one at top", "C:\\a.htm", "C:\\img\\b.gif", "img/b.gif");
+        row("up one", "C:\\web\\site\\sub\\a.htm", "C:\\web\\site\\b.gif", "../b.gif");
+        row("up two", "C:\\web\\site\\sub\\a.htm", "C:\\web\\b.gif", "../../b.gif");
+        row("up one deeper", "C:\\a\\b\\c\\x.htm", "C:\\a\\b\\x.htm", "../x.htm");
+        row("sibling", "C:\\web\\site\\a\\x.htm", "C:\\web\\site\\b\\y.gif", "../b/y.gif");
+        row("sibling img", "C:\\web\\site\\sub\\a.htm", "C:\\web\\site\\img\\b.gif",
+            "../img/b.gif");
+        row("sibling at top", "C:\\a\\x.htm", "C:\\b\\y.gif", "../b/y.gif");
+        row("k=3 m-k=2", "C:\\w\\s\\a\\q\\x.htm", "C:\\w\\s\\b\\r\\y.gif", "../../b/r/y.gif");
+        row("case differs", "C:\\web\\site\\a.htm", "C:\\Web\\site\\b.gif",
+            "../../Web/site/b.gif");
+        row("own folder from inside", "C:\\web\\a.htm", "C:\\web", "../web");
+        row("trailing backslash", "C:\\web\\a.htm", "C:\\web\\img\\", "img/");
+        row("own folder trailing backslash", "C:\\web\\a.htm", "C:\\web\\", "");
+        row("other drive", "D:\\web\\a.htm", "C:\\web\\b.gif", "C:\\web\\b.gif");
+        row("untitled", "Untitled", "C:\\web\\b.gif", "C:\\web\\b.gif");
+        row("untitled slot", "Untitled:2", "C:\\web\\b.gif", "C:\\web\\b.gif");
+        row("document with slashes", "/home/ann/a.htm", "C:\\web\\b.gif", "C:\\web\\b.gif");
+    }
+
+    void driveLetterPaths()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, picked);
+        QFETCH(QString, expected);
+        QCOMPARE(MakeRelativePath(picked, document), expected);
+    }
+
+    void nativePaths_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("picked");
+        QTest::addColumn<QString>("expected");
+
+        const auto row = [](const char *name, const QString &document, const QString &picked,
+                            const QString &expected) {
+            QTest::newRow(name) << document << picked << expected;
+        };
+        const QString doc = QStringLiteral("/home/ann/site/a.htm");
+        row("down one", doc, "/home/ann/site/img/b.gif", "img/b.gif");
+        row("up one", doc, "/home/ann/b.gif", "../b.gif");
+        row("same folder", doc, "/home/ann/site/b.gif", "b.gif");
+        row("same file", doc, doc, "a.htm");
+        row("sibling", "/home/ann/site/sub/a.htm", "/home/ann/site/img/b.gif", "../img/b.gif");
+        row("only the root shared", "/home/ann/a.htm", "/srv/www/b.gif", "../../srv/www/b.gif");
+        row("document at the root", "/a.htm", "/img/b.gif", "img/b.gif");
+        row("case differs", "/home/Ann/a.htm", "/home/ann/b.gif", "../ann/b.gif");
+        row("own folder trailing slash", doc, "/home/ann/site/", "");
+        row("folder trailing slash", doc, "/home/ann/site/img/", "img/");
+        row("blanks and dots kept", doc, "/home/ann/site/my pics/a b.c.gif",
+            "my pics/a b.c.gif");
+        row("bare name", doc, "page2.htm", "page2.htm");
+        row("relative typed", doc, "img/b.gif", "img/b.gif");
+        row("slash only first", doc, "/b.gif", "/b.gif");
+        row("web address", doc, "http://example.com/a/b.gif", "http://example.com/a/b.gif");
+        row("file address", doc, "file:///home/ann/site/b.gif", "file:///home/ann/site/b.gif");
+        row("web address with backslash", "C:\\web\\a.htm", "http://example.com\\b.gif",
+            "http://example.com\\b.gif");
+        row("untitled", "Untitled", "/home/ann/b.gif", "/home/ann/b.gif");
+        row("untitled slot", "Untitled:3", "/home/ann/b.gif", "/home/ann/b.gif");
+        row("no document", QString(), "/home/ann/b.gif", "/home/ann/b.gif");
+        row("document with backslashes", "C:\\web\\a.htm", "/home/ann/b.gif",
+            "/home/ann/b.gif");
+
+        // Far deeper than twenty folders.
+        QString deep;
+        for (int i = 0; i < 30; ++i)
+            deep += QStringLiteral("/d%1").arg(i);
+        row("deep down", deep + "/a.htm", deep + "/x/y/b.gif", "x/y/b.gif");
+        row("deep up", deep + "/a.htm", "/d0/d1/b.gif", QStringLiteral("../").repeated(28) + "b.gif");
+        QString deepWindows = QStringLiteral("C:");
+        for (int i = 0; i < 30; ++i)
+            deepWindows += QStringLiteral("\\d%1").arg(i);
+        row("deep drive letter", deepWindows + "\\a.htm", deepWindows + "\\img\\b.gif",
+            "img/b.gif");
+    }
+
+    void nativePaths()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, picked);
+        QFETCH(QString, expected);
+        QCOMPARE(MakeRelativePath(picked, document), expected);
+    }
+
+    // C:\web\img\b.gif typed character by character beside C:\web\a.htm.
+    void typedCharacterByCharacter()
+    {
+        const QString document = QStringLiteral("C:\\web\\a.htm");
+        const QString typed = QStringLiteral("C:\\web\\img\\b.gif");
+        const QStringList expected = {
+            "C", "C:", "../", "../w", "../we", "../web", "", "i", "im", "img", "img/",
+            "img/b", "img/b.", "img/b.g", "img/b.gi", "img/b.gif",
+        };
+        QStringList shown;
+        for (int length = 1; length <= typed.size(); ++length)
+            shown << MakeRelativePath(typed.left(length), document);
+        QCOMPARE(shown, expected);
+    }
+};
+
+TAVELO_TEST_MAIN(TestRelativePath)
+#include "test_relativepath.moc"

@@ -1,0 +1,43 @@
+#include "support/FakeWorkspace.h"
+
+#include "edit/TextBox.h"
+
+FakeWorkspace::FakeWorkspace() = default;
+FakeWorkspace::~FakeWorkspace() = default;
+
+int FakeWorkspace::addDocument(const QString &caption, const QString &text)
+{
+    auto document = std::make_shared<Document>();
+    document->caption = caption;
+    document->box = std::make_unique<TextBox>();
+    document->box->loadText(text);
+    documents_ << document;
+    active_ = int(documents_.size()) - 1;
+    return active_;
+}
+
+void FakeWorkspace::activate(int index)
+{
+    active_ = index >= 0 && index < documents_.size() ? index : -1;
+}
+
+void FakeWorkspace::setCaption(int index, const QString &caption)
+{
+    if (index >= 0 && index < documents_.size())
+        documents_[index]->caption = caption;
+}
+
+TextBox *FakeWorkspace::document(int index) const
+{
+    return index >= 0 && index < documents_.size() ? documents_[index]->box.get() : nullptr;
+}
+
+TextBox *FakeWorkspace::ActiveEditor() const
+{
+    return document(active_);
+}
+
+QString FakeWorkspace::activeCaption() const
+{
+    return active_ >= 0 ? documents_[active_]->caption : QString();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "services/ExternalPrograms.h"
+#include "services/SharedFileDialog.h"
+#include "services/Workspace.h"
+#include "support/ScriptedPrompts.h"
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class TextBox;
+
+// A Workspace for dialog tests: scripted prompts, the shared file dialog,
+// the program settings, and any number of documents (a caption and a text
+// box each), one of which may be active.
+class FakeWorkspace : public Workspace {
+public:
+    FakeWorkspace();
+    ~FakeWorkspace() override;
+
+    ScriptedPrompts scripted;
+    SharedFileDialog CMDialog1{scripted};
+    ExternalPrograms externalPrograms{scripted, CMDialog1};
+
+    // Adds a document and makes it the active one; returns its index.
+    int addDocument(const QString &caption, const QString &text = QString());
+    // The active document's index, or -1 for none.
+    void activate(int index);
+    int activeIndex() const { return active_; }
+    void setCaption(int index, const QString &caption);
+    TextBox *document(int index) const;
+    int documentCount() const { return int(documents_.size()); }
+
+    // How often the wizard-opening or wizard-closing step ran.
+    int enableFrameCount = 0;
+
+    TextBox *ActiveEditor() const override;
+    QString activeCaption() const override;
+    Prompts &prompts() override { return scripted; }
+    SharedFileDialog &fileDialog() override { return CMDialog1; }
+    ExternalPrograms &programs() override { return externalPrograms; }
+    void enableFrame() override { ++enableFrameCount; }
+
+private:
+    struct Document {
+        QString caption;
+        std::unique_ptr<TextBox> box;
+    };
+    QList<std::shared_ptr<Document>> documents_;
+    int active_ = -1;
+};
