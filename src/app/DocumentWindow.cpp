@@ -1,5 +1,6 @@
 #include "app/DocumentWindow.h"
 
+#include "app/CrashRecovery.h"
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
 #include "app/MenuItems.h"
@@ -59,6 +60,10 @@ void DocumentWindow::setModified(bool modified)
 {
     frame_.table().state(slot_).Modified = modified;
     setWindowModified(modified);
+    if (modified)
+        frame_.recovery().schedule(this);
+    else
+        frame_.recovery().forget(this);
 }
 
 void DocumentWindow::loadDocumentText(const QString &text)
@@ -113,15 +118,16 @@ QMenu *DocumentWindow::buildFileMenu()
 {
     QMenu *menu = newMenu(this, "mnuFile", QStringLiteral("&File"));
     FileCommands &files = frame_.files();
-    connect(addMenuItem(menu, "mnuFNew", QStringLiteral("&New")), &QAction::triggered, this,
+    connect(addMenuItem(menu, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
             [this] { frame_.newFromMenu(true); });
     connect(addMenuItem(menu, "mnuFOpen", QStringLiteral("&Open...")), &QAction::triggered, this,
             [&files] { files.PromptOpenFile(); });
-    connect(addMenuItem(menu, "mnuFClose", QStringLiteral("&Close")), &QAction::triggered, this,
+    connect(addMenuItem(menu, "mnuFClose", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W)), &QAction::triggered, this,
             [this, &files] { files.Close(this); });
-    connect(addMenuItem(menu, "mnuFSave", QStringLiteral("&Save")), &QAction::triggered, this,
+    connect(addMenuItem(menu, "mnuFSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
             [this, &files] { files.Save(this); });
-    connect(addMenuItem(menu, "mnuFSaveAs", QStringLiteral("Save &As...")), &QAction::triggered,
+    connect(addMenuItem(menu, "mnuFSaveAs", QStringLiteral("Save &As..."),
+                                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), &QAction::triggered,
             this, [this, &files] { files.SaveAs(this); });
     addMenuItem(menu, "prntmnu", QStringLiteral("&Print"))->setEnabled(false);
     menu->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
@@ -142,7 +148,7 @@ QMenu *DocumentWindow::buildFileMenu()
     font->menuAction()->setVisible(false);
     font->menuAction()->setEnabled(false);
 
-    connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit")), &QAction::triggered, &frame_,
+    connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, &frame_,
             &QWidget::close);
     recent_ = new RecentFileEntries(menu, this);
     connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) {
@@ -191,10 +197,12 @@ QMenu *DocumentWindow::buildEditMenu()
                                 QKeySequence(Qt::SHIFT | Qt::ALT | Qt::Key_Backspace));
     connect(undo, &QAction::triggered, text_, &TextBox::undo);
     connect(redo, &QAction::triggered, text_, &TextBox::redo);
-    connect(menu, &QMenu::aboutToShow, this, [this, undo, redo] {
+    auto updateUndo = [this, undo, redo] {
         undo->setEnabled(text_->canUndo());
         redo->setEnabled(text_->canRedo());
-    });
+    };
+    updateUndo();
+    connect(text_, &TextBox::changed, this, updateUndo);
     menu->addSeparator()->setObjectName(QStringLiteral("mnuEUndoSep"));
     onEditor(addMenuItem(menu, "mnuECut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)), CutSelection);
     onEditor(addMenuItem(menu, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)), CopySelection);

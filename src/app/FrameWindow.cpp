@@ -1,5 +1,6 @@
 #include "app/FrameWindow.h"
 
+#include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
 #include "app/FrameToolbar.h"
@@ -55,6 +56,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     mdi_->setBackground(palette().brush(QPalette::Dark));
 
     status_ = new StatusLine(statusBar());
+    recovery_ = new CrashRecovery(*this, CrashRecovery::defaultFolder(), 1000);
     buildFrameMenus();
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
@@ -69,14 +71,14 @@ FrameWindow::~FrameWindow()
 void FrameWindow::buildFrameMenus()
 {
     QMenu *file = newMenu(this, "mnuFile", QStringLiteral("&File"));
-    connect(addMenuItem(file, "mnuFNew", QStringLiteral("&New")), &QAction::triggered, this,
+    connect(addMenuItem(file, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
             [this] { newFromMenu(false); });
     connect(addMenuItem(file, "mnuFOpen", QStringLiteral("&Open")), &QAction::triggered, this, [this] {
         files_->PromptOpenFile();
         if (table_.AnyDocumentOpen())
             setPreviewAndSaveShown(true);
     });
-    connect(addMenuItem(file, "mnuFExit", QStringLiteral("E&xit")), &QAction::triggered, this,
+    connect(addMenuItem(file, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
             &QWidget::close);
     file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     auto *entries = new RecentFileEntries(file, this);
@@ -170,6 +172,10 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
     table_.setWindow(slot, document);
     QMdiSubWindow *window = mdi_->addSubWindow(document);
     window->setWindowIcon(ToolbarArt::programIcon());
+    // Ctrl+W belongs to File > Close; the window menu keeps Ctrl+F4.
+    for (QAction *action : window->systemMenu()->actions())
+        if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
+            action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The window's Load.
     setPreviewAndSaveShown(true);
     window->show();
@@ -279,6 +285,7 @@ bool FrameWindow::queryUnload(DocumentWindow *document)
 void FrameWindow::documentUnloaded(DocumentWindow *document)
 {
     table_.state(document->slot()).Closed = true;
+    recovery_->forget(document);
     if (table_.AnyDocumentOpen())
         return;
     setEditPicturesShown(false);

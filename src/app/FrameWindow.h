@@ -9,6 +9,7 @@
 
 #include <memory>
 
+class CrashRecovery;
 class DocumentWindow;
 class FileCommands;
 class FrameToolbar;
@@ -51,6 +52,7 @@ public:
     FindController &find() { return *find_; }
     SearchState &searchState() { return search_; }
     WizardHost &wizards() { return *wizards_; }
+    CrashRecovery &recovery() { return *recovery_; }
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
@@ -103,5 +105,6 @@ private:
     QList<QMenu *> frameMenus_;
     QAction *frameToolbarItem_ = nullptr;
     StatusLine *status_ = nullptr;
+    CrashRecovery *recovery_ = nullptr;
     bool closing_ = false;
 };

@@ -1,8 +1,10 @@
 #include "app/StartUp.h"
 
+#include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
+#include "app/SystemQuitWatcher.h"
 #include "app/ToolbarArt.h"
 #include "services/QtPrompts.h"
 
@@ -112,6 +114,7 @@ FrameWindow *StartUp::enableFrame()
             emit finished();
         });
         frame_->load();
+        frame_->recovery().offerRestore();
     }
     frame_->setEnabled(true);
     return frame_.get();
@@ -187,6 +190,18 @@ int runTavelo(int argc, char **argv)
     QtPrompts prompts;
     StartUp startUp(prompts, 900);
     QObject::connect(&startUp, &StartUp::finished, &app, &QCoreApplication::quit);
+    // Asked to quit by the system: every unsaved document is kept for the
+    // next start before the program goes.
+    auto keepUnsaved = [&startUp] {
+        if (FrameWindow *frame = startUp.frame())
+            frame->recovery().writeAll();
+    };
+    SystemQuitWatcher watcher;
+    QObject::connect(&watcher, &SystemQuitWatcher::quitRequested, &app, [&app, keepUnsaved] {
+        keepUnsaved();
+        app.quit();
+    });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, keepUnsaved);
     if (files.isEmpty())
         startUp.start();
     else

@@ -24,7 +24,7 @@ struct FileDialogRequest {
     bool confirmOverwrite = true;
 };
 
-enum class MessageButtons { Ok, YesNoCancel };
+enum class MessageButtons { Ok, YesNo, YesNoCancel };
 enum class MessageIcon { None, Exclamation };
 enum class MessageAnswer { Ok, Yes, No, Cancel };
 

@@ -51,8 +51,13 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
         box.exec();
         return MessageAnswer::Ok;
     }
-    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    box.setEscapeButton(QMessageBox::Cancel);
+    if (request.buttons == MessageButtons::YesNo) {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box.setEscapeButton(QMessageBox::No);
+    } else {
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setEscapeButton(QMessageBox::Cancel);
+    }
     switch (request.defaultAnswer) {
     case MessageAnswer::No: box.setDefaultButton(QMessageBox::No); break;
     case MessageAnswer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;

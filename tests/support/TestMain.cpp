@@ -4,6 +4,9 @@
 
 TestEnvironment::TestEnvironment()
 {
+    // A test's child process works in the folders its parent made.
+    if (qEnvironmentVariableIsSet("TAVELO_TEST_CHILD"))
+        return;
     const QString root = dir_.path();
     for (const char *name : {"config", "data", "cache", "state", "home", "runtime"})
         QDir(root).mkpath(QLatin1String(name));

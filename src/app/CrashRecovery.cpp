@@ -1,0 +1,167 @@
+#include "app/CrashRecovery.h"
+
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+#include "files/DocumentIo.h"
+#include "services/AppPaths.h"
+#include "services/Prompts.h"
+
+#include <QBuffer>
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QTimer>
+
+#include <cerrno>
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const quint32 kMagic = 0x54564C52; // "TVLR"
+const quint32 kVersion = 1;
+const char kSuffix[] = ".tavelo-recovery";
+
+struct Copy {
+    QString caption;
+    int encoding = 0;
+    QString text;
+};
+
+bool readCopy(const QString &path, Copy &copy)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    quint32 magic = 0, version = 0;
+    qint32 encoding = 0;
+    in >> magic >> version;
+    if (magic != kMagic || version != kVersion)
+        return false;
+    in >> copy.caption >> encoding >> copy.text;
+    copy.encoding = encoding;
+    return in.status() == QDataStream::Ok;
+}
+
+bool processIsAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+} // namespace
+
+CrashRecovery::CrashRecovery(FrameWindow &frame, const QString &folder, int delayMilliseconds)
+    : QObject(&frame), frame_(frame), folder_(folder), delay_(delayMilliseconds)
+{
+}
+
+QString CrashRecovery::defaultFolder()
+{
+    return AppPaths::dataDir() + QStringLiteral("/recovery");
+}
+
+QString CrashRecovery::copyPath(const DocumentWindow *document) const
+{
+    return folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(document->slot())
+           + QLatin1String(kSuffix);
+}
+
+void CrashRecovery::schedule(DocumentWindow *document)
+{
+    QTimer *&timer = timers_[document];
+    if (!timer) {
+        timer = new QTimer(document);
+        timer->setSingleShot(true);
+        timer->setInterval(delay_);
+        QPointer<DocumentWindow> guard(document);
+        connect(timer, &QTimer::timeout, this, [this, guard] {
+            if (guard)
+                write(guard);
+        });
+        connect(document, &QObject::destroyed, this, [this, document] { timers_.remove(document); });
+    }
+    timer->start();
+}
+
+void CrashRecovery::forget(DocumentWindow *document)
+{
+    if (QTimer *timer = timers_.value(document))
+        timer->stop();
+    QFile::remove(copyPath(document));
+}
+
+void CrashRecovery::writeAll()
+{
+    for (DocumentWindow *document : frame_.table().openWindows())
+        if (document->isModified())
+            write(document);
+}
+
+void CrashRecovery::write(DocumentWindow *document)
+{
+    if (!document->isModified())
+        return;
+    QByteArray bytes;
+    {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        QDataStream out(&buffer);
+        out << kMagic << kVersion << document->caption() << qint32(document->encoding())
+            << document->Text1()->text();
+    }
+    QDir().mkpath(folder_);
+    writeFileAtomically(copyPath(document), bytes);
+}
+
+QStringList CrashRecovery::staleCopies() const
+{
+    QStringList stale;
+    const QDir dir(folder_);
+    const QStringList names =
+        dir.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Name);
+    for (const QString &name : names) {
+        const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong();
+        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid))
+            stale << dir.filePath(name);
+    }
+    return stale;
+}
+
+int CrashRecovery::offerRestore()
+{
+    const QStringList stale = staleCopies();
+    if (stale.isEmpty())
+        return 0;
+    MessageRequest question;
+    question.title = QString::fromLatin1(kProgramTitle);
+    question.buttons = MessageButtons::YesNo;
+    question.icon = MessageIcon::Exclamation;
+    question.defaultAnswer = MessageAnswer::Yes;
+    question.text = stale.size() == 1
+                        ? QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")
+                        : QStringLiteral("Tavelo did not end normally. Restore the %1 unsaved documents?")
+                              .arg(stale.size());
+    int restored = 0;
+    if (frame_.prompts().message(question) == MessageAnswer::Yes) {
+        for (const QString &path : stale) {
+            Copy copy;
+            if (!readCopy(path, copy))
+                continue;
+            DocumentWindow *document = frame_.NewDocument();
+            if (!copy.caption.startsWith(QLatin1String("Untitled")))
+                document->setCaption(copy.caption);
+            document->setEncoding(TextEncoding(copy.encoding));
+            document->loadDocumentText(copy.text);
+            document->setModified(true);
+            ++restored;
+        }
+    }
+    for (const QString &path : stale)
+        QFile::remove(path);
+    return restored;
+}

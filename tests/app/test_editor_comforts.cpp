@@ -1,0 +1,135 @@
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "app/StartUp.h"
+#include "app/StatusLine.h"
+#include "edit/TextBox.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QProcess>
+#include <QSignalSpy>
+
+// What users of a modern editor expect around the classic commands: undo,
+// the usual file keys, the status bar and the command line.
+class TestEditorComforts : public QObject {
+    Q_OBJECT
+
+private slots:
+    void undoTakesBackEachCommandWhole_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("markup") << QStringLiteral("boldmnu");
+        QTest::newRow("stylesheet") << QStringLiteral("stylesheetmnu");
+        QTest::newRow("cut") << QStringLiteral("mnuECut");
+        QTest::newRow("paste") << QStringLiteral("mnuEPaste");
+        QTest::newRow("delete") << QStringLiteral("mnuEDelete");
+        QTest::newRow("time/date") << QStringLiteral("mnuETime");
+    }
+
+    void undoTakesBackEachCommandWhole()
+    {
+        QFETCH(QString, command);
+        FrameFixture f;
+        const QString before = QStringLiteral("one\r\ntwo three");
+        f.open(f.writeFile(QStringLiteral("u.htm"), before.toUtf8()));
+        // A freshly opened file has nothing to undo.
+        QVERIFY(!f.menuItem(QStringLiteral("mnuEUndo"))->isEnabled());
+        QGuiApplication::clipboard()->setText(QStringLiteral("pasted\r\ntext"));
+        f.editor()->select(2, 5);
+        f.choose(command);
+        QVERIFY(f.editor()->text() != before);
+        f.key(Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.editor()->text(), before);
+        // Nothing is left to undo: the opened text stays.
+        QVERIFY(!f.menuItem(QStringLiteral("mnuEUndo"))->isEnabled());
+        f.key(Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.editor()->text(), before);
+        f.key(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier);
+        QVERIFY(f.editor()->text() != before);
+    }
+
+    void theUsualFileKeys()
+    {
+        FrameFixture f;
+        f.key(Qt::Key_N, Qt::ControlModifier);
+        QCOMPARE(f.active()->caption(), QStringLiteral("Untitled:2"));
+        f.type(QStringLiteral("<p>"));
+        const QString path = f.files.filePath(QStringLiteral("keys.htm"));
+        f.prompts.answerFile(path);
+        f.key(Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(f.active()->caption(), path);
+        const QString copy = f.files.filePath(QStringLiteral("copy.htm"));
+        f.prompts.answerFile(copy);
+        f.key(Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(f.active()->caption(), copy);
+        QCOMPARE(FrameFixture::readFile(copy), QByteArray("<p>\r\n"));
+        f.key(Qt::Key_W, Qt::ControlModifier);
+        QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
+        QSignalSpy ended(f.frame.get(), &FrameWindow::programEnded);
+        f.key(Qt::Key_Q, Qt::ControlModifier);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    void statusBarShowsCaretEncodingAndLineBreaks()
+    {
+        FrameFixture f;
+        f.open(f.writeFile(QStringLiteral("s.htm"), "\xEF\xBB\xBF<p>\n\xC3\xA9t\xC3\xA9\n"));
+        StatusLine *status = f.frame->statusLine();
+        QCOMPARE(status->encodingText(), QStringLiteral("UTF-8 with BOM"));
+        QCOMPARE(status->lineBreakText(), QStringLiteral("LF"));
+        f.editor()->SetSelStart(6);
+        QCOMPARE(status->caretText(), QStringLiteral("Ln 2, Col 3"));
+        f.open(f.writeFile(QStringLiteral("l.htm"), "caf\xE9\r\n"));
+        QCOMPARE(status->encodingText(), QStringLiteral("8-bit (Windows-1252)"));
+        QCOMPARE(status->lineBreakText(), QStringLiteral("CR LF"));
+    }
+
+    void commandLineOpensFilesAndSkipsTheQuestion()
+    {
+        QTemporaryDir dir;
+        auto make = [&dir](const char *name, const QByteArray &bytes) {
+            QFile file(dir.filePath(QLatin1String(name)));
+            file.open(QIODevice::WriteOnly);
+            file.write(bytes);
+            return file.fileName();
+        };
+        const QString a = make("a.htm", "<p>a");
+        const QString b = make("b.htm", QByteArray(70000, 'b')); // no size limit here
+        const QString missing = dir.filePath(QStringLiteral("missing.htm"));
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.startWithFiles({a, missing, b});
+        FrameWindow *frame = startUp.frame();
+        QVERIFY(frame && frame->isVisible());
+        QVERIFY(!startUp.question()->isVisible());
+        QStringList captions;
+        for (DocumentWindow *window : frame->table().openWindows())
+            captions << window->caption();
+        QCOMPARE(captions, (QStringList{a, b}));
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
+        prompts.allowUnscriptedMessages = true;
+    }
+
+    void versionAndHelp()
+    {
+        const QString binary = qEnvironmentVariable("TAVELO_BINARY");
+        if (binary.isEmpty())
+            QSKIP("TAVELO_BINARY is not set (run through ctest)");
+        QProcess version;
+        version.start(binary, {QStringLiteral("--version")});
+        QVERIFY(version.waitForFinished(10000));
+        QCOMPARE(version.exitCode(), 0);
+        QVERIFY(version.readAllStandardOutput().startsWith("Tavelo "));
+        QProcess help;
+        help.start(binary, {QStringLiteral("--help")});
+        QVERIFY(help.waitForFinished(10000));
+        QVERIFY(help.readAllStandardOutput().contains("Usage: tavelo [FILE...]"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestEditorComforts)
+#include "test_editor_comforts.moc"
