@@ -1,0 +1,380 @@
+#include "edit/Replace.h"
+
+#include "edit/TextBox.h"
+#include "services/Prompts.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+Qt::CaseSensitivity sensitivityOf(const SearchState &state)
+{
+    return state.FindMatchCase != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
+// The beginnings of the non-overlapping occurrences of find, left to right.
+// Case-insensitive matching folds each character in place, so every match
+// is exactly find.size() characters of the text.
+QList<qsizetype> occurrencesOf(const QString &text, const QString &find, Qt::CaseSensitivity cs)
+{
+    QList<qsizetype> at;
+    if (find.isEmpty())
+        return at;
+    for (qsizetype i = text.indexOf(find, 0, cs); i >= 0; i = text.indexOf(find, i + find.size(), cs))
+        at << i;
+    return at;
+}
+
+// The characters [from, to) of text with every match in that range replaced.
+QString rebuilt(const QString &text, qsizetype from, qsizetype to, const QList<qsizetype> &matches,
+                qsizetype findLength, const QString &replacement)
+{
+    QString result;
+    result.reserve(to - from + matches.size() * (replacement.size() - findLength));
+    qsizetype done = from;
+    for (qsizetype match : matches) {
+        result += QStringView(text).mid(done, match - done);
+        result += replacement;
+        done = match + findLength;
+    }
+    result += QStringView(text).mid(done, to - done);
+    return result;
+}
+
+// Where an offset of the old text lands in the new one: shifted by the
+// change in length of the matches before it, or just after the
+// replacement of a match it stood inside.
+qsizetype mappedPosition(qsizetype position, const QList<qsizetype> &matches, qsizetype findLength,
+                         qsizetype replacementLength)
+{
+    const qsizetype before =
+        std::upper_bound(matches.begin(), matches.end(), position - findLength) - matches.begin();
+    const qsizetype shift = before * (replacementLength - findLength);
+    if (before < matches.size() && matches[before] < position)
+        return matches[before] + shift + replacementLength;
+    return position + shift;
+}
+
+void tell(Prompts &prompts, const QString &text)
+{
+    MessageRequest request;
+    request.text = text;
+    request.title = QString::fromLatin1(kProgramTitle);
+    prompts.message(request);
+}
+
+} // namespace
+
+int replaceAllIn(QString &text, const QString &find, const QString &replacement,
+                 Qt::CaseSensitivity cs)
+{
+    const QList<qsizetype> matches = occurrencesOf(text, find, cs);
+    if (!matches.isEmpty())
+        text = rebuilt(text, 0, text.size(), matches, find.size(), replacement);
+    return int(matches.size());
+}
+
+bool ReplaceAndSearchActiveDocument(TextBox *editor, SearchState &state,
+                                    const QString &replacement, Prompts &prompts)
+{
+    if (!editor || state.FindText.isEmpty())
+        return false;
+
+    bool replaced = false;
+    if (editor->SelText().compare(state.FindText, sensitivityOf(state)) == 0) {
+        const int start = editor->SelStart();
+        editor->SetSelText(replacement); // the caret is now after the replacement
+        replaced = true;
+        if (state.FindDirection == 1) {
+            // Down: from the end of the replacement itself, so that neither
+            // the new text nor an occurrence right after it is skipped.
+            state.FreshFind = true;
+        } else {
+            // Up: as after a find at the replaced occurrence, so the search
+            // continues before it.
+            editor->SetSelStart(start);
+            state.FreshFind = false;
+            state.LastFindPosition = start;
+        }
+    }
+    SearchActiveDocument(editor, state, prompts);
+    return replaced;
+}
+
+int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
+                               const QString &replacement, Prompts &prompts)
+{
+    if (!editor || state.FindText.isEmpty())
+        return 0;
+
+    const QString &find = state.FindText;
+    const QString source = editor->text();
+    const QList<qsizetype> matches = occurrencesOf(source, find, sensitivityOf(state));
+    if (matches.isEmpty()) {
+        tell(prompts, QStringLiteral("Cannot find \"") + find + QLatin1Char('"'));
+        return 0;
+    }
+
+    // One edit from the first occurrence to the end of the last: one undo
+    // step, and the text outside that range stays untouched.
+    const qsizetype first = matches.constFirst();
+    const qsizetype end = matches.constLast() + find.size();
+    const qsizetype caret =
+        mappedPosition(editor->SelStart(), matches, find.size(), replacement.size());
+    editor->select(int(first), int(end - first));
+    editor->SetSelText(rebuilt(source, first, end, matches, find.size(), replacement));
+    editor->SetSelStart(int(caret));
+
+    const int count = int(matches.size());
+    tell(prompts, count == 1 ? QStringLiteral("Replaced 1 occurrence.")
+                             : QStringLiteral("Replaced %1 occurrences.").arg(count));
+    return count;
+}
+
+ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *parent)
+    : QDialog(parent), state_(state), actions_(std::move(actions)), knownFindText_(state.FindText)
+{
+    setObjectName(QStringLiteral("frmReplace"));
+    setWindowTitle(QStringLiteral("Replace"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+
+    auto *findLabel = new QLabel(QStringLiteral("Fi&nd What:"), this);
+    findLabel->setObjectName(QStringLiteral("Label1"));
+    text_ = new QLineEdit(this);
+    text_->setObjectName(QStringLiteral("Text1"));
+    findLabel->setBuddy(text_);
+    auto *replaceLabel = new QLabel(QStringLiteral("Re&place With:"), this);
+    replaceLabel->setObjectName(QStringLiteral("Label2"));
+    replacement_ = new QLineEdit(this);
+    replacement_->setObjectName(QStringLiteral("Text2"));
+    replaceLabel->setBuddy(replacement_);
+
+    findNext_ = new QPushButton(QStringLiteral("&Find Next"), this);
+    findNext_->setObjectName(QStringLiteral("cmdFind"));
+    findNext_->setDefault(true);
+    replace_ = new QPushButton(QStringLiteral("&Replace"), this);
+    replace_->setObjectName(QStringLiteral("cmdReplace"));
+    replaceAll_ = new QPushButton(QStringLiteral("Replace &All"), this);
+    replaceAll_->setObjectName(QStringLiteral("cmdReplaceAll"));
+    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
+    cancel_->setObjectName(QStringLiteral("cmdcancel"));
+    cancel_->setAutoDefault(false);
+
+    case_ = new QCheckBox(QStringLiteral("Match &Case"), this);
+    case_->setObjectName(QStringLiteral("chkCase"));
+
+    auto *frame = new QGroupBox(QStringLiteral("Direction"), this);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *up = new QRadioButton(QStringLiteral("&Up"), frame);
+    up->setObjectName(QStringLiteral("optDirection(0)"));
+    auto *down = new QRadioButton(QStringLiteral("&Down"), frame);
+    down->setObjectName(QStringLiteral("optDirection(1)"));
+    direction_ = new QButtonGroup(this);
+    direction_->addButton(up, 0);
+    direction_->addButton(down, 1);
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(up);
+    frameLayout->addWidget(down);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(text_, 0, 1);
+    grid->addWidget(replaceLabel, 1, 0);
+    grid->addWidget(replacement_, 1, 1);
+    grid->addWidget(case_, 2, 0);
+    grid->addWidget(frame, 2, 1);
+    auto *buttons = new QVBoxLayout;
+    buttons->addWidget(findNext_);
+    buttons->addWidget(replace_);
+    buttons->addWidget(replaceAll_);
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Nothing to find yet; the last direction and case.
+    for (QPushButton *button : {findNext_, replace_, replaceAll_})
+        button->setEnabled(false);
+    case_->setChecked(state_.FindMatchCase != 0);
+    if (QAbstractButton *button = direction_->button(state_.FindDirection == 0 ? 0 : 1))
+        button->setChecked(true);
+
+    connect(text_, &QLineEdit::textChanged, this, [this](const QString &text) {
+        for (QPushButton *button : {findNext_, replace_, replaceAll_})
+            button->setEnabled(!text.isEmpty());
+    });
+    connect(direction_, &QButtonGroup::idClicked, this, [this](int index) {
+        state_.FindDirection = index;
+        emit optionsWritten();
+    });
+    connect(case_, &QCheckBox::toggled, this, [this](bool ticked) {
+        state_.FindMatchCase = ticked ? 1 : 0;
+        emit optionsWritten();
+    });
+    connect(findNext_, &QPushButton::clicked, this, [this] { run(actions_.findNext); });
+    connect(replace_, &QPushButton::clicked, this, [this] { run(actions_.replace); });
+    connect(replaceAll_, &QPushButton::clicked, this, [this] { run(actions_.replaceAll); });
+    connect(cancel_, &QPushButton::clicked, this, &ReplaceDialog::cancelClicked);
+}
+
+void ReplaceDialog::showState()
+{
+    if (state_.FindText != knownFindText_) {
+        knownFindText_ = state_.FindText;
+        text_->setText(state_.FindText);
+    }
+    case_->setChecked(state_.FindMatchCase != 0);
+    if (QAbstractButton *button = direction_->button(state_.FindDirection == 0 ? 0 : 1))
+        button->setChecked(true);
+}
+
+void ReplaceDialog::takeFindText()
+{
+    state_.FindText = text_->text();
+    knownFindText_ = state_.FindText;
+    emit findTextWritten();
+}
+
+void ReplaceDialog::run(const std::function<void()> &action)
+{
+    takeFindText();
+    if (action)
+        action();
+}
+
+void ReplaceDialog::cancelClicked()
+{
+    takeFindText();
+    state_.FindMatchCase = case_->isChecked() ? 1 : 0;
+    close();
+}
+
+bool ReplaceDialog::event(QEvent *event)
+{
+    // Coming back from the find dialog: show what was chosen there.
+    if (event->type() == QEvent::WindowActivate)
+        showState();
+    return QDialog::event(event);
+}
+
+void ReplaceDialog::keyPressEvent(QKeyEvent *event)
+{
+    // Esc is the Cancel button, which also keeps the text typed so far.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+ReplaceController::ReplaceController(SearchState &state, Prompts &prompts,
+                                     std::function<TextBox *()> activeEditor, QWidget *dialogParent)
+    : state_(state), prompts_(prompts), activeEditor_(std::move(activeEditor)),
+      dialogParent_(dialogParent)
+{
+}
+
+ReplaceController::~ReplaceController()
+{
+    delete dialog_.data();
+}
+
+TextBox *ReplaceController::editor() const
+{
+    return activeEditor_ ? activeEditor_() : nullptr;
+}
+
+void ReplaceController::takeReplacement()
+{
+    if (dialog_)
+        replacement_ = dialog_->replacementBox()->text();
+}
+
+void ReplaceController::openReplace()
+{
+    TextBox *active = editor();
+    if (!active)
+        return;
+
+    if (!dialog_) {
+        ReplaceDialog::Actions actions;
+        actions.findNext = [this] {
+            takeReplacement();
+            SearchActiveDocument(editor(), state_, prompts_);
+        };
+        actions.replace = [this] {
+            takeReplacement();
+            ReplaceAndSearchActiveDocument(editor(), state_, replacement_, prompts_);
+        };
+        actions.replaceAll = [this] {
+            takeReplacement();
+            ReplaceAllInActiveDocument(editor(), state_, replacement_, prompts_);
+        };
+        dialog_ = new ReplaceDialog(state_, std::move(actions), dialogParent_.data());
+        dialog_->replacementBox()->setText(replacement_);
+        // Closed dialogs delete themselves later; from now on a new one is made.
+        QObject::connect(dialog_.data(), &QDialog::finished, dialog_.data(), [this] {
+            takeReplacement();
+            dialog_.clear();
+        });
+        QObject::connect(dialog_.data(), &ReplaceDialog::findTextWritten, dialog_.data(),
+                         [this] { showFindTextInFindDialog(); });
+        QObject::connect(dialog_.data(), &ReplaceDialog::optionsWritten, dialog_.data(),
+                         [this] { showOptionsInFindDialog(); });
+    }
+
+    dialog_->showState();
+    const QString selected = active->SelText();
+    dialog_->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
+    state_.FreshFind = true;
+
+    dialog_->show();
+    dialog_->raise();
+    dialog_->activateWindow();
+}
+
+void ReplaceController::bringDialogToFront()
+{
+    if (dialog_ && dialog_->isVisible())
+        dialog_->raise();
+}
+
+FindDialog *ReplaceController::openFindDialog() const
+{
+    return find_ ? find_->dialog() : nullptr;
+}
+
+void ReplaceController::showFindTextInFindDialog()
+{
+    if (FindDialog *find = openFindDialog())
+        if (find->findTextBox()->text() != state_.FindText)
+            find->findTextBox()->setText(state_.FindText);
+}
+
+void ReplaceController::showOptionsInFindDialog()
+{
+    FindDialog *find = openFindDialog();
+    if (!find)
+        return;
+    find->caseBox()->setChecked(state_.FindMatchCase != 0);
+    const QString direction =
+        QStringLiteral("optDirection(%1)").arg(state_.FindDirection == 0 ? 0 : 1);
+    if (auto *button = find->findChild<QRadioButton *>(direction))
+        button->setChecked(true);
+}

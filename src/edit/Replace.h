@@ -1,0 +1,148 @@
+#pragma once
+
+#include "edit/Find.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class Prompts;
+class QButtonGroup;
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class TextBox;
+
+// Replaces every occurrence of find in text, left to right and without
+// overlapping, and returns how many were replaced. Letter case is compared
+// on the text itself (no upper-cased copy), so characters whose upper case
+// has another length keep their positions. An empty find text replaces
+// nothing.
+int replaceAllIn(QString &text, const QString &find, const QString &replacement,
+                 Qt::CaseSensitivity cs);
+
+// Replace: when the editor's selection is state.FindText (letter case as
+// state.FindMatchCase says), it becomes replacement as one undo step; then
+// the next occurrence is searched for as SearchActiveDocument does, down
+// from the end of the replacement or up from its beginning. Without a
+// matching selection this is just the search. Returns whether the selection
+// was replaced. A null editor or an empty find text is left alone.
+bool ReplaceAndSearchActiveDocument(TextBox *editor, SearchState &state,
+                                    const QString &replacement, Prompts &prompts);
+
+// Replace All: every occurrence of state.FindText in the editor's whole
+// text, whatever the caret and the direction, replaced as one undo step; the
+// caret keeps its place in the text around it. Then the message "Replaced
+// N occurrences." ("Replaced 1 occurrence."), or "Cannot find "..."" when
+// there is none. Returns the number replaced. A null editor or an empty
+// find text is left alone.
+int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
+                               const QString &replacement, Prompts &prompts);
+
+// The modeless replace dialog `frmReplace`. Like the find dialog it works on
+// the search state it is given: direction and case go to the state as they
+// are clicked, the find text when a button takes it. Each button stores the
+// text and calls its action; Cancel (or Esc) stores the text and the case box
+// and closes the dialog, which then deletes itself.
+class ReplaceDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    struct Actions {
+        std::function<void()> findNext;
+        std::function<void()> replace;
+        std::function<void()> replaceAll;
+    };
+
+    ReplaceDialog(SearchState &state, Actions actions, QWidget *parent = nullptr);
+
+    QLineEdit *findTextBox() const { return text_; }
+    QLineEdit *replacementBox() const { return replacement_; }
+    QCheckBox *caseBox() const { return case_; }
+    QPushButton *findNextButton() const { return findNext_; }
+    QPushButton *replaceButton() const { return replace_; }
+    QPushButton *replaceAllButton() const { return replaceAll_; }
+    QPushButton *cancelButton() const { return cancel_; }
+
+    // Shows the state's direction and case, and its find text when another
+    // dialog has stored a new one since this dialog last took or showed it.
+    // Runs whenever the dialog becomes the active window.
+    void showState();
+
+signals:
+    // A button has stored the find text in the state.
+    void findTextWritten();
+    // A click has stored the case or the direction in the state.
+    void optionsWritten();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    void takeFindText();
+    void run(const std::function<void()> &action);
+    void cancelClicked();
+
+    SearchState &state_;
+    Actions actions_;
+    QString knownFindText_; // the state's find text as this dialog last saw it
+    QLineEdit *text_;
+    QLineEdit *replacement_;
+    QPushButton *findNext_;
+    QPushButton *replace_;
+    QPushButton *replaceAll_;
+    QPushButton *cancel_;
+    QCheckBox *case_;
+    QButtonGroup *direction_;
+};
+
+// Search > Replace of the document windows, on the program's one search
+// state shared with the find dialog. The dialog is created on first use and
+// destroyed by Cancel; the state and the last replacement text outlive it.
+// All commands work on the active document at the moment they run, and do
+// nothing without one.
+class ReplaceController {
+public:
+    ReplaceController(SearchState &state, Prompts &prompts,
+                      std::function<TextBox *()> activeEditor, QWidget *dialogParent = nullptr);
+    ~ReplaceController();
+    ReplaceController(const ReplaceController &) = delete;
+    ReplaceController &operator=(const ReplaceController &) = delete;
+
+    // Keeps an open find dialog showing what the replace dialog writes to
+    // the shared state: the find text a button takes, the case and the
+    // direction as they are clicked. Optional; null unlinks. (The other way
+    // round needs no link: the replace dialog shows the state whenever it
+    // becomes the active window.)
+    void shareWith(const FindController *find) { find_ = find; }
+
+    // Search > Replace: the dialog shows the active document's selection,
+    // or the last find text when nothing is selected, and the last
+    // replacement text.
+    void openReplace();
+    // A document's text box got the focus: a visible dialog comes to the front.
+    void bringDialogToFront();
+
+    // The dialog while it is loaded, else null.
+    ReplaceDialog *dialog() const { return dialog_; }
+    // The replacement text last taken from the dialog.
+    QString replacementText() const { return replacement_; }
+
+private:
+    TextBox *editor() const;
+    void takeReplacement();
+    FindDialog *openFindDialog() const;
+    void showFindTextInFindDialog();
+    void showOptionsInFindDialog();
+
+    SearchState &state_;
+    Prompts &prompts_;
+    std::function<TextBox *()> activeEditor_;
+    QPointer<QWidget> dialogParent_;
+    QPointer<ReplaceDialog> dialog_;
+    const FindController *find_ = nullptr;
+    QString replacement_;
+};
