@@ -9,6 +9,7 @@
 #include "edit/Find.h"
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
+#include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
 #include "services/WizardDialog.h"
 
@@ -132,11 +133,17 @@ QMenu *DocumentWindow::buildFileMenu()
     addMenuItem(menu, "prntmnu", QStringLiteral("&Print"))->setEnabled(false);
     menu->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
     QMenu *preferences = addSubmenu(menu, "prefmnu", QStringLiteral("P&references"));
-    addMenuItem(preferences, "SelGraphPro", QStringLiteral("Select &Graphic Program"))->setEnabled(false);
-    addMenuItem(preferences, "selmapromnu", QStringLiteral("Select &Map Program"))->setEnabled(false);
-    addMenuItem(preferences, "SelUsrProMnu", QStringLiteral("Select &User Program"))->setEnabled(false);
-    addMenuItem(preferences, "selbrowser", QStringLiteral("Select &Browser"))->setEnabled(false);
-    addMenuItem(menu, "FtPmnu", QStringLiteral("F&TP"))->setEnabled(false);
+    ExternalPrograms &programs = frame_.programs();
+    auto select = [this, preferences, &programs](const char *name, const char *caption, ProgramSetting setting) {
+        connect(addMenuItem(preferences, name, QString::fromUtf8(caption)), &QAction::triggered, this,
+                [&programs, setting] { programs.SelectProgramPath(setting); });
+    };
+    select("SelGraphPro", "Select &Graphic Program", ProgramSetting::GraphicEditor);
+    select("selmapromnu", "Select &Map Program", ProgramSetting::MapEditor);
+    select("SelUsrProMnu", "Select &User Program", ProgramSetting::UserProgram);
+    select("selbrowser", "Select &Browser", ProgramSetting::Browser);
+    connect(addMenuItem(menu, "FtPmnu", QStringLiteral("F&TP")), &QAction::triggered, this,
+            [&programs] { programs.showFtpMessage(); });
 
     QMenu *options = addSubmenu(menu, "mnuOptions", QStringLiteral("&Options"));
     QAction *toolbarItem = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
@@ -255,10 +262,15 @@ void DocumentWindow::askMinimumTags()
 QMenu *DocumentWindow::buildRunMenu()
 {
     QMenu *menu = newMenu(this, "usrmnu", QStringLiteral("&Run"));
-    addMenuItem(menu, "previewmnu", QStringLiteral("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_Z))->setEnabled(false);
-    addMenuItem(menu, "edgraphmnu", QStringLiteral("&Edit Graphic"))->setEnabled(false);
-    addMenuItem(menu, "mapappmnu", QStringLiteral("&Map Program"))->setEnabled(false);
-    addMenuItem(menu, "StartUsrPromnu", QStringLiteral("&Start Yours"))->setEnabled(false);
+    ExternalPrograms &programs = frame_.programs();
+    connect(addMenuItem(menu, "previewmnu", QStringLiteral("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
+            &QAction::triggered, this, [this] { frame_.PreviewDocument(); });
+    connect(addMenuItem(menu, "edgraphmnu", QStringLiteral("&Edit Graphic")), &QAction::triggered, this,
+            [this, &programs] { programs.EditGraphicFile(text_->SelText()); });
+    connect(addMenuItem(menu, "mapappmnu", QStringLiteral("&Map Program")), &QAction::triggered, this,
+            [&programs] { programs.StartMapEditor(); });
+    connect(addMenuItem(menu, "StartUsrPromnu", QStringLiteral("&Start Yours")), &QAction::triggered,
+            this, [&programs] { programs.StartUserProgram(); });
     return menu;
 }
 

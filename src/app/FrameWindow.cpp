@@ -124,8 +124,8 @@ void FrameWindow::connectToolbar()
     on("imgCutButton", [this] { CutSelection(ActiveEditor()); });
     on("imgCopyButton", [this] { CopySelection(ActiveEditor()); });
     on("imgPasteButton", [this] { PasteClipboard(ActiveEditor()); });
-    for (const char *later : {"Image3", "Image6"})
-        toolbar_->picture(QLatin1String(later))->setEnabled(false);
+    on("Image3", [this] { PreviewDocument(); });
+    on("Image6", [this] { programs_->ShowHelpPage(QLatin1String(HelpPages::Index)); });
 }
 
 void FrameWindow::load()
@@ -137,11 +137,17 @@ void FrameWindow::load()
     table_.state(1).Modified = false;
     recent_->LoadRecentFileMenus();
     search_.FindDirection = 1;
+    programs_->loadAllAtStart();
 }
 
 ExternalPrograms &FrameWindow::programs()
 {
     return *programs_;
+}
+
+void FrameWindow::PreviewDocument()
+{
+    programs_->PreviewDocument(activeCaption());
 }
 
 TextBox *FrameWindow::ActiveEditor() const

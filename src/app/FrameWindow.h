@@ -64,6 +64,10 @@ public:
     // Options menu opening: the item's mark shows the toolbar's state.
     void showToolbarMark(QAction *toolbarItem) const;
 
+    // Run > Preview and the preview picture: the browser on the active
+    // document's saved file.
+    void PreviewDocument();
+
     void cascadeWindows();
     void tileWindows();
 

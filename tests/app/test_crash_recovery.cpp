@@ -96,6 +96,7 @@ private slots:
         QCOMPARE(copies().size(), 1);
 
         // The next start offers the text back, in a window of its own.
+        FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         prompts.answerMessage(MessageAnswer::Yes);
         StartUp startUp(prompts, 0);
@@ -123,6 +124,7 @@ private slots:
         QVERIFY(stale.open(QIODevice::WriteOnly));
         stale.write("not a copy");
         stale.close();
+        FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         prompts.answerMessage(MessageAnswer::No);
         StartUp startUp(prompts, 0);

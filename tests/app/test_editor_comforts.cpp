@@ -100,6 +100,7 @@ private slots:
         const QString a = make("a.htm", "<p>a");
         const QString b = make("b.htm", QByteArray(70000, 'b')); // no size limit here
         const QString missing = dir.filePath(QStringLiteral("missing.htm"));
+        FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
         startUp.startWithFiles({a, missing, b});

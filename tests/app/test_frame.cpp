@@ -41,6 +41,7 @@ private slots:
     void startQuestionLeadsToTheFrame()
     {
         QFETCH(QString, button);
+        FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
         startUp.start();
@@ -66,6 +67,7 @@ private slots:
 
     void newFromDocumentAsksTheStartQuestionAgain()
     {
+        FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
         startUp.start();

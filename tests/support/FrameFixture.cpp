@@ -3,6 +3,7 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
+#include "services/ExternalPrograms.h"
 
 #include <QAction>
 #include <QApplication>
@@ -11,8 +12,22 @@
 #include <QMenuBar>
 #include <QTest>
 
-FrameFixture::FrameFixture() : frame(std::make_unique<FrameWindow>(prompts))
+void FrameFixture::keepProgramsFromAsking()
 {
+    // Settings files that exist (empty) keep the start from asking for
+    // the four programs.
+    for (ProgramSetting setting : {ProgramSetting::Browser, ProgramSetting::GraphicEditor,
+                                   ProgramSetting::MapEditor, ProgramSetting::UserProgram}) {
+        QFile file(ExternalPrograms::settingsFilePath(setting));
+        if (!file.exists() && !file.open(QIODevice::WriteOnly))
+            QTest::qFail("could not write a settings file", __FILE__, __LINE__);
+    }
+}
+
+FrameFixture::FrameFixture()
+{
+    keepProgramsFromAsking();
+    frame = std::make_unique<FrameWindow>(prompts);
     frame->load();
     frame->activateWindow();
     if (!QTest::qWaitForWindowActive(frame.get()))

@@ -21,6 +21,9 @@ public:
     FrameFixture();
     ~FrameFixture();
 
+    // The program settings files exist, so a start asks for no program.
+    static void keepProgramsFromAsking();
+
     ScriptedPrompts prompts;
     std::unique_ptr<FrameWindow> frame;
     QTemporaryDir files;
