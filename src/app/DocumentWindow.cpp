@@ -33,7 +33,10 @@ DocumentWindow::DocumentWindow(FrameWindow &frame, int slot)
     setCaption(caption_);
 
     connect(text_, &TextBox::changed, this, [this] { setModified(true); });
-    connect(text_, &TextBox::focusReceived, &frame, [&frame] { frame.find().bringDialogToFront(); });
+    connect(text_, &TextBox::focusReceived, &frame, [&frame] {
+        frame.find().bringDialogToFront();
+        frame.replace().bringDialogToFront();
+    });
     buildMenus();
 }
 
@@ -225,6 +228,8 @@ QMenu *DocumentWindow::buildEditMenu()
             [this] { frame_.find().openFind(); });
     connect(addMenuItem(search, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3)),
             &QAction::triggered, this, [this] { frame_.find().findNext(); });
+    connect(addMenuItem(search, "mnuSReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R)),
+            &QAction::triggered, this, [this] { frame_.replace().openReplace(); });
     return menu;
 }
 

@@ -36,6 +36,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       CMDialog1(prompts),
       files_(std::make_unique<FileCommands>(*this)),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
+      replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
       wizards_(std::make_unique<WizardHost>(*this, this)),
       toolbar_(new FrameToolbar),
@@ -60,6 +61,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     buildFrameMenus();
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
+    replace_->shareWith(find_.get());
 }
 
 FrameWindow::~FrameWindow()

@@ -2,6 +2,7 @@
 
 #include "app/DocumentTable.h"
 #include "edit/Find.h"
+#include "edit/Replace.h"
 #include "services/SharedFileDialog.h"
 #include "services/Workspace.h"
 
@@ -50,6 +51,7 @@ public:
     QMdiArea *mdiArea() const { return mdi_; }
     StatusLine *statusLine() const { return status_; }
     FindController &find() { return *find_; }
+    ReplaceController &replace() { return *replace_; }
     SearchState &searchState() { return search_; }
     WizardHost &wizards() { return *wizards_; }
     CrashRecovery &recovery() { return *recovery_; }
@@ -102,6 +104,7 @@ private:
     std::unique_ptr<RecentFileMenus> recent_;
     SearchState search_;
     std::unique_ptr<FindController> find_;
+    std::unique_ptr<ReplaceController> replace_;
     std::unique_ptr<ExternalPrograms> programs_;
     std::unique_ptr<WizardHost> wizards_;
     FrameToolbar *toolbar_;

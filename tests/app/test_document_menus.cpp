@@ -1,6 +1,7 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/Find.h"
+#include "edit/Replace.h"
 #include "edit/TextBox.h"
 #include "support/FrameFixture.h"
 #include "support/MarkupExpectations.h"
@@ -148,6 +149,23 @@ private slots:
         f.choose(QStringLiteral("mnuSFind"));
         QCOMPARE(f.frame->find().dialog()->findTextBox()->text(), QStringLiteral("ba"));
         QCOMPARE(f.frame->searchState().FindDirection, 1);
+    }
+
+    void replaceAllThroughCtrlRIsOneUndoStep()
+    {
+        FrameFixture f;
+        const QString before = QStringLiteral("<b>one</b> <b>two</b>\r\n<b>three</b>");
+        f.editor()->loadText(before);
+        f.key(Qt::Key_R, Qt::ControlModifier);
+        ReplaceDialog *dialog = f.frame->replace().dialog();
+        QVERIFY(dialog && dialog->isVisible());
+        dialog->findTextBox()->setText(QStringLiteral("<b>"));
+        dialog->replacementBox()->setText(QStringLiteral("<STRONG>"));
+        QTest::mouseClick(dialog->replaceAllButton(), Qt::LeftButton);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<STRONG>one</b> <STRONG>two</b>\r\n<STRONG>three</b>"));
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Replaced 3 occurrences."));
+        f.key(Qt::Key_Backspace, Qt::AltModifier);
+        QCOMPARE(f.editor()->text(), before);
     }
 
     void searchAndEditWithoutADocumentDoNothing()

@@ -1,0 +1,26 @@
+# Installs the build into a scratch prefix and checks what a desktop needs.
+file(REMOVE_RECURSE "${PREFIX}")
+execute_process(COMMAND "${CMAKE_COMMAND}" --install "${BUILD_DIR}" --prefix "${PREFIX}"
+                RESULT_VARIABLE result OUTPUT_QUIET)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "install failed: ${result}")
+endif()
+foreach(path
+    bin/tavelo
+    share/tavelo/help/Tavelo/index.html
+    share/tavelo/help/Tavelo/Table.html
+    share/applications/tavelo.desktop
+    share/icons/hicolor/scalable/apps/tavelo.svg)
+  if(NOT EXISTS "${PREFIX}/${path}")
+    message(FATAL_ERROR "not installed: ${path}")
+  endif()
+endforeach()
+file(READ "${PREFIX}/share/applications/tavelo.desktop" entry)
+if(NOT entry MATCHES "MimeType=[^\n]*text/html")
+  message(FATAL_ERROR "the desktop entry does not offer text/html")
+endif()
+execute_process(COMMAND "${PREFIX}/bin/tavelo" --version OUTPUT_VARIABLE version RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT version MATCHES "^Tavelo ")
+  message(FATAL_ERROR "the installed program does not run: ${result} ${version}")
+endif()
+message(STATUS "installed tree complete")
