@@ -59,6 +59,25 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     return match >= 0;
 }
 
+QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction)
+{
+    matchCase = new QCheckBox(QStringLiteral("Match &Case"), dialog);
+    matchCase->setObjectName(QStringLiteral("chkCase"));
+    auto *frame = new QGroupBox(QStringLiteral("Direction"), dialog);
+    frame->setObjectName(QStringLiteral("Frame1"));
+    auto *up = new QRadioButton(QStringLiteral("&Up"), frame);
+    up->setObjectName(QStringLiteral("optDirection(0)"));
+    auto *down = new QRadioButton(QStringLiteral("&Down"), frame);
+    down->setObjectName(QStringLiteral("optDirection(1)"));
+    direction = new QButtonGroup(dialog);
+    direction->addButton(up, 0);
+    direction->addButton(down, 1);
+    auto *frameLayout = new QHBoxLayout(frame);
+    frameLayout->addWidget(up);
+    frameLayout->addWidget(down);
+    return frame;
+}
+
 FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget *parent)
     : QDialog(parent), state_(state), search_(std::move(search))
 {
@@ -80,21 +99,7 @@ FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget
     cancel_->setObjectName(QStringLiteral("cmdcancel"));
     cancel_->setAutoDefault(false);
 
-    case_ = new QCheckBox(QStringLiteral("Match &Case"), this);
-    case_->setObjectName(QStringLiteral("chkCase"));
-
-    auto *frame = new QGroupBox(QStringLiteral("Direction"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto *up = new QRadioButton(QStringLiteral("&Up"), frame);
-    up->setObjectName(QStringLiteral("optDirection(0)"));
-    auto *down = new QRadioButton(QStringLiteral("&Down"), frame);
-    down->setObjectName(QStringLiteral("optDirection(1)"));
-    direction_ = new QButtonGroup(this);
-    direction_->addButton(up, 0);
-    direction_->addButton(down, 1);
-    auto *frameLayout = new QHBoxLayout(frame);
-    frameLayout->addWidget(up);
-    frameLayout->addWidget(down);
+    QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
     auto *grid = new QGridLayout;
     grid->addWidget(label, 0, 0);

@@ -9,6 +9,7 @@
 class Prompts;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class TextBox;
@@ -28,6 +29,11 @@ struct SearchState {
 // "Cannot find "..."" and the selection stays. Returns whether a match was
 // selected. A null editor (no document open) is left alone.
 bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts);
+
+// The match-case box `chkCase` and the direction frame `Frame1` with its
+// option buttons `optDirection(0)` (up) and `optDirection(1)` (down), as
+// the find and replace dialogs both show them. Returns the frame.
+QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction);
 
 // The modeless find dialog `frmFind`. It works on the search state it is
 // given; its Find button stores the text and calls search. Cancel (or Esc)

@@ -174,21 +174,7 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     cancel_->setObjectName(QStringLiteral("cmdcancel"));
     cancel_->setAutoDefault(false);
 
-    case_ = new QCheckBox(QStringLiteral("Match &Case"), this);
-    case_->setObjectName(QStringLiteral("chkCase"));
-
-    auto *frame = new QGroupBox(QStringLiteral("Direction"), this);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto *up = new QRadioButton(QStringLiteral("&Up"), frame);
-    up->setObjectName(QStringLiteral("optDirection(0)"));
-    auto *down = new QRadioButton(QStringLiteral("&Down"), frame);
-    down->setObjectName(QStringLiteral("optDirection(1)"));
-    direction_ = new QButtonGroup(this);
-    direction_->addButton(up, 0);
-    direction_->addButton(down, 1);
-    auto *frameLayout = new QHBoxLayout(frame);
-    frameLayout->addWidget(up);
-    frameLayout->addWidget(down);
+    QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
     auto *grid = new QGridLayout;
     grid->addWidget(findLabel, 0, 0);
