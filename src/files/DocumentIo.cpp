@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <unistd.h>
+
 namespace {
 QString systemError(int code)
 {
@@ -43,13 +45,23 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     if (info.isDir())
         return systemError(EISDIR);
     // A file marked read-only is not replaced, even where the user could.
-    if (info.exists() && (!info.isWritable() || !(info.permissions() & QFileDevice::WriteOwner)))
+    if (info.exists() && !(info.permissions() & QFileDevice::WriteOwner))
         return systemError(EACCES);
+    // Nor one the system would not let us write: its own reason tells why
+    // (no permission, a read-only file system).
+    if (info.exists() && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+        return systemError(errno);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    // Unbuffered: the bytes go to the system at once, not through a copy.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    errno = 0;
     if (file.write(bytes) != bytes.size()) {
-        const QString error = file.errorString();
+        // A write that stops part way (the disk filled up) comes back short
+        // without an error of its own; the system's reason is in errno.
+        const int code = errno;
+        const QString error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                    : systemError(code ? code : EIO);
         file.cancelWriting();
         return error;
     }

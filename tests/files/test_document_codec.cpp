@@ -29,6 +29,8 @@ private slots:
                                          << QStringLiteral("a\r\nb\nc\rd\n\re");
         QTest::newRow("nul bytes") << QByteArray("a\0b\0", 4) << int(TextEncoding::Utf8)
                                    << QString::fromLatin1("a\0b\0", 4);
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>")
+                                              << int(TextEncoding::Utf8Bom) << QStringLiteral("\ufeff<p>");
         QTest::newRow("bom then invalid") << QByteArray("\xEF\xBB\xBF\xFF") << int(TextEncoding::Windows1252)
                                           << QString();
         QTest::newRow("empty") << QByteArray() << int(TextEncoding::Utf8) << QString();

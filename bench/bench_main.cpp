@@ -1,0 +1,410 @@
+// Measures the document paths on generated pages of 100 KB, 1 MB and
+// 10 MB, each beside the plain operation it is judged against, and prints
+// the ratios at the end. Run it through tools/bench.sh.
+
+#include "Pages.h"
+#include "RatioReport.h"
+
+#include "app/DocumentWindow.h"
+#include "app/FileCommands.h"
+#include "app/FrameWindow.h"
+#include "app/StartUp.h"
+#include "edit/Find.h"
+#include "edit/TextBox.h"
+#include "files/DocumentIo.h"
+#include "markup/Insertion.h"
+#include "services/Prompts.h"
+#include "services/RelativePath.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QWindow>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+namespace {
+
+// Answers every prompt as cancelled, and a close question with No.
+class QuietPrompts : public Prompts {
+public:
+    std::optional<QString> chooseFile(const FileDialogRequest &) override { return std::nullopt; }
+    MessageAnswer message(const MessageRequest &request) override
+    {
+        ++messages;
+        return request.buttons == MessageButtons::YesNoCancel ? MessageAnswer::No : MessageAnswer::Ok;
+    }
+    std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
+    bool startProgram(const QString &, const QStringList &) override { return false; }
+    std::unique_ptr<PrintJob> beginPrint() override { return nullptr; }
+
+    int messages = 0;
+};
+
+struct Page {
+    std::string label; // "100KB", "1MB", "10MB"
+    qsizetype bytes;
+    QString path;
+};
+
+struct Bench {
+    QTemporaryDir dir;
+    std::vector<Page> pages;
+    QString smallPage; // 2 KB, for the start with a file
+    QuietPrompts prompts;
+    std::unique_ptr<FrameWindow> frame;
+};
+Bench *bench = nullptr;
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+void settle()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+void closeDocument(DocumentWindow *window)
+{
+    window->closeWithoutQuestion();
+    settle();
+}
+
+QByteArray readPlain(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+// A document window holding the page, read the program's way.
+DocumentWindow *openPage(benchmark::State &state, const Page &page)
+{
+    DocumentWindow *window = bench->frame->files().LoadFileIntoWindow(page.path);
+    if (!window)
+        state.SkipWithError("the page could not be read");
+    settle();
+    return window;
+}
+
+void readIntoWindow(benchmark::State &state, const Page &page)
+{
+    for (auto _ : state) {
+        DocumentWindow *window = bench->frame->files().LoadFileIntoWindow(page.path);
+        // The window is ready once its first paint is done.
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (!window) {
+            state.SkipWithError("the page could not be read");
+            break;
+        }
+        closeDocument(window);
+        state.ResumeTiming();
+    }
+}
+
+void readPlainBytes(benchmark::State &state, const Page &page)
+{
+    for (auto _ : state) {
+        QByteArray bytes = readPlain(page.path);
+        benchmark::DoNotOptimize(bytes.data());
+        if (bytes.size() != page.bytes)
+            state.SkipWithError("short read");
+    }
+}
+
+void insertMarkup(benchmark::State &state, const Page &page)
+{
+    DocumentWindow *window = openPage(state, page);
+    if (!window)
+        return;
+    TextBox *editor = window->Text1();
+    const int middle = editor->length() / 2;
+    for (auto _ : state) {
+        editor->select(middle, 20);
+        const Clock::time_point start = Clock::now();
+        InsertMarkup(editor, QStringLiteral("<B>"), QStringLiteral("</B>"));
+        state.SetIterationTime(since(start));
+        // Back to the same document for the next round.
+        editor->undo();
+    }
+    closeDocument(window);
+}
+
+struct SearchCase {
+    bool down;
+    bool matchCase;
+};
+
+// Down from the start for the marker at the end, up from the end for the
+// one at the start: either way the whole text is searched. Without case
+// the find text is in lower case, so only a case-blind search finds it.
+QString findTextFor(const SearchCase &search)
+{
+    const QString marker = QString::fromLatin1(search.down ? pages::kLastMarker : pages::kFirstMarker);
+    return search.matchCase ? marker : marker.toLower();
+}
+
+void searchDocument(benchmark::State &state, const Page &page, SearchCase search)
+{
+    DocumentWindow *window = openPage(state, page);
+    if (!window)
+        return;
+    TextBox *editor = window->Text1();
+    SearchState find;
+    find.FindText = findTextFor(search);
+    find.FindMatchCase = search.matchCase ? 1 : 0;
+    find.FindDirection = search.down ? 1 : 0;
+    const int end = editor->length();
+    for (auto _ : state) {
+        find.FreshFind = true;
+        editor->SetSelStart(search.down ? 0 : end);
+        const Clock::time_point start = Clock::now();
+        const bool found = SearchActiveDocument(editor, find, bench->prompts);
+        state.SetIterationTime(since(start));
+        if (!found) {
+            state.SkipWithError("the marker was not found");
+            break;
+        }
+    }
+    closeDocument(window);
+}
+
+// The plain search the program's is judged against: one indexOf over the
+// whole text, as written or upper-cased beforehand.
+void plainIndexOf(benchmark::State &state, const Page &page, bool upperCased)
+{
+    QString text = decodeDocument(readPlain(page.path)).text;
+    QString pattern = QString::fromLatin1(pages::kLastMarker);
+    if (upperCased) {
+        text = text.toUpper();
+        pattern = pattern.toUpper();
+    }
+    for (auto _ : state) {
+        const qsizetype at = text.indexOf(pattern);
+        benchmark::DoNotOptimize(at);
+        if (at < 0)
+            state.SkipWithError("the marker was not found");
+    }
+}
+
+void writeDocument(benchmark::State &state, const Page &page)
+{
+    DocumentWindow *window = openPage(state, page);
+    if (!window)
+        return;
+    const QString target = bench->dir.filePath(QStringLiteral("saved-%1.htm").arg(QString::fromStdString(page.label)));
+    for (auto _ : state) {
+        if (!bench->frame->files().WriteDocumentFile(window, target)) {
+            state.SkipWithError("the page could not be written");
+            break;
+        }
+    }
+    if (readPlain(target) != readPlain(page.path))
+        state.SkipWithError("the saved page differs from the page read");
+    closeDocument(window);
+}
+
+void writePlainBytes(benchmark::State &state, const Page &page)
+{
+    const QByteArray bytes = readPlain(page.path);
+    const QString target = bench->dir.filePath(QStringLiteral("plain-%1.htm").arg(QString::fromStdString(page.label)));
+    for (auto _ : state) {
+        QFile file(target);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size()) {
+            state.SkipWithError("plain write failed");
+            break;
+        }
+        file.close();
+    }
+}
+
+void relativePath(benchmark::State &state)
+{
+    const QString picked = QStringLiteral("/home/ann/web/site/images/logo.gif");
+    const QString document = QStringLiteral("/home/ann/web/site/pages/index.htm");
+    for (auto _ : state) {
+        QString relative = MakeRelativePath(picked, document);
+        benchmark::DoNotOptimize(relative.data_ptr());
+    }
+    if (MakeRelativePath(picked, document) != QLatin1String("../images/logo.gif"))
+        state.SkipWithError("unexpected relative path");
+}
+
+bool frameReady(StartUp &startUp)
+{
+    FrameWindow *frame = startUp.frame();
+    return frame && frame->isVisible() && frame->activeDocument() && frame->windowHandle()
+           && frame->windowHandle()->isExposed();
+}
+
+// From the program's start object to the frame with its first window
+// shown and painted. The splash lasts 0 ms here; the start question is
+// answered No as soon as it shows.
+void startToFirstWindow(benchmark::State &state, bool withFile)
+{
+    for (auto _ : state) {
+        auto startUp = std::make_unique<StartUp>(bench->prompts, 0);
+        if (withFile) {
+            startUp->startWithFiles({bench->smallPage});
+        } else {
+            startUp->start();
+            while (!startUp->question()->isVisible())
+                QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+            startUp->question()->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+        }
+        QElapsedTimer waited;
+        waited.start();
+        while (!frameReady(*startUp) && waited.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::processEvents();
+        state.PauseTiming();
+        if (!frameReady(*startUp)) {
+            state.SkipWithError("the frame did not come up");
+            break;
+        }
+        startUp.reset();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+// Milliseconds, and long enough for a steady figure on the 10 MB page.
+benchmark::internal::Benchmark *timed(benchmark::internal::Benchmark *b)
+{
+    return b->Unit(benchmark::kMillisecond)->MinTime(0.5);
+}
+
+void registerBenchmarks()
+{
+    for (const Page &page : bench->pages) {
+        const std::string size = "/" + page.label;
+        timed(benchmark::RegisterBenchmark(("LoadFileIntoWindow" + size).c_str(), readIntoWindow, page));
+        timed(benchmark::RegisterBenchmark(("PlainRead" + size).c_str(), readPlainBytes, page));
+        timed(benchmark::RegisterBenchmark(("InsertMarkup" + size).c_str(), insertMarkup, page))->UseManualTime();
+        for (const SearchCase search : {SearchCase{true, true}, SearchCase{false, true},
+                                        SearchCase{true, false}, SearchCase{false, false}}) {
+            const std::string name = std::string("Search/") + (search.down ? "down" : "up") + "/"
+                                     + (search.matchCase ? "case" : "nocase") + size;
+            timed(benchmark::RegisterBenchmark(name.c_str(), searchDocument, page, search))->UseManualTime();
+        }
+        timed(benchmark::RegisterBenchmark(("IndexOf/case" + size).c_str(), plainIndexOf, page, false));
+        timed(benchmark::RegisterBenchmark(("IndexOf/upper" + size).c_str(), plainIndexOf, page, true));
+        timed(benchmark::RegisterBenchmark(("WriteDocumentFile" + size).c_str(), writeDocument, page));
+        timed(benchmark::RegisterBenchmark(("PlainWrite" + size).c_str(), writePlainBytes, page));
+    }
+    benchmark::RegisterBenchmark("MakeRelativePath/typical", relativePath)->Unit(benchmark::kNanosecond);
+    timed(benchmark::RegisterBenchmark("StartUp/question-answered", startToFirstWindow, false));
+    timed(benchmark::RegisterBenchmark("StartUp/with-file", startToFirstWindow, true));
+}
+
+std::vector<Comparison> comparisons()
+{
+    std::vector<Comparison> list;
+    for (const char *size : {"100KB", "1MB", "10MB"}) {
+        const std::string s = std::string("/") + size;
+        const bool judged = s == "/10MB";
+        list.push_back({"LoadFileIntoWindow" + s, "PlainRead" + s, judged ? 3.0 : 0});
+        list.push_back({"WriteDocumentFile" + s, "PlainWrite" + s, judged ? 3.0 : 0});
+        for (const char *direction : {"down", "up"}) {
+            const std::string d = std::string("Search/") + direction;
+            list.push_back({d + "/case" + s, "IndexOf/case" + s, judged ? 4.0 : 0});
+            list.push_back({d + "/nocase" + s, "IndexOf/upper" + s, judged ? 4.0 : 0});
+        }
+        if (s != "/100KB")
+            list.push_back({"InsertMarkup" + s, "InsertMarkup/100KB", judged ? 2.0 : 0});
+    }
+    return list;
+}
+
+// Settings, recovery files and the like go to a temporary home.
+void useTemporaryHome(const QString &root)
+{
+    for (const char *name : {"config", "data", "cache", "state", "home", "runtime"})
+        QDir(root).mkpath(QLatin1String(name));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(root + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(root + QStringLiteral("/data")));
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(root + QStringLiteral("/cache")));
+    qputenv("XDG_STATE_HOME", QFile::encodeName(root + QStringLiteral("/state")));
+    QFile::setPermissions(root + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(root + QStringLiteral("/runtime")));
+    qputenv("HOME", QFile::encodeName(root + QStringLiteral("/home")));
+}
+
+// The offscreen platform warns about every window it shows; the figures
+// are easier to read without that.
+void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (message.contains(QLatin1String("propagateSizeHints")))
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+bool writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 2;
+
+    QTemporaryDir home;
+    useTemporaryHome(home.path());
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+
+    qInstallMessageHandler(quietPlatformWarnings);
+    const Clock::time_point appStart = Clock::now();
+    QApplication app(argc, argv);
+    const double appSeconds = since(appStart);
+    QApplication::setApplicationName(QStringLiteral("Tavelo"));
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    Bench state;
+    bench = &state;
+    for (const auto &[label, bytes] : {std::pair<const char *, qsizetype>{"100KB", 100 * 1024},
+                                       {"1MB", 1024 * 1024},
+                                       {"10MB", 10 * 1024 * 1024}}) {
+        const QByteArray page = pages::generate(bytes);
+        const QString path = state.dir.filePath(QStringLiteral("page-%1.htm").arg(QLatin1String(label)));
+        if (!writeBytes(path, page)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+        state.pages.push_back({label, page.size(), path});
+    }
+    state.smallPage = state.dir.filePath(QStringLiteral("page-2KB.htm"));
+    writeBytes(state.smallPage, pages::generate(2 * 1024));
+
+    state.frame = std::make_unique<FrameWindow>(state.prompts);
+    state.frame->load();
+    settle();
+
+    registerBenchmarks();
+    RatioReporter reporter(comparisons());
+    reporter.addFigure("QApplication/construct (once)", appSeconds);
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    state.frame.reset();
+    benchmark::Shutdown();
+    return reporter.targetsHold() ? 0 : 1;
+}

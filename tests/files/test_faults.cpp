@@ -1,0 +1,347 @@
+// File faults through the real frame: each gives the system's own message
+// (or none where nothing failed), and neither the document nor the file on
+// disk loses anything.
+//
+// Tests run as root in CI, where permission bits stop nothing. There the
+// read-only and full folders are small tmpfs mounts, and the unreadable
+// file is read with the permission override dropped for the test's
+// thread; otherwise chmod does the job.
+
+#include "app/DocumentWindow.h"
+#include "app/FileCommands.h"
+#include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+#include <linux/capability.h>
+#include <sys/mount.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+namespace {
+
+QString systemMessage(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+bool isRoot()
+{
+    return geteuid() == 0;
+}
+
+// A tmpfs of the given size on a folder, unmounted again at the end.
+class SmallMount {
+public:
+    SmallMount(const QString &folder, const char *size) : folder_(QFile::encodeName(folder))
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = QByteArray("size=") + size + ",mode=0755";
+        mounted_ = isRoot()
+                   && ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                              options.constData()) == 0;
+    }
+    ~SmallMount()
+    {
+        if (mounted_)
+            ::umount2(folder_.constData(), MNT_DETACH);
+    }
+    bool mounted() const { return mounted_; }
+    bool makeReadOnly()
+    {
+        return mounted_
+               && ::mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+    }
+
+private:
+    QByteArray folder_;
+    bool mounted_ = false;
+};
+
+// While it lives, the calling thread obeys permission bits even as root:
+// the capabilities that override them leave its effective set.
+class PermissionsApply {
+public:
+    PermissionsApply()
+    {
+        header_.version = _LINUX_CAPABILITY_VERSION_3;
+        header_.pid = 0;
+        if (syscall(SYS_capget, &header_, saved_) != 0)
+            return;
+        __user_cap_data_struct reduced[2] = {saved_[0], saved_[1]};
+        reduced[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
+        changed_ = syscall(SYS_capset, &header_, reduced) == 0;
+    }
+    ~PermissionsApply()
+    {
+        if (changed_)
+            syscall(SYS_capset, &header_, saved_);
+    }
+
+private:
+    __user_cap_header_struct header_{};
+    __user_cap_data_struct saved_[2]{};
+    bool changed_ = false;
+};
+
+// Makes a folder writable again when it goes, so the fixture can remove it.
+struct WritableAtEnd {
+    QString folder;
+    ~WritableAtEnd()
+    {
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+};
+
+bool canOpenForReading(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly);
+}
+
+bool canCreateIn(const QString &folder)
+{
+    QFile probe(folder + QStringLiteral("/probe"));
+    const bool created = probe.open(QIODevice::WriteOnly);
+    if (created)
+        probe.remove();
+    return created;
+}
+
+QStringList entries(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QFile::remove(AppPaths::settingsFile()); }
+
+    void saveIntoReadOnlyFolder()
+    {
+        FrameFixture f;
+        const QString folder = f.files.filePath(QStringLiteral("locked"));
+        SmallMount mount(folder, "1m");
+        const QString path = folder + QStringLiteral("/page.htm");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("old\r\n");
+        }
+        QString expected;
+        const WritableAtEnd restore{folder};
+        if (mount.makeReadOnly()) {
+            expected = systemMessage(EROFS);
+        } else {
+            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+            expected = systemMessage(EACCES);
+        }
+        if (canCreateIn(folder))
+            QSKIP("no read-only folder here: not root, and permission bits do not apply");
+
+        f.open(path);
+        f.type(QStringLiteral("new "));
+        f.choose(QStringLiteral("mnuFSave"));
+        const MessageRequest &message = f.prompts.messageRequests.constLast();
+        QCOMPARE(message.text, expected);
+        QVERIFY(message.icon == MessageIcon::Exclamation);
+        QCOMPARE(message.title, QStringLiteral("Tavelo"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("old\r\n"));
+        QCOMPARE(f.active()->caption(), path);
+        QVERIFY(f.active()->isModified());
+
+        // A new file in that folder is refused the same way and leaves
+        // nothing behind.
+        f.prompts.answerFile(folder + QStringLiteral("/new.htm"));
+        f.choose(QStringLiteral("mnuFSaveAs"));
+        QCOMPARE(f.prompts.lastMessage(), expected);
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
+        QCOMPARE(f.active()->caption(), path);
+        QVERIFY(f.active()->isModified());
+        QCOMPARE(f.editor()->text(), QStringLiteral("new old\r\n"));
+    }
+
+    void saveOntoAFullFileSystem()
+    {
+        FrameFixture f;
+        const QString folder = f.files.filePath(QStringLiteral("small"));
+        SmallMount mount(folder, "64k");
+        if (!mount.mounted())
+            QSKIP("mounting a small file system needs root");
+        const QString path = folder + QStringLiteral("/page.htm");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<p>old</p>\r\n");
+        }
+        f.open(path);
+        const QString big(200 * 1024, QLatin1Char('x'));
+        f.editor()->SetSelText(big);
+        f.choose(QStringLiteral("mnuFSave"));
+        const MessageRequest &message = f.prompts.messageRequests.constLast();
+        QCOMPARE(message.text, systemMessage(ENOSPC));
+        QVERIFY(message.icon == MessageIcon::Exclamation);
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
+        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")}); // no partial file left
+        QVERIFY(f.active()->isModified());
+        QCOMPARE(f.editor()->length(), big.size() + 12);
+
+        // Elsewhere the same text saves whole.
+        const QString elsewhere = f.files.filePath(QStringLiteral("roomy.htm"));
+        f.prompts.answerFile(elsewhere);
+        f.choose(QStringLiteral("mnuFSaveAs"));
+        QCOMPARE(FrameFixture::readFile(elsewhere), (big + QStringLiteral("<p>old</p>\r\n")).toLatin1());
+        QVERIFY(!f.active()->isModified());
+    }
+
+    void saveAfterTheFileChangedUnderneath_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QString>("message"); // empty: saved without one
+        QTest::newRow("file deleted") << "delete" << QString();
+        QTest::newRow("file replaced by another") << "replace" << QString();
+        QTest::newRow("folder deleted") << "delete folder" << systemMessage(ENOENT);
+        QTest::newRow("file replaced by a folder") << "folder" << systemMessage(EISDIR);
+    }
+
+    void saveAfterTheFileChangedUnderneath()
+    {
+        QFETCH(QString, change);
+        QFETCH(QString, message);
+        FrameFixture f;
+        const QString folder = f.files.filePath(QStringLiteral("site"));
+        QDir().mkpath(folder);
+        const QString path = folder + QStringLiteral("/page.htm");
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<p>one</p>\r\n");
+        }
+        f.open(path);
+        f.type(QStringLiteral("<h1>"));
+
+        if (change == QLatin1String("delete")) {
+            QVERIFY(QFile::remove(path));
+        } else if (change == QLatin1String("replace")) {
+            const QString other = folder + QStringLiteral("/other.htm");
+            QFile file(other);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("someone else's\r\n");
+            file.close();
+            QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
+        } else if (change == QLatin1String("delete folder")) {
+            QVERIFY(QDir(folder).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(path));
+            QVERIFY(QDir().mkpath(path));
+        }
+        const qsizetype before = f.prompts.messageRequests.size();
+        f.choose(QStringLiteral("mnuFSave"));
+
+        if (message.isEmpty()) {
+            // Save writes the document where its caption says.
+            QCOMPARE(f.prompts.messageRequests.size(), before);
+            QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>one</p>\r\n"));
+            QVERIFY(!f.active()->isModified());
+        } else {
+            QCOMPARE(f.prompts.lastMessage(), message);
+            QVERIFY(f.active()->isModified());
+            QCOMPARE(f.active()->caption(), path);
+            // Nothing is lost: Save As to a sound place still has it all.
+            const QString rescue = f.files.filePath(QStringLiteral("rescue.htm"));
+            f.prompts.answerFile(rescue);
+            f.choose(QStringLiteral("mnuFSaveAs"));
+            QCOMPARE(FrameFixture::readFile(rescue), QByteArray("<h1><p>one</p>\r\n"));
+        }
+    }
+
+    void openAwkwardFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("empty file") << "file" << QByteArray() << true;
+        QTest::newRow("nul bytes") << "file" << QByteArray("<p>\0a\0\0b</p>\r\n\0", 15) << true;
+        QTest::newRow("directory") << "directory" << QByteArray() << false;
+        QTest::newRow("no read permission") << "unreadable" << QByteArray("<p>secret</p>") << false;
+    }
+
+    void openAwkwardFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, opens);
+        FrameFixture f;
+        QString path = f.files.filePath(QStringLiteral("awkward.htm"));
+        if (kind == QLatin1String("directory"))
+            QVERIFY(QDir().mkpath(path));
+        else
+            path = f.writeFile(QStringLiteral("awkward.htm"), bytes);
+
+        std::optional<PermissionsApply> permissions;
+        if (kind == QLatin1String("unreadable")) {
+            permissions.emplace();
+            QFile::setPermissions(path, QFileDevice::Permissions());
+            if (canOpenForReading(path))
+                QSKIP("permission bits do not stop reading here");
+        }
+
+        f.prompts.answerFile(path);
+        f.choose(QStringLiteral("mnuFOpen"));
+        if (opens) {
+            QVERIFY(f.prompts.messageRequests.isEmpty());
+            QCOMPARE(f.active()->caption(), path);
+            QVERIFY(!f.active()->isModified());
+            QCOMPARE(f.editor()->text(), QString::fromLatin1(bytes));
+            f.choose(QStringLiteral("mnuFSave"));
+            QCOMPARE(FrameFixture::readFile(path), bytes);
+        } else {
+            QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+            QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
+            QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+        }
+    }
+
+    void tenMegabytesOnOneLine()
+    {
+        FrameFixture f;
+        QByteArray line;
+        line.reserve(10 * 1024 * 1024);
+        while (line.size() < 10 * 1024 * 1024)
+            line += "<td>cell</td>";
+        const QString path = f.writeFile(QStringLiteral("wide.htm"), line);
+
+        // The open dialog keeps to its limit ...
+        f.open(path);
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The file is too large to open."));
+        QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
+
+        // ... the path without one reads it whole, and saves it unchanged.
+        DocumentWindow *window = f.frame->files().LoadFileIntoWindow(path);
+        QVERIFY(window);
+        QCOMPARE(f.active(), window);
+        QCOMPARE(window->Text1()->length(), line.size());
+        QVERIFY(!window->isModified());
+        window->Text1()->SetSelStart(int(line.size()));
+        QCOMPARE(window->Text1()->caretLine(), 0);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), line);
+    }
+};
+
+TAVELO_TEST_MAIN(TestFaults)
+#include "test_faults.moc"
