@@ -1,6 +1,7 @@
 #pragma once
 
 #include "files/DocumentCodec.h"
+#include "files/DocumentIo.h"
 #include "markup/MarkupMenus.h"
 
 #include <QList>
@@ -42,6 +43,10 @@ public:
     bool keepsMissingFinalBreak() const { return keepMissingFinalBreak_; }
     void setKeepsMissingFinalBreak(bool keep) { keepMissingFinalBreak_ = keep; }
 
+    // The file as it was when this window last read or wrote it.
+    const DiskStamp &diskStamp() const { return diskStamp_; }
+    void setDiskStamp(const DiskStamp &stamp) { diskStamp_ = stamp; }
+
     // Puts a file's text into the window: no undo history, not modified.
     void loadDocumentText(const QString &text);
 
@@ -80,6 +85,7 @@ private:
     TextBox *text_;
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool keepMissingFinalBreak_ = false;
+    DiskStamp diskStamp_;
     bool askOnClose_ = true;
     QList<QMenu *> menus_;
     RecentFileEntries *recent_ = nullptr;

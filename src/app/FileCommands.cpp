@@ -63,6 +63,7 @@ DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
     document->setCaption(path);
     document->setEncoding(read.decoded.encoding);
     document->setKeepsMissingFinalBreak(!endsWithLineBreak(read.decoded.text));
+    document->setDiskStamp(diskStamp(path));
     document->loadDocumentText(read.decoded.text);
     document->setModified(false);
     frame_.statusLine()->refresh();
@@ -79,8 +80,30 @@ QString FileCommands::AskSaveFileName(const QString &defaultName)
     return dialog.fileName();
 }
 
+bool FileCommands::mayReplace(DocumentWindow *window, const QString &path)
+{
+    // Only the window's own file, and only when another program has put
+    // something else there since; a deleted file is simply written anew.
+    if (window->isUntitled() || path != window->caption() || !window->diskStamp().exists)
+        return true;
+    const DiskStamp now = diskStamp(path);
+    if (!now.exists || now == window->diskStamp())
+        return true;
+    MessageRequest question;
+    question.text = QStringLiteral("The file [") + path
+                    + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
+                                     "Do you want to replace it with the text in this window?");
+    question.title = QString::fromLatin1(kProgramTitle);
+    question.buttons = MessageButtons::YesNo;
+    question.icon = MessageIcon::Exclamation;
+    question.defaultAnswer = MessageAnswer::No;
+    return frame_.prompts().message(question) == MessageAnswer::Yes;
+}
+
 bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path)
 {
+    if (!mayReplace(window, path))
+        return false;
     QString text = window->Text1()->text();
     // Every write ends the text with a line break, unless it has one
     // already or its file was read without one.
@@ -97,6 +120,7 @@ bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path
         return false;
     }
     window->setEncoding(encoding);
+    window->setDiskStamp(diskStamp(path));
     window->setCaption(path);
     window->setModified(false);
     frame_.statusLine()->refresh();

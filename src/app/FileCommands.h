@@ -17,7 +17,8 @@ public:
     DocumentWindow *LoadFileIntoWindow(const QString &path);
     // The chosen full path, or empty when the dialog was cancelled.
     QString AskSaveFileName(const QString &defaultName);
-    // Writes the window's text; false (after the message) when it failed.
+    // Writes the window's text; false (after the message) when it failed,
+    // or when its file was changed by another program and is to be kept.
     bool WriteDocumentFile(DocumentWindow *window, const QString &path);
 
     // True when the text was written.
@@ -28,5 +29,9 @@ public:
     static constexpr qint64 kOpenLimit = 65000;
 
 private:
+    // False when the window's file was changed by another program and the
+    // user does not want it replaced.
+    bool mayReplace(DocumentWindow *window, const QString &path);
+
     FrameWindow &frame_;
 };

@@ -22,3 +22,22 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 // The size of the file in bytes, or -1 when it cannot be measured.
 qint64 fileLength(const QString &path);
+
+// What identifies a file's content on disk without reading it, so that a
+// change by another program can be noticed.
+struct DiskStamp {
+    bool exists = false; // a regular file is there
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 modifiedNs = 0;
+
+    bool operator==(const DiskStamp &other) const
+    {
+        return exists == other.exists && device == other.device && inode == other.inode
+               && size == other.size && modifiedNs == other.modifiedNs;
+    }
+    bool operator!=(const DiskStamp &other) const { return !(*this == other); }
+};
+
+DiskStamp diskStamp(const QString &path);

@@ -155,6 +155,43 @@ private slots:
         QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(2)"))->isVisible());
     }
 
+    void aFileChangedByAnotherProgramIsNotOverwrittenUnasked()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("shared.htm"), "<p>mine</p>\r\n");
+        f.open(path);
+        f.type(QStringLiteral("<h1>"));
+        // Another program replaces the file.
+        const QString other = f.writeFile(QStringLiteral("other.htm"), "<p>theirs</p>\r\n");
+        QVERIFY(QFile::remove(path) && QFile::rename(other, path));
+
+        f.prompts.answerMessage(MessageAnswer::No);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("The file [") + path
+                     + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
+                                      "Do you want to replace it with the text in this window?"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>theirs</p>\r\n"));
+        QVERIFY(f.active()->isModified());
+
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>mine</p>\r\n"));
+        QVERIFY(!f.active()->isModified());
+        // Our own write is no change by another program.
+        const qsizetype asked = f.prompts.messageRequests.size();
+        f.type(QStringLiteral("!"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.messageRequests.size(), asked);
+
+        // A deleted file is written anew without a question.
+        QVERIFY(QFile::remove(path));
+        f.type(QStringLiteral("?"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.messageRequests.size(), asked);
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1>!?<p>mine</p>\r\n"));
+    }
+
     void saveThroughTheToolbarPicture()
     {
         FrameFixture f;

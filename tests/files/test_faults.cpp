@@ -212,16 +212,18 @@ private slots:
     {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QString>("message"); // empty: saved without one
-        QTest::newRow("file deleted") << "delete" << QString();
-        QTest::newRow("file replaced by another") << "replace" << QString();
-        QTest::newRow("folder deleted") << "delete folder" << systemMessage(ENOENT);
-        QTest::newRow("file replaced by a folder") << "folder" << systemMessage(EISDIR);
+        QTest::addColumn<bool>("asks");       // asks first whether to replace the other program's file
+        QTest::newRow("file deleted") << "delete" << QString() << false;
+        QTest::newRow("file replaced by another") << "replace" << QString() << true;
+        QTest::newRow("folder deleted") << "delete folder" << systemMessage(ENOENT) << false;
+        QTest::newRow("file replaced by a folder") << "folder" << systemMessage(EISDIR) << false;
     }
 
     void saveAfterTheFileChangedUnderneath()
     {
         QFETCH(QString, change);
         QFETCH(QString, message);
+        QFETCH(bool, asks);
         FrameFixture f;
         const QString folder = f.files.filePath(QStringLiteral("site"));
         QDir().mkpath(folder);
@@ -250,11 +252,13 @@ private slots:
             QVERIFY(QDir().mkpath(path));
         }
         const qsizetype before = f.prompts.messageRequests.size();
+        if (asks)
+            f.prompts.answerMessage(MessageAnswer::Yes);
         f.choose(QStringLiteral("mnuFSave"));
 
         if (message.isEmpty()) {
             // Save writes the document where its caption says.
-            QCOMPARE(f.prompts.messageRequests.size(), before);
+            QCOMPARE(f.prompts.messageRequests.size(), before + (asks ? 1 : 0));
             QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>one</p>\r\n"));
             QVERIFY(!f.active()->isModified());
         } else {
