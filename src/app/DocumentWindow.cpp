@@ -72,8 +72,13 @@ void DocumentWindow::setModified(bool modified)
 
 void DocumentWindow::loadDocumentText(const QString &text)
 {
-    text_->loadText(text);
-    text_->setLineBreak(detectLineBreak(text));
+    loadDocumentUtf8(text.toUtf8());
+}
+
+void DocumentWindow::loadDocumentUtf8(const QByteArray &utf8)
+{
+    text_->loadUtf8(utf8);
+    text_->setLineBreak(detectLineBreakInUtf8(utf8));
 }
 
 QMdiSubWindow *DocumentWindow::subWindow() const

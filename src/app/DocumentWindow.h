@@ -49,6 +49,7 @@ public:
 
     // Puts a file's text into the window: no undo history, not modified.
     void loadDocumentText(const QString &text);
+    void loadDocumentUtf8(const QByteArray &utf8);
 
     const QList<QMenu *> &menus() const { return menus_; }
     RecentFileEntries *recentEntries() const { return recent_; }

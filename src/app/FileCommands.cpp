@@ -62,9 +62,10 @@ DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
     DocumentWindow *document = frame_.createDocumentWindow(slot);
     document->setCaption(path);
     document->setEncoding(read.decoded.encoding);
-    document->setKeepsMissingFinalBreak(!endsWithLineBreak(read.decoded.text));
+    const QByteArray &utf8 = read.decoded.utf8;
+    document->setKeepsMissingFinalBreak(!utf8.endsWith('\n') && !utf8.endsWith('\r'));
     document->setDiskStamp(diskStamp(path));
-    document->loadDocumentText(read.decoded.text);
+    document->loadDocumentUtf8(utf8);
     document->setModified(false);
     frame_.statusLine()->refresh();
     return document;

@@ -31,17 +31,16 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     // match positions and lengths are those of the document itself.
     const Qt::CaseSensitivity sensitivity =
         state.FindMatchCase != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-    const QString source = editor->text();
 
     qsizetype match = -1;
     if (!pattern.isEmpty()) {
         if (state.FindDirection == 1) {
-            match = source.indexOf(pattern, start, sensitivity);
+            match = editor->find(pattern, start, true, sensitivity);
         } else if (start >= 2) {
             // Up skips the beginning just before start: the nearest
-            // candidate begins at start - 2; lastIndexOf only finds matches
-            // that fit inside the text.
-            match = source.lastIndexOf(pattern, start - 2, sensitivity);
+            // candidate begins at start - 2; only matches that fit inside
+            // the text count.
+            match = editor->find(pattern, start - 2, false, sensitivity);
         }
     }
 

@@ -5,11 +5,51 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QByteArrayView>
 #include <QEvent>
 #include <QFontDatabase>
+#include <QStringDecoder>
 #include <QVBoxLayout>
 
-TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new QsciScintilla(this))
+#include <algorithm>
+
+namespace {
+// Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
+// leading U+FEFF: it is the document's own character.
+QString fromEditorBytes(const char *data, qsizetype size)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(data, size));
+}
+} // namespace
+
+// The editor component, reporting back after every event it has handled,
+// so that changes made by typing, pasting or dropping are announced once
+// the event is over.
+class TextBox::Editor : public QsciScintilla {
+public:
+    Editor(TextBox *box) : QsciScintilla(box), box_(box) {}
+
+protected:
+    bool event(QEvent *event) override
+    {
+        const bool handled = QsciScintilla::event(event);
+        box_->announceChange();
+        return handled;
+    }
+    bool viewportEvent(QEvent *event) override
+    {
+        const bool handled = QsciScintilla::viewportEvent(event);
+        box_->announceChange();
+        return handled;
+    }
+
+private:
+    TextBox *box_;
+};
+
+TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new Editor(this))
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -34,13 +74,18 @@ TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new QsciScintilla(this
     sci_->setMarginType(0, QsciScintilla::NumberMargin);
     sci_->setMarginsFont(fixed);
     updateLineNumberWidth();
-    connect(sci_, &QsciScintilla::linesChanged, this, &TextBox::updateLineNumberWidth);
     // The selection a wizard acts on stays highlighted while the wizard
     // has the focus.
     sci_->setSelectionBackgroundColor(palette().color(QPalette::Active, QPalette::Highlight));
     sci_->setSelectionForegroundColor(palette().color(QPalette::Active, QPalette::HighlightedText));
 
-    connect(sci_, &QsciScintilla::textChanged, this, &TextBox::changed);
+    // Only the notices sent before a change: the component's own work
+    // after each change (counting characters from the start of the text)
+    // would make every edit cost as much as the document is long. The
+    // change is announced when the edit is over.
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK,
+         QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+    connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this, [this] { changePending_ = true; });
     connect(sci_, &QsciScintilla::cursorPositionChanged, this, &TextBox::caretMoved);
     sci_->installEventFilter(this);
 }
@@ -64,7 +109,13 @@ long TextBox::toBytes(int chars) const
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     const long lineChars = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
                                 QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, chars - lineChars);
+    const long relative = chars - lineChars;
+    const long pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, relative);
+    // Inside a surrogate pair there is no byte position: the character
+    // holding it is meant.
+    if (pos == 0 && relative > 0)
+        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, relative - 1);
+    return pos;
 }
 
 int TextBox::toChars(long bytes) const
@@ -81,7 +132,7 @@ QString TextBox::text() const
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
     const auto *data = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return QString::fromUtf8(data, len);
+    return fromEditorBytes(data, len);
 }
 
 int TextBox::length() const
@@ -96,16 +147,35 @@ void TextBox::setText(const QString &text)
     send(QsciScintillaBase::SCI_GOTOPOS, 0);
 }
 
+void TextBox::announceChange()
+{
+    if (!changePending_)
+        return;
+    changePending_ = false;
+    updateLineNumberWidth();
+    emit changed();
+}
+
 void TextBox::loadText(const QString &text)
 {
-    const QByteArray utf8 = text.toUtf8();
+    loadUtf8(text.toUtf8());
+}
+
+void TextBox::loadUtf8(const QByteArray &utf8)
+{
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_CLEARALL);
+    // The line index is built once for the whole text, not line by line.
+    send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
     send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    announceChange();
 }
 
 int TextBox::SelStart() const
@@ -126,7 +196,7 @@ QString TextBox::SelText() const
     const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
     const auto *data = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
-    return QString::fromUtf8(data, end - start);
+    return fromEditorBytes(data, end - start);
 }
 
 QString TextBox::textRange(int start, int length) const
@@ -135,7 +205,7 @@ QString TextBox::textRange(int start, int length) const
     const long to = toBytes(start + length);
     const auto *data = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
-    return QString::fromUtf8(data, to - from);
+    return fromEditorBytes(data, to - from);
 }
 
 void TextBox::SetSelStart(int start)
@@ -165,12 +235,74 @@ void TextBox::SetSelText(const QString &text)
 
 void TextBox::replaceBytes(long from, long to, const QByteArray &utf8)
 {
-    EditGroup group(this);
-    send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
-    sci_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, utf8.size(), utf8.constData());
-    const long end = send(QsciScintillaBase::SCI_GETTARGETEND);
-    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, end);
-    send(QsciScintillaBase::SCI_SCROLLCARET);
+    {
+        EditGroup group(this);
+        send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
+        sci_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, utf8.size(), utf8.constData());
+        const long end = send(QsciScintillaBase::SCI_GETTARGETEND);
+        send(QsciScintillaBase::SCI_SETEMPTYSELECTION, end);
+        send(QsciScintillaBase::SCI_SCROLLCARET);
+    }
+    announceChange();
+}
+
+int TextBox::find(const QString &pattern, int from, bool down, Qt::CaseSensitivity cs) const
+{
+    if (pattern.isEmpty())
+        return -1;
+    const long total = send(QsciScintillaBase::SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const QByteArrayView buffer(data, total);
+    const QByteArray needle = pattern.toUtf8();
+    const bool asciiPattern =
+        std::all_of(needle.begin(), needle.end(), [](char c) { return uchar(c) < 0x80; });
+    // Letters outside ASCII that fold onto ASCII ones (long s, Kelvin sign,
+    // dotted and dotless i) rule out the byte scan without case.
+    const bool byteScan = cs == Qt::CaseSensitive
+                          || (asciiPattern && !buffer.contains("\xC5\xBF") && !buffer.contains("\xE2\x84\xAA")
+                              && !buffer.contains("\xC4\xB0") && !buffer.contains("\xC4\xB1"));
+    if (!byteScan) {
+        const QString text = this->text();
+        return int(down ? text.indexOf(pattern, from, cs) : text.lastIndexOf(pattern, from, cs));
+    }
+    if (down ? from > length() : from < 0)
+        return -1;
+    long origin = toBytes(from);
+    // Down never starts inside the character that holds `from`.
+    if (down && toChars(origin) < from)
+        origin = send(QsciScintillaBase::SCI_POSITIONAFTER, origin);
+    qsizetype at = -1;
+    if (cs == Qt::CaseSensitive) {
+        at = down ? buffer.indexOf(QByteArrayView(needle), origin)
+                  : buffer.lastIndexOf(QByteArrayView(needle), origin);
+    } else {
+        // ASCII letters compare without case; any other byte as it is.
+        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
+        QByteArray folded = needle;
+        std::transform(folded.begin(), folded.end(), folded.begin(), lower);
+        const qsizetype size = folded.size();
+        auto matchesAt = [&](qsizetype i) {
+            for (qsizetype j = 0; j < size; ++j)
+                if (lower(buffer[i + j]) != folded[j])
+                    return false;
+            return true;
+        };
+        const qsizetype lastStart = buffer.size() - size;
+        if (down) {
+            for (qsizetype i = origin; i <= lastStart; ++i)
+                if (matchesAt(i)) {
+                    at = i;
+                    break;
+                }
+        } else {
+            for (qsizetype i = qMin<qsizetype>(origin, lastStart); i >= 0; --i)
+                if (matchesAt(i)) {
+                    at = i;
+                    break;
+                }
+        }
+    }
+    return at < 0 ? -1 : toChars(long(at));
 }
 
 void TextBox::setLineBreak(const QString &lineBreak)
@@ -201,8 +333,17 @@ void TextBox::releaseKeys(const QList<QKeySequence> &keys)
 
 bool TextBox::canUndo() const { return sci_->isUndoAvailable(); }
 bool TextBox::canRedo() const { return sci_->isRedoAvailable(); }
-void TextBox::undo() { sci_->undo(); }
-void TextBox::redo() { sci_->redo(); }
+void TextBox::undo()
+{
+    sci_->undo();
+    announceChange();
+}
+
+void TextBox::redo()
+{
+    sci_->redo();
+    announceChange();
+}
 void TextBox::beginEdit() { send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void TextBox::endEdit() { send(QsciScintillaBase::SCI_ENDUNDOACTION); }
 

@@ -27,6 +27,8 @@ public:
     void setText(const QString &text);
     // Replaces the whole text with a fresh one: no undo history remains.
     void loadText(const QString &text);
+    // The same from text that is already valid UTF-8.
+    void loadUtf8(const QByteArray &utf8);
     int length() const;
 
     int SelStart() const;
@@ -41,6 +43,12 @@ public:
 
     // The text of characters [start, start + length).
     QString textRange(int start, int length) const;
+
+    // Where the pattern begins, searching down from character `from` on or
+    // up from beginnings at `from` or before (as QString::indexOf and
+    // lastIndexOf on text()), without copying the text; -1 when it does
+    // not occur.
+    int find(const QString &pattern, int from, bool down, Qt::CaseSensitivity cs) const;
 
     // Line break inserted by the Enter key: "\r\n", "\n" or "\r".
     void setLineBreak(const QString &lineBreak);
@@ -72,6 +80,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    class Editor;
+    // Raises changed() once for the edits made since the last call.
+    void announceChange();
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     long toBytes(int chars) const;
     int toChars(long bytes) const;
@@ -79,6 +90,7 @@ private:
     void updateLineNumberWidth();
 
     QsciScintilla *sci_;
+    bool changePending_ = false;
     QString lineBreak_ = QStringLiteral("\r\n");
 };
 

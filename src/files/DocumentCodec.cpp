@@ -9,6 +9,8 @@ const char kBom[] = "\xEF\xBB\xBF";
 
 bool isValidUtf8(const QByteArray &bytes, QString &text)
 {
+    if (!QByteArrayView(bytes).isValidUtf8())
+        return false;
     // A byte-order mark after the one already taken off is text: keep it.
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -45,6 +47,20 @@ DecodedText decodeDocument(const QByteArray &bytes)
         return {text, TextEncoding::Utf8};
     }
     return decodeEightBit(bytes);
+}
+
+DecodedBytes decodeDocumentToUtf8(const QByteArray &bytes)
+{
+    // Valid UTF-8 is taken as it is, without a round trip through UTF-16.
+    if (bytes.startsWith(kBom)) {
+        const QByteArray rest = bytes.mid(3);
+        if (QByteArrayView(rest).isValidUtf8())
+            return {rest, TextEncoding::Utf8Bom};
+    } else if (QByteArrayView(bytes).isValidUtf8()) {
+        return {bytes, TextEncoding::Utf8};
+    }
+    const DecodedText decoded = decodeEightBit(bytes);
+    return {decoded.text.toUtf8(), decoded.encoding};
 }
 
 QByteArray encodeDocument(const QString &text, TextEncoding &encoding)
@@ -100,6 +116,18 @@ QString detectLineBreak(const QString &text)
             return (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
                        ? QStringLiteral("\r\n")
                        : QStringLiteral("\r");
+    }
+    return QStringLiteral("\r\n");
+}
+
+QString detectLineBreakInUtf8(QByteArrayView utf8)
+{
+    for (qsizetype i = 0; i < utf8.size(); ++i) {
+        if (utf8[i] == '\n')
+            return QStringLiteral("\n");
+        if (utf8[i] == '\r')
+            return (i + 1 < utf8.size() && utf8[i + 1] == '\n') ? QStringLiteral("\r\n")
+                                                                : QStringLiteral("\r");
     }
     return QStringLiteral("\r\n");
 }

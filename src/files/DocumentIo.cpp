@@ -35,7 +35,7 @@ ReadResult readDocumentFile(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    result.decoded = decodeDocument(bytes);
+    result.decoded = decodeDocumentToUtf8(bytes);
     result.ok = true;
     return result;
 }

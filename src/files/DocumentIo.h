@@ -8,7 +8,7 @@
 
 struct ReadResult {
     bool ok = false;
-    DecodedText decoded;
+    DecodedBytes decoded;
     QString error; // the system's description when !ok
 };
 

@@ -58,6 +58,42 @@ private slots:
         }
     }
 
+    void leadingByteOrderMarkCharacterStays()
+    {
+        TextBox box;
+        const QString text = QStringLiteral("\uFEFF<p>");
+        box.loadText(text);
+        QCOMPARE(box.text(), text);
+        box.select(0, 2);
+        QCOMPARE(box.SelText(), text.left(2));
+        QCOMPARE(box.textRange(0, 1), text.left(1));
+    }
+
+    void findMatchesQStringSearch_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("pattern");
+        QTest::newRow("ascii") << QStringLiteral("Ab ab AB\r\nab") << QStringLiteral("aB");
+        QTest::newRow("accents") << QStringLiteral("caf\u00e9 CAF\u00c9 caf\u00e9") << QStringLiteral("Caf\u00e9");
+        QTest::newRow("emoji") << QStringLiteral("\U0001F600x \U0001F600X x") << QStringLiteral("X");
+        QTest::newRow("long s folds to s") << QStringLiteral("\u017F s S") << QStringLiteral("s");
+        QTest::newRow("kelvin") << QStringLiteral("k \u212A K") << QStringLiteral("K");
+        QTest::newRow("nul") << QString::fromLatin1("a\0b a\0B", 7) << QString::fromLatin1("\0b", 2);
+    }
+
+    void findMatchesQStringSearch()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, pattern);
+        TextBox box;
+        box.loadText(text);
+        for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
+            for (int from = 0; from <= text.size(); ++from) {
+                QCOMPARE(box.find(pattern, from, true, cs), int(text.indexOf(pattern, from, cs)));
+                QCOMPARE(box.find(pattern, from, false, cs), int(text.lastIndexOf(pattern, from, cs)));
+            }
+    }
+
     void changeNotificationOnEveryEdit()
     {
         TextBox box;

@@ -47,6 +47,10 @@ private slots:
             QCOMPARE(decoded.text, text);
         TextEncoding back = decoded.encoding;
         QCOMPARE(encodeDocument(decoded.text, back), bytes);
+        // Loading straight as UTF-8 makes the same decision.
+        const DecodedBytes asUtf8 = decodeDocumentToUtf8(bytes);
+        QCOMPARE(int(asUtf8.encoding), encoding);
+        QCOMPARE(asUtf8.utf8, decoded.text.toUtf8());
         QCOMPARE(int(back), encoding);
     }
 
@@ -77,6 +81,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, lineBreak);
         QCOMPARE(detectLineBreak(text), lineBreak);
+        QCOMPARE(detectLineBreakInUtf8(text.toUtf8()), lineBreak);
     }
 
     void atomicWriteKeepsTheOldFileOnFailure()
