@@ -1,5 +1,7 @@
 #pragma once
 
+#include "files/DocumentCodec.h"
+
 #include <QString>
 
 class DocumentWindow;
@@ -32,6 +34,9 @@ private:
     // False when the window's file was changed by another program and the
     // user does not want it replaced.
     bool mayReplace(DocumentWindow *window, const QString &path);
+    // The bytes of the file the window's text makes; an 8-bit encoding that
+    // cannot hold the text becomes UTF-8.
+    static QByteArray documentBytes(DocumentWindow *window, TextEncoding &encoding);
 
     FrameWindow &frame_;
 };

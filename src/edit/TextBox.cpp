@@ -135,6 +135,14 @@ QString TextBox::text() const
     return fromEditorBytes(data, len);
 }
 
+QByteArray TextBox::utf8() const
+{
+    const long len = send(QsciScintillaBase::SCI_GETLENGTH);
+    const auto *data = reinterpret_cast<const char *>(
+        send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    return QByteArray(data, len);
+}
+
 int TextBox::length() const
 {
     return toChars(send(QsciScintillaBase::SCI_GETLENGTH));
@@ -246,61 +254,90 @@ void TextBox::replaceBytes(long from, long to, const QByteArray &utf8)
     announceChange();
 }
 
+namespace {
+
+char asciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
+}
+
+// Letters outside ASCII that fold onto ASCII ones: long s, Kelvin sign,
+// dotted and dotless i. Where one stands, the byte scan cannot decide.
+bool foldsOntoAscii(const char *p, const char *end)
+{
+    const auto b0 = uchar(p[0]);
+    if ((b0 == 0xC4 || b0 == 0xC5) && p + 1 < end) {
+        const auto b1 = uchar(p[1]);
+        return (b0 == 0xC5 && b1 == 0xBF) || (b0 == 0xC4 && (b1 == 0xB0 || b1 == 0xB1));
+    }
+    return b0 == 0xE2 && p + 2 < end && uchar(p[1]) == 0x84 && uchar(p[2]) == 0xAA;
+}
+
+enum : qsizetype { kUndecided = -2 };
+
+// The case-blind search of an ASCII pattern over UTF-8 bytes: UTF-8
+// continuation bytes never equal an ASCII byte. kUndecided when a letter
+// that folds onto ASCII stands in the way.
+qsizetype scanWithoutCase(QByteArrayView buffer, const QByteArray &folded, qsizetype origin, bool down)
+{
+    const char *data = buffer.data();
+    const char *end = data + buffer.size();
+    const qsizetype size = folded.size();
+    const char first = folded.at(0);
+    const qsizetype lastStart = buffer.size() - size;
+    auto matchesAt = [&](qsizetype i) {
+        for (qsizetype j = 1; j < size; ++j)
+            if (asciiLower(data[i + j]) != folded.at(j))
+                return false;
+        return true;
+    };
+    if (down) {
+        for (qsizetype i = origin; i < buffer.size(); ++i) {
+            const char c = data[i];
+            if (uchar(c) >= 0xC4 && foldsOntoAscii(data + i, end))
+                return kUndecided;
+            if (i <= lastStart && asciiLower(c) == first && matchesAt(i))
+                return i;
+        }
+        return -1;
+    }
+    for (qsizetype i = qMin(origin + size - 1, buffer.size() - 1); i >= 0; --i) {
+        const char c = data[i];
+        if (uchar(c) >= 0xC4 && foldsOntoAscii(data + i, end))
+            return kUndecided;
+        if (i <= qMin(origin, lastStart) && asciiLower(c) == first && matchesAt(i))
+            return i;
+    }
+    return -1;
+}
+
+} // namespace
+
 int TextBox::find(const QString &pattern, int from, bool down, Qt::CaseSensitivity cs) const
 {
-    if (pattern.isEmpty())
+    if (pattern.isEmpty() || (down ? from > length() : from < 0))
         return -1;
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
     const auto *data = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
     const QByteArrayView buffer(data, total);
     const QByteArray needle = pattern.toUtf8();
-    const bool asciiPattern =
-        std::all_of(needle.begin(), needle.end(), [](char c) { return uchar(c) < 0x80; });
-    // Letters outside ASCII that fold onto ASCII ones (long s, Kelvin sign,
-    // dotted and dotless i) rule out the byte scan without case.
-    const bool byteScan = cs == Qt::CaseSensitive
-                          || (asciiPattern && !buffer.contains("\xC5\xBF") && !buffer.contains("\xE2\x84\xAA")
-                              && !buffer.contains("\xC4\xB0") && !buffer.contains("\xC4\xB1"));
-    if (!byteScan) {
-        const QString text = this->text();
-        return int(down ? text.indexOf(pattern, from, cs) : text.lastIndexOf(pattern, from, cs));
-    }
-    if (down ? from > length() : from < 0)
-        return -1;
     long origin = toBytes(from);
     // Down never starts inside the character that holds `from`.
     if (down && toChars(origin) < from)
         origin = send(QsciScintillaBase::SCI_POSITIONAFTER, origin);
-    qsizetype at = -1;
+
+    qsizetype at = kUndecided;
     if (cs == Qt::CaseSensitive) {
         at = down ? buffer.indexOf(QByteArrayView(needle), origin)
                   : buffer.lastIndexOf(QByteArrayView(needle), origin);
-    } else {
-        // ASCII letters compare without case; any other byte as it is.
-        auto lower = [](char c) { return (c >= 'A' && c <= 'Z') ? char(c + 32) : c; };
+    } else if (std::all_of(needle.begin(), needle.end(), [](char c) { return uchar(c) < 0x80; })) {
         QByteArray folded = needle;
-        std::transform(folded.begin(), folded.end(), folded.begin(), lower);
-        const qsizetype size = folded.size();
-        auto matchesAt = [&](qsizetype i) {
-            for (qsizetype j = 0; j < size; ++j)
-                if (lower(buffer[i + j]) != folded[j])
-                    return false;
-            return true;
-        };
-        const qsizetype lastStart = buffer.size() - size;
-        if (down) {
-            for (qsizetype i = origin; i <= lastStart; ++i)
-                if (matchesAt(i)) {
-                    at = i;
-                    break;
-                }
-        } else {
-            for (qsizetype i = qMin<qsizetype>(origin, lastStart); i >= 0; --i)
-                if (matchesAt(i)) {
-                    at = i;
-                    break;
-                }
-        }
+        std::transform(folded.begin(), folded.end(), folded.begin(), asciiLower);
+        at = scanWithoutCase(buffer, folded, origin, down);
+    }
+    if (at == kUndecided) {
+        const QString text = this->text();
+        return int(down ? text.indexOf(pattern, from, cs) : text.lastIndexOf(pattern, from, cs));
     }
     return at < 0 ? -1 : toChars(long(at));
 }

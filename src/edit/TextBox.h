@@ -23,6 +23,8 @@ public:
     explicit TextBox(QWidget *parent = nullptr);
 
     QString text() const;
+    // The text as the editor holds it, in UTF-8.
+    QByteArray utf8() const;
     // Replaces the whole text as one edit that can be undone.
     void setText(const QString &text);
     // Replaces the whole text with a fresh one: no undo history remains.
