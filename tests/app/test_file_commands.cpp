@@ -21,6 +21,8 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("utf-8 crlf") << QByteArray("<p>caf\xC3\xA9</p>\r\n<p>\xE2\x82\xAC</p>\r\n");
         QTest::newRow("utf-8 bom") << QByteArray("\xEF\xBB\xBF<html>\n</html>\n");
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>\r\n");
+        QTest::newRow("only a byte-order mark") << QByteArray("\xEF\xBB\xBF");
         QTest::newRow("latin-1") << QByteArray("<p>caf\xE9 \xA9 \x80\x81\x8D\x8F\x90\x9D\xFF</p>\r\n");
         QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\n");
         QTest::newRow("no final line break") << QByteArray("<b>bold</b>");
