@@ -58,6 +58,22 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     return match >= 0;
 }
 
+SearchDialog::SearchDialog(QWidget *parent)
+    : QDialog(parent), cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+{
+    cancel_->setObjectName(QStringLiteral("cmdcancel"));
+    cancel_->setAutoDefault(false);
+}
+
+void SearchDialog::keyPressEvent(QKeyEvent *event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cancel_->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
 QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction)
 {
     matchCase = new QCheckBox(QStringLiteral("Match &Case"), dialog);
@@ -78,7 +94,7 @@ QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGr
 }
 
 FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget *parent)
-    : QDialog(parent), state_(state), search_(std::move(search))
+    : SearchDialog(parent), state_(state), search_(std::move(search))
 {
     setObjectName(QStringLiteral("frmFind"));
     setWindowTitle(QStringLiteral("Find"));
@@ -94,9 +110,6 @@ FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget
     find_ = new QPushButton(QStringLiteral("&Find"), this);
     find_->setObjectName(QStringLiteral("cmdFind"));
     find_->setDefault(true);
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("cmdcancel"));
-    cancel_->setAutoDefault(false);
 
     QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
@@ -143,15 +156,6 @@ void FindDialog::cancelClicked()
     close();
 }
 
-void FindDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Esc is the Cancel button, which also keeps the text typed so far.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 FindController::FindController(SearchState &state, Prompts &prompts,
                                std::function<TextBox *()> activeEditor, QWidget *dialogParent)

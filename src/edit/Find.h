@@ -35,11 +35,26 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
 // the find and replace dialogs both show them. Returns the frame.
 QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction);
 
+// The find and replace dialogs: Esc is their Cancel button `cmdcancel`,
+// which keeps the text typed so far.
+class SearchDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit SearchDialog(QWidget *parent);
+    QPushButton *cancelButton() const { return cancel_; }
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+    QPushButton *cancel_;
+};
+
 // The modeless find dialog `frmFind`. It works on the search state it is
 // given; its Find button stores the text and calls search. Cancel (or Esc)
 // stores the text and the case box and closes the dialog, which then
 // deletes itself.
-class FindDialog : public QDialog {
+class FindDialog : public SearchDialog {
     Q_OBJECT
 
 public:
@@ -48,10 +63,6 @@ public:
     QLineEdit *findTextBox() const { return text_; }
     QCheckBox *caseBox() const { return case_; }
     QPushButton *findButton() const { return find_; }
-    QPushButton *cancelButton() const { return cancel_; }
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void findClicked();
@@ -61,7 +72,6 @@ private:
     std::function<void()> search_;
     QLineEdit *text_;
     QPushButton *find_;
-    QPushButton *cancel_;
     QCheckBox *case_;
     QButtonGroup *direction_;
 };

@@ -145,7 +145,7 @@ int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
 }
 
 ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *parent)
-    : QDialog(parent), state_(state), actions_(std::move(actions)), knownFindText_(state.FindText)
+    : SearchDialog(parent), state_(state), actions_(std::move(actions)), knownFindText_(state.FindText)
 {
     setObjectName(QStringLiteral("frmReplace"));
     setWindowTitle(QStringLiteral("Replace"));
@@ -170,9 +170,6 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     replace_->setObjectName(QStringLiteral("cmdReplace"));
     replaceAll_ = new QPushButton(QStringLiteral("Replace &All"), this);
     replaceAll_->setObjectName(QStringLiteral("cmdReplaceAll"));
-    cancel_ = new QPushButton(QStringLiteral("Cancel"), this);
-    cancel_->setObjectName(QStringLiteral("cmdcancel"));
-    cancel_->setAutoDefault(false);
 
     QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
@@ -259,15 +256,6 @@ bool ReplaceDialog::event(QEvent *event)
     return QDialog::event(event);
 }
 
-void ReplaceDialog::keyPressEvent(QKeyEvent *event)
-{
-    // Esc is the Cancel button, which also keeps the text typed so far.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        cancel_->click();
-        return;
-    }
-    QDialog::keyPressEvent(event);
-}
 
 ReplaceController::ReplaceController(SearchState &state, Prompts &prompts,
                                      std::function<TextBox *()> activeEditor, QWidget *dialogParent)

@@ -46,7 +46,7 @@ int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
 // are clicked, the find text when a button takes it. Each button stores the
 // text and calls its action; Cancel (or Esc) stores the text and the case box
 // and closes the dialog, which then deletes itself.
-class ReplaceDialog : public QDialog {
+class ReplaceDialog : public SearchDialog {
     Q_OBJECT
 
 public:
@@ -64,7 +64,6 @@ public:
     QPushButton *findNextButton() const { return findNext_; }
     QPushButton *replaceButton() const { return replace_; }
     QPushButton *replaceAllButton() const { return replaceAll_; }
-    QPushButton *cancelButton() const { return cancel_; }
 
     // Shows the state's direction and case, and its find text when another
     // dialog has stored a new one since this dialog last took or showed it.
@@ -79,7 +78,6 @@ signals:
 
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     void takeFindText();
@@ -94,7 +92,6 @@ private:
     QPushButton *findNext_;
     QPushButton *replace_;
     QPushButton *replaceAll_;
-    QPushButton *cancel_;
     QCheckBox *case_;
     QButtonGroup *direction_;
 };
