@@ -1,6 +1,7 @@
 #include "edit/Find.h"
 #include "edit/TextBox.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Selection.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -9,33 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-
-namespace {
-
-struct Selection {
-    int start;
-    int length;
-};
-
-Selection selectionOf(const TextBox &box)
-{
-    return {box.SelStart(), box.SelLength()};
-}
-
-bool operator==(const Selection &a, const Selection &b)
-{
-    return a.start == b.start && a.length == b.length;
-}
-
-} // namespace
-
-namespace QTest {
-template <>
-char *toString(const Selection &selection)
-{
-    return qstrdup(QByteArray::number(selection.start) + "+" + QByteArray::number(selection.length));
-}
-} // namespace QTest
 
 class TestFind : public QObject {
     Q_OBJECT

@@ -2,6 +2,7 @@
 #include "edit/Replace.h"
 #include "edit/TextBox.h"
 #include "support/ScriptedPrompts.h"
+#include "support/Selection.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -16,21 +17,6 @@
 
 namespace {
 
-struct Selection {
-    int start;
-    int length;
-};
-
-Selection selectionOf(const TextBox &box)
-{
-    return {box.SelStart(), box.SelLength()};
-}
-
-bool operator==(const Selection &a, const Selection &b)
-{
-    return a.start == b.start && a.length == b.length;
-}
-
 QRadioButton *directionButton(QWidget *dialog, int index)
 {
     return dialog->findChild<QRadioButton *>(QStringLiteral("optDirection(%1)").arg(index));
@@ -40,14 +26,6 @@ QRadioButton *directionButton(QWidget *dialog, int index)
 
 Q_DECLARE_METATYPE(Selection)
 Q_DECLARE_METATYPE(Qt::CaseSensitivity)
-
-namespace QTest {
-template <>
-char *toString(const Selection &selection)
-{
-    return qstrdup(QByteArray::number(selection.start) + "+" + QByteArray::number(selection.length));
-}
-} // namespace QTest
 
 class TestReplace : public QObject {
     Q_OBJECT
