@@ -22,6 +22,7 @@ SystemQuitWatcher::SystemQuitWatcher()
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pipeFds) != 0)
         return;
     ::fcntl(pipeFds[0], F_SETFL, O_NONBLOCK);
+    ::fcntl(pipeFds[1], F_SETFL, O_NONBLOCK); // the reader drains without blocking
     notifier_ = new QSocketNotifier(pipeFds[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] {
         char byte;

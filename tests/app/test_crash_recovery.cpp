@@ -2,6 +2,7 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
+#include "app/SystemQuitWatcher.h"
 #include "edit/TextBox.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSignalSpy>
 
 #include <csignal>
 #include <cstdio>
@@ -115,6 +117,16 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("<p>saved</p>\r\n"));
         prompts.allowUnscriptedMessages = true;
+    }
+
+    void aQuitAskedByTheSystemArrivesOnTheEventLoop()
+    {
+        SystemQuitWatcher watcher;
+        QSignalSpy asked(&watcher, &SystemQuitWatcher::quitRequested);
+        ::raise(SIGTERM);
+        QTRY_COMPARE(asked.count(), 1);
+        ::raise(SIGHUP);
+        QTRY_COMPARE(asked.count(), 2);
     }
 
     void declinedCopiesAreDropped()

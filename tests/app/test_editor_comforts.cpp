@@ -10,7 +10,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
+#include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QSignalSpy>
 
 // What users of a modern editor expect around the classic commands: undo,
@@ -113,6 +115,32 @@ private slots:
         QCOMPARE(captions, (QStringList{a, b}));
         QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
         prompts.allowUnscriptedMessages = true;
+    }
+
+    void theProgramEndsWhenTheSystemAsks()
+    {
+        const QString binary = qEnvironmentVariable("TAVELO_BINARY");
+        if (binary.isEmpty())
+            QSKIP("TAVELO_BINARY is not set (run through ctest)");
+        FrameFixture::keepProgramsFromAsking();
+        QTemporaryDir dir;
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        QFile file(page);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("<p>");
+        file.close();
+        QProcess tavelo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tavelo.setProcessEnvironment(env);
+        tavelo.start(binary, {page});
+        QVERIFY(tavelo.waitForStarted());
+        QTest::qWait(1500);
+        QCOMPARE(tavelo.state(), QProcess::Running);
+        tavelo.terminate(); // SIGTERM
+        QVERIFY(tavelo.waitForFinished(10000));
+        QCOMPARE(tavelo.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tavelo.exitCode(), 0);
     }
 
     void versionAndHelp()
