@@ -90,6 +90,14 @@ TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new Editor(this))
     sci_->installEventFilter(this);
 }
 
+TextBox::~TextBox()
+{
+    // The editor goes first, while the box it reports to is still whole.
+    sci_->removeEventFilter(this);
+    delete sci_;
+    sci_ = nullptr;
+}
+
 long TextBox::send(unsigned int message, unsigned long wParam, long lParam) const
 {
     return sci_->SendScintilla(message, wParam, lParam);

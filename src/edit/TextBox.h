@@ -21,6 +21,7 @@ class TextBox : public QWidget {
 
 public:
     explicit TextBox(QWidget *parent = nullptr);
+    ~TextBox() override;
 
     QString text() const;
     // The text as the editor holds it, in UTF-8.
