@@ -63,8 +63,6 @@ public:
     void StoreRecentFile(const QString &path) { store_.StoreRecentFile(path); }
     void LoadRecentFileMenus();
 
-    RecentFileStore &store() { return store_; }
-    RecentFileEntries *frameEntries() const { return frameEntries_; }
 
 private:
     RecentFileStore store_;

@@ -58,9 +58,19 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     return match >= 0;
 }
 
-SearchDialog::SearchDialog(QWidget *parent)
-    : QDialog(parent), cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+SearchDialog::SearchDialog(const QString &name, const QString &caption, QWidget *parent)
+    : QDialog(parent),
+      findLabel_(new QLabel(QStringLiteral("Fi&nd What:"), this)),
+      text_(new QLineEdit(this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
 {
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    findLabel_->setObjectName(QStringLiteral("Label1"));
+    text_->setObjectName(QStringLiteral("Text1"));
+    findLabel_->setBuddy(text_);
     cancel_->setObjectName(QStringLiteral("cmdcancel"));
     cancel_->setAutoDefault(false);
 }
@@ -94,18 +104,9 @@ QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGr
 }
 
 FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget *parent)
-    : SearchDialog(parent), state_(state), search_(std::move(search))
+    : SearchDialog(QStringLiteral("frmFind"), QStringLiteral("Find"), parent), state_(state),
+      search_(std::move(search))
 {
-    setObjectName(QStringLiteral("frmFind"));
-    setWindowTitle(QStringLiteral("Find"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-
-    auto *label = new QLabel(QStringLiteral("Fi&nd What:"), this);
-    label->setObjectName(QStringLiteral("Label1"));
-    text_ = new QLineEdit(this);
-    text_->setObjectName(QStringLiteral("Text1"));
-    label->setBuddy(text_);
 
     find_ = new QPushButton(QStringLiteral("&Find"), this);
     find_->setObjectName(QStringLiteral("cmdFind"));
@@ -114,7 +115,7 @@ FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget
     QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(label, 0, 0);
+    grid->addWidget(findLabel_, 0, 0);
     grid->addWidget(text_, 0, 1);
     grid->addWidget(case_, 1, 0);
     grid->addWidget(frame, 1, 1);

@@ -10,6 +10,7 @@ class Prompts;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class TextBox;
@@ -35,18 +36,22 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
 // the find and replace dialogs both show them. Returns the frame.
 QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction);
 
-// The find and replace dialogs: Esc is their Cancel button `cmdcancel`,
-// which keeps the text typed so far.
+// The find and replace dialogs: modeless, gone when closed, with the find
+// text box `Text1` under its label `Label1` "Fi&nd What:" and the Cancel
+// button `cmdcancel`, which Esc presses (it keeps the text typed so far).
 class SearchDialog : public QDialog {
     Q_OBJECT
 
 public:
-    explicit SearchDialog(QWidget *parent);
+    SearchDialog(const QString &name, const QString &caption, QWidget *parent);
+    QLineEdit *findTextBox() const { return text_; }
     QPushButton *cancelButton() const { return cancel_; }
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
 
+    QLabel *findLabel_;
+    QLineEdit *text_;
     QPushButton *cancel_;
 };
 
@@ -60,7 +65,6 @@ class FindDialog : public SearchDialog {
 public:
     FindDialog(SearchState &state, std::function<void()> search, QWidget *parent = nullptr);
 
-    QLineEdit *findTextBox() const { return text_; }
     QCheckBox *caseBox() const { return case_; }
     QPushButton *findButton() const { return find_; }
 
@@ -70,7 +74,6 @@ private:
 
     SearchState &state_;
     std::function<void()> search_;
-    QLineEdit *text_;
     QPushButton *find_;
     QCheckBox *case_;
     QButtonGroup *direction_;

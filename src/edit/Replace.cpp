@@ -145,18 +145,9 @@ int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
 }
 
 ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *parent)
-    : SearchDialog(parent), state_(state), actions_(std::move(actions)), knownFindText_(state.FindText)
+    : SearchDialog(QStringLiteral("frmReplace"), QStringLiteral("Replace"), parent), state_(state),
+      actions_(std::move(actions)), knownFindText_(state.FindText)
 {
-    setObjectName(QStringLiteral("frmReplace"));
-    setWindowTitle(QStringLiteral("Replace"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setModal(false);
-
-    auto *findLabel = new QLabel(QStringLiteral("Fi&nd What:"), this);
-    findLabel->setObjectName(QStringLiteral("Label1"));
-    text_ = new QLineEdit(this);
-    text_->setObjectName(QStringLiteral("Text1"));
-    findLabel->setBuddy(text_);
     auto *replaceLabel = new QLabel(QStringLiteral("Re&place With:"), this);
     replaceLabel->setObjectName(QStringLiteral("Label2"));
     replacement_ = new QLineEdit(this);
@@ -174,7 +165,7 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(findLabel, 0, 0);
+    grid->addWidget(findLabel_, 0, 0);
     grid->addWidget(text_, 0, 1);
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(replacement_, 1, 1);

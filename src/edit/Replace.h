@@ -58,7 +58,6 @@ public:
 
     ReplaceDialog(SearchState &state, Actions actions, QWidget *parent = nullptr);
 
-    QLineEdit *findTextBox() const { return text_; }
     QLineEdit *replacementBox() const { return replacement_; }
     QCheckBox *caseBox() const { return case_; }
     QPushButton *findNextButton() const { return findNext_; }
@@ -87,7 +86,6 @@ private:
     SearchState &state_;
     Actions actions_;
     QString knownFindText_; // the state's find text as this dialog last saw it
-    QLineEdit *text_;
     QLineEdit *replacement_;
     QPushButton *findNext_;
     QPushButton *replace_;

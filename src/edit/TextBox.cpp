@@ -156,13 +156,6 @@ int TextBox::length() const
     return toChars(send(QsciScintillaBase::SCI_GETLENGTH));
 }
 
-void TextBox::setText(const QString &text)
-{
-    const QByteArray utf8 = text.toUtf8();
-    replaceBytes(0, send(QsciScintillaBase::SCI_GETLENGTH), utf8);
-    send(QsciScintillaBase::SCI_GOTOPOS, 0);
-}
-
 void TextBox::announceChange()
 {
     if (!changePending_)

@@ -26,8 +26,6 @@ public:
     QString text() const;
     // The text as the editor holds it, in UTF-8.
     QByteArray utf8() const;
-    // Replaces the whole text as one edit that can be undone.
-    void setText(const QString &text);
     // Replaces the whole text with a fresh one: no undo history remains.
     void loadText(const QString &text);
     // The same from text that is already valid UTF-8.
