@@ -106,30 +106,31 @@ QString encodingName(TextEncoding encoding)
     return QString();
 }
 
-QString detectLineBreak(const QString &text)
+
+namespace {
+// The first line break of a run of UTF-16 or UTF-8 code units.
+template <class Text>
+QString firstLineBreak(const Text &text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c == QLatin1Char('\n'))
+        if (text[i] == '\n')
             return QStringLiteral("\n");
-        if (c == QLatin1Char('\r'))
-            return (i + 1 < text.size() && text.at(i + 1) == QLatin1Char('\n'))
-                       ? QStringLiteral("\r\n")
-                       : QStringLiteral("\r");
+        if (text[i] == '\r')
+            return (i + 1 < text.size() && text[i + 1] == '\n') ? QStringLiteral("\r\n")
+                                                                : QStringLiteral("\r");
     }
     return QStringLiteral("\r\n");
+}
+} // namespace
+
+QString detectLineBreak(const QString &text)
+{
+    return firstLineBreak(text);
 }
 
 QString detectLineBreakInUtf8(QByteArrayView utf8)
 {
-    for (qsizetype i = 0; i < utf8.size(); ++i) {
-        if (utf8[i] == '\n')
-            return QStringLiteral("\n");
-        if (utf8[i] == '\r')
-            return (i + 1 < utf8.size() && utf8[i + 1] == '\n') ? QStringLiteral("\r\n")
-                                                                : QStringLiteral("\r");
-    }
-    return QStringLiteral("\r\n");
+    return firstLineBreak(utf8);
 }
 
 bool endsWithLineBreak(const QString &text)
