@@ -7,11 +7,13 @@
 
 #include <QByteArrayView>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QFontDatabase>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
@@ -21,6 +23,21 @@ QString fromEditorBytes(const char *data, qsizetype size)
     QStringDecoder decoder(QStringDecoder::Utf8,
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(data, size));
+}
+
+bool allAscii(const char *data, qsizetype size)
+{
+    // Eight bytes at a time; the compiler widens the loop further.
+    quint64 seen = 0;
+    qsizetype i = 0;
+    for (; i + 8 <= size; i += 8) {
+        quint64 word;
+        std::memcpy(&word, data + i, 8);
+        seen |= word;
+    }
+    for (; i < size; ++i)
+        seen |= uchar(data[i]);
+    return (seen & 0x8080808080808080ULL) == 0;
 }
 } // namespace
 
@@ -44,6 +61,22 @@ protected:
         box_->announceChange();
         return handled;
     }
+    // The component takes one character per key press: text made of more
+    // (several characters, or one outside the basic plane as a surrogate
+    // pair) would be dropped or stop the program, so it is typed here.
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const QString text = event->text();
+        const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+        if (plain && text.size() > 1 && std::all_of(text.begin(), text.end(), [](QChar c) {
+                return c.isPrint() || c.isSurrogate();
+            })) {
+            SendScintilla(SCI_REPLACESEL, 0UL, text.toUtf8().constData());
+            event->accept();
+            return;
+        }
+        QsciScintilla::keyPressEvent(event);
+    }
 
 private:
     TextBox *box_;
@@ -58,8 +91,6 @@ TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new Editor(this))
     sci_->setObjectName(QStringLiteral("editor"));
 
     sci_->setUtf8(true);
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     sci_->setEolMode(QsciScintilla::EolWindows);
     sci_->setWrapMode(QsciScintilla::WrapNone);
     send(QsciScintillaBase::SCI_HIDESELECTION, 0);
@@ -85,7 +116,13 @@ TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new Editor(this))
     // change is announced when the edit is over.
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
-    connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this, [this] { changePending_ = true; });
+    connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int, int type, const char *text, int length) {
+                changePending_ = true;
+                if (ascii_ && (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                    && (!text || !allAscii(text, length)))
+                    ascii_ = false;
+            });
     connect(sci_, &QsciScintilla::cursorPositionChanged, this, &TextBox::caretMoved);
     sci_->installEventFilter(this);
 }
@@ -103,13 +140,26 @@ long TextBox::send(unsigned int message, unsigned long wParam, long lParam) cons
     return sci_->SendScintilla(message, wParam, lParam);
 }
 
-// Positions convert through the editor's per-line UTF-16 index: only the
+// While the text is all ASCII a byte is a character. Otherwise positions
+// convert through the editor's per-line UTF-16 index, built when it is
+// first needed and kept up to date by the editor from then on: only the
 // part of one line before the position is counted.
+void TextBox::needLineIndex() const
+{
+    if (lineIndexed_)
+        return;
+    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
+         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    lineIndexed_ = true;
+}
+
 long TextBox::toBytes(int chars) const
 {
     if (chars <= 0)
         return 0;
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
+    if (ascii_)
+        return qMin(long(chars), total);
     if (chars >= length())
         return total;
     const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, chars,
@@ -128,6 +178,9 @@ long TextBox::toBytes(int chars) const
 
 int TextBox::toChars(long bytes) const
 {
+    if (ascii_)
+        return int(bytes);
+    needLineIndex();
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     const long lineChars = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
@@ -174,12 +227,15 @@ void TextBox::loadUtf8(const QByteArray &utf8)
 {
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_CLEARALL);
-    // The line index is built once for the whole text, not line by line.
-    send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+    // The line index is built afresh for the whole text when it is needed,
+    // not line by line as the text goes in.
+    if (lineIndexed_) {
+        send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
+             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
+        lineIndexed_ = false;
+    }
+    ascii_ = true;
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
@@ -397,7 +453,7 @@ int TextBox::caretColumn() const
     const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    return toChars(pos) - toChars(lineStart);
+    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
 }
 
 void TextBox::updateLineNumberWidth()

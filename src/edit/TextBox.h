@@ -87,11 +87,15 @@ private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     long toBytes(int chars) const;
     int toChars(long bytes) const;
+    void needLineIndex() const;
     void replaceBytes(long from, long to, const QByteArray &utf8);
     void updateLineNumberWidth();
 
     QsciScintilla *sci_;
     bool changePending_ = false;
+    // No byte of the text is outside ASCII: positions need no conversion.
+    bool ascii_ = true;
+    mutable bool lineIndexed_ = false;
     QString lineBreak_ = QStringLiteral("\r\n");
 };
 

@@ -1,6 +1,9 @@
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
 
+#include <QClipboard>
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSignalSpy>
 
 class TestTextBox : public QObject {
@@ -56,6 +59,60 @@ private slots:
             QCOMPARE(box.SelStart(), p);
             QCOMPARE(box.SelText(), text.mid(p, 5));
         }
+    }
+
+    // An all-ASCII text counts bytes as characters until other characters
+    // come in, whichever way they come.
+    void positionsFollowCharactersEnteringAnAsciiText_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("set selected text") << QStringLiteral("set");
+        QTest::newRow("typed") << QStringLiteral("typed");
+        QTest::newRow("typed in one key press") << QStringLiteral("typed at once");
+        QTest::newRow("pasted") << QStringLiteral("pasted");
+        QTest::newRow("undone deletion") << QStringLiteral("undo");
+    }
+
+    void positionsFollowCharactersEnteringAnAsciiText()
+    {
+        QFETCH(QString, way);
+        const QString added = QStringLiteral("\u00e9\u20ac\U0001F600");
+        TextBox box;
+        box.loadText(QStringLiteral("ab\r\ncd"));
+        box.SetSelStart(2);
+        if (way == QLatin1String("set")) {
+            box.SetSelText(added);
+        } else if (way == QLatin1String("typed")) {
+            // What a keyboard layout with these characters sends: one
+            // event per character.
+            for (const QString &character : {added.mid(0, 1), added.mid(1, 1), added.mid(2, 2)}) {
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
+                QApplication::sendEvent(box.inputWidget(), &press);
+            }
+        } else if (way == QLatin1String("typed at once")) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, added);
+            QApplication::sendEvent(box.inputWidget(), &press);
+        } else if (way == QLatin1String("pasted")) {
+            QApplication::clipboard()->setText(added);
+            QTest::keySequence(box.inputWidget(), QKeySequence::Paste);
+        } else {
+            box.loadText(QStringLiteral("ab") + added + QStringLiteral("\r\ncd"));
+            box.select(2, added.size());
+            box.SetSelText(QString());
+            QCOMPARE(box.text(), QStringLiteral("ab\r\ncd"));
+            box.undo();
+        }
+        const QString expected = QStringLiteral("ab") + added + QStringLiteral("\r\ncd");
+        QCOMPARE(box.text(), expected);
+        QCOMPARE(box.length(), expected.size());
+        box.select(2, added.size());
+        QCOMPARE(box.SelText(), added);
+        box.SetSelStart(expected.size() - 2);
+        QCOMPARE(box.SelStart(), expected.size() - 2);
+        QCOMPARE(box.caretColumn(), 0);
+        box.SetSelStart(2 + added.size());
+        QCOMPARE(box.caretColumn(), 2 + added.size());
+        QCOMPARE(box.find(QStringLiteral("cd"), 0, true, Qt::CaseSensitive), expected.size() - 2);
     }
 
     void leadingByteOrderMarkCharacterStays()
