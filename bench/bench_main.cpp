@@ -18,6 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -123,6 +125,24 @@ void readPlainBytes(benchmark::State &state, const Page &page)
         benchmark::DoNotOptimize(bytes.data());
         if (bytes.size() != page.bytes)
             state.SkipWithError("short read");
+    }
+}
+
+// The editor component's own insertion of the page's bytes into an empty
+// editor that already exists: the least any window built on it can cost.
+void appendToEditor(benchmark::State &state, const Page &page)
+{
+    QsciScintilla editor;
+    editor.setUtf8(true);
+    // No change notices: nothing but the insertion itself is measured.
+    editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
+    editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
+    const QByteArray bytes = readPlain(page.path);
+    for (auto _ : state) {
+        editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, bytes.size(), bytes.constData());
+        state.PauseTiming();
+        editor.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+        state.ResumeTiming();
     }
 }
 
@@ -294,6 +314,7 @@ void registerBenchmarks()
         const std::string size = "/" + page.label;
         timed(benchmark::RegisterBenchmark(("LoadFileIntoWindow" + size).c_str(), readIntoWindow, page));
         timed(benchmark::RegisterBenchmark(("PlainRead" + size).c_str(), readPlainBytes, page));
+        timed(benchmark::RegisterBenchmark(("EditorAppend" + size).c_str(), appendToEditor, page));
         timed(benchmark::RegisterBenchmark(("InsertMarkup" + size).c_str(), insertMarkup, page))->UseManualTime();
         for (const SearchCase search : {SearchCase{true, true}, SearchCase{false, true},
                                         SearchCase{true, false}, SearchCase{false, false}}) {
@@ -318,6 +339,7 @@ std::vector<Comparison> comparisons()
         const std::string s = std::string("/") + size;
         const bool judged = s == "/10MB";
         list.push_back({"LoadFileIntoWindow" + s, "PlainRead" + s, judged ? 3.0 : 0});
+        list.push_back({"LoadFileIntoWindow" + s, "EditorAppend" + s, 0});
         list.push_back({"WriteDocumentFile" + s, "PlainWrite" + s, judged ? 3.0 : 0});
         for (const char *direction : {"down", "up"}) {
             const std::string d = std::string("Search/") + direction;
