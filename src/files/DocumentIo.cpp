@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,9 +31,20 @@ ReadResult readDocumentFile(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    const QByteArray bytes = file.readAll();
+    // Positions in a document count in int: a larger file is not read,
+    // rather than read and then mishandled.
+    constexpr qint64 largest = std::numeric_limits<int>::max();
+    if (file.size() > largest) {
+        result.error = systemError(EFBIG);
+        return result;
+    }
+    const QByteArray bytes = file.read(largest + 1);
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
+        return result;
+    }
+    if (bytes.size() > largest) {
+        result.error = systemError(EFBIG);
         return result;
     }
     result.decoded = decodeDocumentToUtf8(bytes);

@@ -20,6 +20,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
 #include <optional>
 
 #include <linux/capability.h>
@@ -318,6 +319,22 @@ private slots:
             QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
             QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
         }
+    }
+
+    // A file too large for the document's positions is refused before a
+    // byte of it is read.
+    void fileLargerThanADocumentCanHold()
+    {
+        FrameFixture f;
+        const QString path = f.files.filePath(QStringLiteral("huge.htm"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        if (!file.resize(qint64(std::numeric_limits<int>::max()) + 1))
+            QSKIP("no room for a sparse file here");
+        file.close();
+        QCOMPARE(f.frame->files().LoadFileIntoWindow(path), nullptr);
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+        QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
     }
 
     void tenMegabytesOnOneLine()
