@@ -160,6 +160,7 @@ long TextBox::toBytes(int chars) const
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
     if (ascii_)
         return qMin(long(chars), total);
+    needLineIndex();
     if (chars >= length())
         return total;
     const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, chars,
