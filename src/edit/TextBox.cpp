@@ -13,7 +13,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 // Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
@@ -25,20 +24,6 @@ QString fromEditorBytes(const char *data, qsizetype size)
     return decoder.decode(QByteArrayView(data, size));
 }
 
-bool allAscii(const char *data, qsizetype size)
-{
-    // Eight bytes at a time; the compiler widens the loop further.
-    quint64 seen = 0;
-    qsizetype i = 0;
-    for (; i + 8 <= size; i += 8) {
-        quint64 word;
-        std::memcpy(&word, data + i, 8);
-        seen |= word;
-    }
-    for (; i < size; ++i)
-        seen |= uchar(data[i]);
-    return (seen & 0x8080808080808080ULL) == 0;
-}
 } // namespace
 
 // The editor component, reporting back after every event it has handled,
@@ -82,7 +67,33 @@ private:
     TextBox *box_;
 };
 
-TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new Editor(this))
+// What the line index reads of the editor's text.
+class TextBox::EditorText : public LineIndex::Source {
+public:
+    explicit EditorText(const TextBox &box) : box_(box) {}
+    long length() const override { return box_.send(QsciScintillaBase::SCI_GETLENGTH); }
+    long lineCount() const override { return box_.send(QsciScintillaBase::SCI_GETLINECOUNT); }
+    long lineStart(long line) const override
+    {
+        return box_.send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+    }
+    long lineOf(long position) const override
+    {
+        return box_.send(QsciScintillaBase::SCI_LINEFROMPOSITION, position);
+    }
+    const char *bytes(long from, long length) const override
+    {
+        return reinterpret_cast<const char *>(
+            box_.send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, length));
+    }
+
+private:
+    const TextBox &box_;
+};
+
+TextBox::TextBox(QWidget *parent)
+    : QWidget(parent), sci_(new Editor(this)), editorText_(std::make_unique<EditorText>(*this)),
+      index_(*editorText_)
 {
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -117,11 +128,12 @@ TextBox::TextBox(QWidget *parent) : QWidget(parent), sci_(new Editor(this))
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int, int type, const char *text, int length) {
+            [this](int position, int type, const char *, int length) {
                 changePending_ = true;
-                if (ascii_ && (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
-                    && (!text || !allAscii(text, length)))
-                    ascii_ = false;
+                if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                    index_.beforeInsert(position, length);
+                else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+                    index_.beforeDelete(position, length);
             });
     connect(sci_, &QsciScintilla::cursorPositionChanged, this, &TextBox::caretMoved);
     sci_->installEventFilter(this);
@@ -131,6 +143,7 @@ TextBox::~TextBox()
 {
     // The editor goes first, while the box it reports to is still whole.
     sci_->removeEventFilter(this);
+    disconnect(sci_, nullptr, this, nullptr);
     delete sci_;
     sci_ = nullptr;
 }
@@ -140,53 +153,14 @@ long TextBox::send(unsigned int message, unsigned long wParam, long lParam) cons
     return sci_->SendScintilla(message, wParam, lParam);
 }
 
-// While the text is all ASCII a byte is a character. Otherwise positions
-// convert through the editor's per-line UTF-16 index, built when it is
-// first needed and kept up to date by the editor from then on: only the
-// part of one line before the position is counted.
-void TextBox::needLineIndex() const
-{
-    if (lineIndexed_)
-        return;
-    send(QsciScintillaBase::SCI_ALLOCATELINECHARACTERINDEX,
-         QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    lineIndexed_ = true;
-}
-
 long TextBox::toBytes(int chars) const
 {
-    if (chars <= 0)
-        return 0;
-    const long total = send(QsciScintillaBase::SCI_GETLENGTH);
-    if (ascii_)
-        return qMin(long(chars), total);
-    needLineIndex();
-    if (chars >= length())
-        return total;
-    const long line = send(QsciScintillaBase::SCI_LINEFROMINDEXPOSITION, chars,
-                           QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    const long lineChars = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    const long relative = chars - lineChars;
-    const long pos = send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, relative);
-    // Inside a surrogate pair there is no byte position: the character
-    // holding it is meant.
-    if (pos == 0 && relative > 0)
-        return send(QsciScintillaBase::SCI_POSITIONRELATIVECODEUNITS, lineStart, relative - 1);
-    return pos;
+    return index_.toBytes(chars);
 }
 
 int TextBox::toChars(long bytes) const
 {
-    if (ascii_)
-        return int(bytes);
-    needLineIndex();
-    const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, bytes);
-    const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    const long lineChars = send(QsciScintillaBase::SCI_INDEXPOSITIONFROMLINE, line,
-                                QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-    return int(lineChars + send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, bytes));
+    return int(index_.toUnits(bytes));
 }
 
 QString TextBox::text() const
@@ -227,16 +201,12 @@ void TextBox::loadText(const QString &text)
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
-    send(QsciScintillaBase::SCI_CLEARALL);
     // The line index is built afresh for the whole text when it is needed,
-    // not line by line as the text goes in.
-    if (lineIndexed_) {
-        send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX,
-             QsciScintillaBase::SC_LINECHARACTERINDEX_UTF16);
-        lineIndexed_ = false;
-    }
-    ascii_ = true;
+    // not kept up as the text goes in.
+    index_.reset();
+    send(QsciScintillaBase::SCI_CLEARALL);
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
+    index_.reset();
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);

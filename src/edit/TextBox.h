@@ -1,8 +1,12 @@
 #pragma once
 
+#include "edit/LineIndex.h"
+
 #include <QKeySequence>
 #include <QList>
 #include <QWidget>
+
+#include <memory>
 
 class QsciScintilla;
 
@@ -87,15 +91,17 @@ private:
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     long toBytes(int chars) const;
     int toChars(long bytes) const;
-    void needLineIndex() const;
     void replaceBytes(long from, long to, const QByteArray &utf8);
     void updateLineNumberWidth();
 
     QsciScintilla *sci_;
     bool changePending_ = false;
-    // No byte of the text is outside ASCII: positions need no conversion.
-    bool ascii_ = true;
-    mutable bool lineIndexed_ = false;
+    class EditorText;
+    std::unique_ptr<EditorText> editorText_;
+    // Character positions: the component's own UTF-16 line index goes
+    // wrong after some edits (a deletion at the start of a line, a lone
+    // CR), so the box keeps its own.
+    LineIndex index_;
     QString lineBreak_ = QStringLiteral("\r\n");
 };
 

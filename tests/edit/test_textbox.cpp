@@ -4,6 +4,7 @@
 #include <QClipboard>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRandomGenerator>
 #include <QSignalSpy>
 
 class TestTextBox : public QObject {
@@ -113,6 +114,114 @@ private slots:
         box.SetSelStart(2 + added.size());
         QCOMPARE(box.caretColumn(), 2 + added.size());
         QCOMPARE(box.find(QStringLiteral("cd"), 0, true, Qt::CaseSensitive), expected.size() - 2);
+    }
+
+    // Random edits, selections, undo and redo on the box and on a plain
+    // string side by side: texts, positions and searches must agree.
+    void randomEditsMatchAPlainString_data()
+    {
+        QTest::addColumn<quint32>("seed");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("ascii start") << 1u << QStringLiteral("<p>plain\r\ntext</p>\r\n");
+        QTest::newRow("mixed start") << 2u << QStringLiteral("caf\u00e9\r\n\u4e2d\U0001F600\n\r");
+        QTest::newRow("empty start") << 3u << QString();
+        QTest::newRow("ascii start again") << 4u << QStringLiteral("a\rb\nc\r\nd");
+        QString lines;
+        for (int i = 0; i < 60; ++i)
+            lines += (i % 3 ? QStringLiteral("<td>%1</td>\r\n") : QStringLiteral("\u00e9\U0001F600 %1\n")).arg(i);
+        QTest::newRow("many lines") << 5u << lines;
+    }
+
+    void randomEditsMatchAPlainString()
+    {
+        QFETCH(quint32, seed);
+        QFETCH(QString, start);
+        QRandomGenerator random(seed);
+        const QStringList pieces = {
+            QStringLiteral("a"), QStringLiteral("<B>"), QStringLiteral("\r\n"), QStringLiteral("\r"),
+            QStringLiteral("\n"), QStringLiteral("\u00e9"), QStringLiteral("\u20ac"),
+            QStringLiteral("\U0001F600"), QString(QChar(0)), QStringLiteral("xyz "), QString()};
+        auto randomText = [&] {
+            QString text;
+            for (int n = int(random.bounded(4)); n > 0; --n)
+                text += pieces.at(int(random.bounded(pieces.size())));
+            return text;
+        };
+        // Positions a classic text box can stand at: not inside a
+        // surrogate pair, not between the CR and LF of one line break.
+        auto boundaries = [](const QString &text) {
+            QList<int> list;
+            for (int i = 0; i <= text.size(); ++i) {
+                const bool insidePair = i > 0 && i < text.size() && text.at(i).isLowSurrogate();
+                const bool insideBreak = i > 0 && i < text.size() && text.at(i - 1) == u'\r' && text.at(i) == u'\n';
+                if (!insidePair && !insideBreak)
+                    list << i;
+            }
+            return list;
+        };
+
+        TextBox box;
+        box.loadText(start);
+        QString model = start;
+        QStringList undoTexts, redoTexts;
+        for (int step = 0; step < 400; ++step) {
+            const QList<int> at = boundaries(model);
+            int from = at.at(int(random.bounded(at.size())));
+            int to = at.at(int(random.bounded(at.size())));
+            if (from > to)
+                std::swap(from, to);
+            const quint32 action = random.bounded(10);
+            if (action < 5) {
+                box.select(from, to - from);
+                QCOMPARE(box.SelStart(), from);
+                QCOMPARE(box.SelLength(), to - from);
+                QCOMPARE(box.SelText(), model.mid(from, to - from));
+                const QString text = randomText();
+                box.SetSelText(text);
+                if (from != to || !text.isEmpty()) {
+                    undoTexts << model;
+                    redoTexts.clear();
+                    model.replace(from, to - from, text);
+                }
+                QCOMPARE(box.SelStart(), from + text.size());
+            } else if (action < 7) {
+                QCOMPARE(box.canUndo(), !undoTexts.isEmpty());
+                if (!undoTexts.isEmpty()) {
+                    box.undo();
+                    redoTexts << model;
+                    model = undoTexts.takeLast();
+                }
+            } else if (action < 8) {
+                QCOMPARE(box.canRedo(), !redoTexts.isEmpty());
+                if (!redoTexts.isEmpty()) {
+                    box.redo();
+                    undoTexts << model;
+                    model = redoTexts.takeLast();
+                }
+            } else if (action < 9) {
+                QCOMPARE(box.textRange(from, to - from), model.mid(from, to - from));
+                // Up to three characters from `from`, ending where a
+                // character ends.
+                int end = from;
+                for (int b : at)
+                    if (b > from && b <= qMin(to, from + 3))
+                        end = b;
+                const QString pattern = model.mid(from, end - from);
+                if (!pattern.isEmpty()) {
+                    QCOMPARE(box.find(pattern, from, true, Qt::CaseInsensitive),
+                             int(model.indexOf(pattern, from, Qt::CaseInsensitive)));
+                    QCOMPARE(box.find(pattern, to, false, Qt::CaseSensitive),
+                             int(model.lastIndexOf(pattern, to, Qt::CaseSensitive)));
+                }
+            } else {
+                model = randomText() + randomText();
+                box.loadText(model);
+                undoTexts.clear();
+                redoTexts.clear();
+            }
+            QCOMPARE(box.text(), model);
+            QCOMPARE(box.length(), model.size());
+        }
     }
 
     void leadingByteOrderMarkCharacterStays()
