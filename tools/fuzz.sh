@@ -23,7 +23,12 @@ mkdir -p "$build/artifacts"
 pids=()
 for target in "${targets[@]}"; do
   mkdir -p "$build/corpus/$target"
-  "$build/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 \
+  # The text box targets keep the editor's caches between inputs, so the
+  # leak check after every input that allocates would scan the whole heap
+  # each time; their leaks are still looked for when the run ends.
+  leaks=1
+  case $target in fuzz_find|fuzz_edits) leaks=0 ;; esac
+  "$build/fuzz/$target" -max_total_time="$seconds" -max_len=4096 -timeout=10 -detect_leaks=$leaks \
     -artifact_prefix="$build/artifacts/$target-" \
     "$build/corpus/$target" "$top/fuzz/corpus/$target" >"$build/$target.log" 2>&1 &
   pids+=($!)
