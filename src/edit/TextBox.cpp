@@ -7,8 +7,8 @@
 
 #include <QByteArrayView>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
@@ -23,7 +23,6 @@ QString fromEditorBytes(const char *data, qsizetype size)
                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     return decoder.decode(QByteArrayView(data, size));
 }
-
 } // namespace
 
 // The editor component, reporting back after every event it has handled,
@@ -201,11 +200,9 @@ void TextBox::loadText(const QString &text)
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
-    // The line index is built afresh for the whole text when it is needed,
-    // not kept up as the text goes in.
-    index_.reset();
     send(QsciScintillaBase::SCI_CLEARALL);
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
+    // The line index is built afresh for the whole text when it is needed.
     index_.reset();
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);

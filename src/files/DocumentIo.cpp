@@ -38,11 +38,12 @@ ReadResult readDocumentFile(const QString &path)
         result.error = systemError(EFBIG);
         return result;
     }
-    const QByteArray bytes = file.read(largest + 1);
+    const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) {
         result.error = file.errorString();
         return result;
     }
+    // It may have grown since it was measured.
     if (bytes.size() > largest) {
         result.error = systemError(EFBIG);
         return result;
