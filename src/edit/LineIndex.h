@@ -68,6 +68,3 @@ private:
     mutable std::vector<long> surplus_;
     mutable std::vector<long> sumBefore_;
 };
-
-// Code units of UTF-16 in a run of UTF-8 bytes.
-long utf16Units(const char *data, long size);
