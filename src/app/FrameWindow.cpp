@@ -14,6 +14,7 @@
 #include "services/ExternalPrograms.h"
 #include "services/WizardDialog.h"
 #include "services/Prompts.h"
+#include "wizards/Wizards.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -62,6 +63,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     replace_->shareWith(find_.get());
+    registerWizards(*wizards_);
 }
 
 FrameWindow::~FrameWindow()

@@ -1,6 +1,7 @@
 #include "markup/Insertion.h"
 
 #include "edit/TextBox.h"
+#include "markup/Markup.h"
 
 namespace {
 // Markup is written with CR LF line breaks; a document that uses another
@@ -29,4 +30,14 @@ void ReplaceSelection(TextBox *editor, const QString &text)
     if (!editor)
         return;
     editor->SetSelText(inDocumentStyle(text, editor->lineBreak()));
+}
+
+void InsertWizardMarkup(TextBox *editor, const Markup &markup)
+{
+    if (markup.isEmpty())
+        return;
+    if (markup.insertion == Markup::Insertion::ReplaceSelection)
+        ReplaceSelection(editor, markup.opening + markup.closing);
+    else
+        InsertMarkup(editor, markup.opening, markup.closing);
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class TextBox;
+struct Markup;
 
 // The one edit behind every markup command and wizard: the selection of
 // the editor becomes opening + selected text + closing. Afterwards nothing
@@ -13,3 +14,7 @@ void InsertMarkup(TextBox *editor, const QString &opening, const QString &closin
 
 // The selection is replaced by the text.
 void ReplaceSelection(TextBox *editor, const QString &text);
+
+// A wizard's markup through the insertion it names; markup with nothing
+// to write leaves the document (and its selection) alone.
+void InsertWizardMarkup(TextBox *editor, const Markup &markup);

@@ -10,9 +10,18 @@ QString ColorToHtmlHex(const QString &text)
     return t.mid(4, 2) + t.mid(2, 2) + t.mid(0, 2);
 }
 
-QString colorToHtmlHex(const QColor &color)
+uint colorValueOf(const QColor &color)
 {
     const QColor rgb = color.toRgb();
-    const uint value = uint(rgb.blue()) << 16 | uint(rgb.green()) << 8 | uint(rgb.red());
-    return ColorToHtmlHex(QString::number(value, 16).toUpper());
+    return uint(rgb.blue()) << 16 | uint(rgb.green()) << 8 | uint(rgb.red());
+}
+
+QColor colorOfValue(uint value)
+{
+    return QColor(int(value & 0xFF), int(value >> 8 & 0xFF), int(value >> 16 & 0xFF));
+}
+
+QString htmlHexOfColor(const QColor &color)
+{
+    return ColorToHtmlHex(QString::number(colorValueOf(color), 16).toUpper());
 }

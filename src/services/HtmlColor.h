@@ -12,6 +12,12 @@ class QColor;
 // first six characters count. Any text is accepted.
 QString ColorToHtmlHex(const QString &text);
 
-// A colour as the colour dialog reports it, in HTML form: pure red gives
-// "FF0000".
-QString colorToHtmlHex(const QColor &color);
+// Qt's colours are red-green-blue; the colour dialog of the wizards
+// reports a colour value with blue in the high byte and red in the low
+// byte. These convert between the two.
+uint colorValueOf(const QColor &color);
+QColor colorOfValue(uint value);
+
+// A colour in HTML form through ColorToHtmlHex of its colour value's
+// hexadecimal text: pure red gives "FF0000".
+QString htmlHexOfColor(const QColor &color);

@@ -1,5 +1,7 @@
 #include "services/WizardDialog.h"
 
+#include "markup/Insertion.h"
+#include "markup/Markup.h"
 #include "services/ExternalPrograms.h"
 #include "services/Workspace.h"
 
@@ -63,19 +65,27 @@ const QList<WizardTraits> &wizardCatalog()
     return catalog;
 }
 
-WizardTraits wizardTraits(const QString &formName)
+const WizardTraits *findWizardTraits(const QString &formName)
 {
     for (const WizardTraits &traits : wizardCatalog()) {
         if (traits.formName == formName)
-            return traits;
+            return &traits;
     }
-    WizardTraits traits;
-    traits.formName = formName;
-    return traits;
+    return nullptr;
 }
 
-WizardDialog::WizardDialog(Workspace &workspace, const WizardTraits &traits, QWidget *parent)
-    : QDialog(parent), workspace_(workspace), traits_(traits)
+namespace {
+const WizardTraits &catalogTraits(const QString &formName)
+{
+    const WizardTraits *traits = findWizardTraits(formName);
+    if (!traits)
+        qFatal("Wizard form %s is not in the wizard catalogue", qPrintable(formName));
+    return *traits;
+}
+} // namespace
+
+WizardDialog::WizardDialog(Workspace &workspace, const QString &formName, QWidget *parent)
+    : QDialog(parent), workspace_(workspace), traits_(catalogTraits(formName))
 {
     setObjectName(traits_.formName);
     setWindowTitle(traits_.caption);
@@ -96,7 +106,7 @@ void WizardDialog::ok()
 {
     if (unloaded_)
         return;
-    buildAndInsert(workspace_.ActiveEditor());
+    InsertWizardMarkup(workspace_.ActiveEditor(), buildMarkup());
     workspace_.enableFrame();
     finish(traits_.afterOk);
 }
@@ -122,7 +132,6 @@ void WizardDialog::unload()
     if (unloaded_)
         return;
     unloaded_ = true;
-    emit unloading(this);
     hide();
     deleteLater();
 }
@@ -137,9 +146,8 @@ void WizardDialog::finish(WizardTraits::After after)
 
 void WizardDialog::reject()
 {
-    // Esc: the dialog's own Cancel, or nothing where it has none.
-    if (traits_.hasCancel)
-        cancel();
+    // Esc: the dialog's own Cancel.
+    cancel();
 }
 
 void WizardDialog::closeEvent(QCloseEvent *event)
@@ -171,19 +179,13 @@ WizardHost::~WizardHost()
 
 void WizardHost::registerWizard(const QString &formName, Factory factory)
 {
-    if (!factories_.contains(formName))
-        order_ << formName;
+    catalogTraits(formName);
     factories_.insert(formName, std::move(factory));
 }
 
 bool WizardHost::has(const QString &formName) const
 {
     return factories_.contains(formName);
-}
-
-QStringList WizardHost::formNames() const
-{
-    return order_;
 }
 
 WizardDialog *WizardHost::loaded(const QString &formName) const

@@ -5,11 +5,10 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 
-class TextBox;
+struct Markup;
 class Workspace;
 
 // What distinguishes one kind of wizard dialog from another in the shared
@@ -24,23 +23,28 @@ struct WizardTraits {
     After afterCancel = After::Unload;
     QString helpPage;           // below the help site base; empty: no Help
     bool hasControlBox = false; // a close box that unloads it
-    bool hasCancel = true;      // Esc runs Cancel
 };
 
 // The 26 wizard dialogs of the program, in menu order.
 const QList<WizardTraits> &wizardCatalog();
-// The catalogue entry of a form; a default one named formName when there is
-// none.
-WizardTraits wizardTraits(const QString &formName);
+// The catalogue entry of a form, or null when it has none.
+const WizardTraits *findWizardTraits(const QString &formName);
 
 // The base of every wizard dialog: a modeless top-level dialog holding
 // its field values for as long as it stays loaded.
 //
-// A subclass creates its controls (see services/WizardControls.h) with the
-// values they show at design, fills its lists in onLoad(), connects its
-// buttons to ok(), cancel() and help(), and builds and inserts its markup
-// in buildAndInsert(). The base then makes the wizard-closing step and
-// hides or unloads the dialog as its traits say.
+// A wizard is three pieces:
+//  - a plain struct of its field values and a pure function that turns
+//    them into its Markup, in a widget-free file under wizards/builders/;
+//  - the dialog, a subclass of this: it creates its controls (see
+//    services/WizardControls.h) with the values they show at design,
+//    fills its lists in onLoad(), connects its buttons to ok(), cancel()
+//    and help(), reads its controls into the struct and returns the
+//    builder's markup from buildMarkup();
+//  - one line in registerWizards() (wizards/Wizards.cpp).
+// OK inserts that markup into the document active at that moment (nothing
+// when none is open), makes the wizard-closing step and hides or unloads
+// the dialog as its catalogue entry says.
 //
 // Unloading destroys the dialog, so the next opening starts from the
 // design values with its lists filled afresh; hiding keeps every field.
@@ -50,7 +54,9 @@ class WizardDialog : public QDialog {
     Q_OBJECT
 
 public:
-    WizardDialog(Workspace &workspace, const WizardTraits &traits, QWidget *parent = nullptr);
+    // The traits of formName's catalogue entry; a form the catalogue does
+    // not hold is a programming error and ends the program.
+    WizardDialog(Workspace &workspace, const QString &formName, QWidget *parent = nullptr);
 
     const WizardTraits &traits() const { return traits_; }
     Workspace &workspace() const { return workspace_; }
@@ -61,8 +67,8 @@ public:
     bool isUnloaded() const { return unloaded_; }
 
 public slots:
-    // Builds and inserts into the document active now, makes the closing
-    // step, then hides or unloads.
+    // Inserts buildMarkup() into the document active now, makes the
+    // closing step, then hides or unloads.
     void ok();
     // The closing step, then hides or unloads; nothing is inserted.
     void cancel();
@@ -71,15 +77,12 @@ public slots:
     // Hides and destroys the dialog without inserting anything.
     void unload();
 
-signals:
-    void unloading(WizardDialog *dialog);
-
 protected:
     // Fills the lists; runs once per loading.
     virtual void onLoad() {}
-    // Builds the markup from the fields and inserts it into the editor of
-    // the document active when OK is pressed (null when none is open).
-    virtual void buildAndInsert(TextBox *activeEditor) = 0;
+    // The markup of the fields as they stand: the builder applied to the
+    // struct read from the controls.
+    virtual Markup buildMarkup() = 0;
 
     void reject() override;
     void closeEvent(QCloseEvent *event) override;
@@ -106,17 +109,21 @@ public:
     WizardHost(const WizardHost &) = delete;
     WizardHost &operator=(const WizardHost &) = delete;
 
+    // A form the catalogue does not hold is a programming error and ends
+    // the program.
     void registerWizard(const QString &formName, Factory factory);
+    // A dialog class names its form in kFormName and is made with
+    // (Workspace &, QWidget *parent).
     template <class Dialog>
-    void registerWizard(const QString &formName)
+    void registerWizard()
     {
-        registerWizard(formName, [](Workspace &workspace, QWidget *parent) -> WizardDialog * {
-            return new Dialog(workspace, parent);
-        });
+        registerWizard(QLatin1String(Dialog::kFormName),
+                       [](Workspace &workspace, QWidget *parent) -> WizardDialog * {
+                           return new Dialog(workspace, parent);
+                       });
     }
 
     bool has(const QString &formName) const;
-    QStringList formNames() const;
 
     // Shows the wizard; null when no such kind is registered.
     WizardDialog *open(const QString &formName);
@@ -127,6 +134,5 @@ private:
     Workspace &workspace_;
     QPointer<QWidget> dialogParent_;
     QHash<QString, Factory> factories_;
-    QStringList order_;
     QHash<QString, QPointer<WizardDialog>> dialogs_;
 };

@@ -47,7 +47,11 @@ private slots:
     {
         QFETCH(QColor, color);
         QFETCH(QString, expected);
-        QCOMPARE(colorToHtmlHex(color), expected);
+        QCOMPARE(htmlHexOfColor(color), expected);
+        // The colour value goes blue-green-red and comes back whole.
+        const uint value = colorValueOf(color);
+        QCOMPARE(ColorToHtmlHex(QString::number(value, 16)).toUpper(), expected);
+        QCOMPARE(colorOfValue(value), color.toRgb());
     }
 };
 

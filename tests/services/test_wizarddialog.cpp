@@ -1,11 +1,15 @@
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
+#include "markup/Markup.h"
 #include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
 #include "services/WizardDialog.h"
 #include "support/FakeWorkspace.h"
 #include "support/TestMain.h"
+#include "wizards/Wizards.h"
+#include "wizards/builders/MarkupText.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
@@ -16,29 +20,60 @@
 
 namespace {
 
-// A small wizard: one text box, one list filled on Load, OK / Cancel /
-// Help. OK wraps the selection in <W text>...</W>.
+// The model every wizard follows, in three pieces.
+//
+// 1. The field values as a plain struct, and a pure builder (in the
+//    program these two live in a widget-free file under wizards/builders/).
+struct SampleFields {
+    QString name;     // Text1
+    QString item;     // List1: the selected entry, empty for none
+    bool bold = false; // Check1
+};
+
+Markup buildSampleMarkup(const SampleFields &f)
+{
+    QString opening = QStringLiteral("<W") + ifFilled(" NAME=\"", f.name, "\"")
+                      + ifFilled(" ITEM=", f.item, QString()) + QStringLiteral(">");
+    if (f.bold)
+        opening += QStringLiteral("<B>");
+    return Markup::around(opening, f.bold ? QStringLiteral("</B></W>") : QStringLiteral("</W>"));
+}
+
+// 2. The dialog: controls with their design values, the list filled on
+//    Load, the buttons on the base's slots, the controls read into the
+//    struct.
 class SampleWizard : public WizardDialog {
 public:
-    SampleWizard(Workspace &workspace, const WizardTraits &traits, QWidget *parent)
-        : WizardDialog(workspace, traits, parent)
+    SampleWizard(Workspace &workspace, const QString &formName, QWidget *parent)
+        : WizardDialog(workspace, formName, parent)
     {
         auto *layout = new QVBoxLayout(this);
         text = Controls::textBox(this, "Text1", "design");
         list = Controls::listBox(this, "List1");
+        bold = Controls::checkBox(this, "Check1", "Bold");
         okButton = Controls::commandButton(this, "Command1", "OK", true);
         cancelButton = Controls::commandButton(this, "Command2", "Cancel");
         helpButton = Controls::commandButton(this, "Command3", "Help");
-        for (QWidget *w : std::initializer_list<QWidget *>{text, list, okButton, cancelButton,
-                                                           helpButton})
+        for (QWidget *w : std::initializer_list<QWidget *>{text, list, bold, okButton,
+                                                           cancelButton, helpButton})
             layout->addWidget(w);
         connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
         connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
         connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
     }
 
+    SampleFields fields() const
+    {
+        SampleFields f;
+        f.name = Controls::value(text);
+        f.item = Controls::value(list);
+        f.bold = Controls::ticked(bold);
+        return f;
+    }
+
     QLineEdit *text;
     QListWidget *list;
+    QCheckBox *bold;
     QPushButton *okButton;
     QPushButton *cancelButton;
     QPushButton *helpButton;
@@ -51,26 +86,18 @@ protected:
         Controls::addEntries(list, {"", "one", "two"});
     }
 
-    void buildAndInsert(TextBox *editor) override
-    {
-        InsertMarkup(editor, "<W " + Controls::value(text) + ">", "</W>");
-    }
+    Markup buildMarkup() override { return buildSampleMarkup(fields()); }
 };
 
-WizardTraits traits(const char *name, WizardTraits::After afterOk, WizardTraits::After afterCancel,
-                    bool controlBox = false)
-{
-    WizardTraits t;
-    t.formName = QLatin1String(name);
-    t.caption = QLatin1String(name) + QStringLiteral(" Wizard");
-    t.afterOk = afterOk;
-    t.afterCancel = afterCancel;
-    t.helpPage = QLatin1String(HelpPages::Table);
-    t.hasControlBox = controlBox;
-    return t;
-}
-
-using A = WizardTraits::After;
+// 3. The registration (in the program: one line in registerWizards).
+//    The sample borrows four real catalogue entries for their lifecycles:
+//    hidden after OK, unloaded after Cancel (RangeWiz); hidden after both
+//    (headwizfrm); unloaded after both (Appletfrm); with a close box
+//    (Scriptfrm1).
+const char *const Usual = "RangeWiz";
+const char *const Keeper = "headwizfrm";
+const char *const Once = "Appletfrm";
+const char *const Boxed = "Scriptfrm1";
 
 struct Fixture {
     FakeWorkspace ws;
@@ -78,11 +105,9 @@ struct Fixture {
 
     Fixture()
     {
-        for (const WizardTraits &t :
-             {traits("Usual", A::Hide, A::Unload), traits("Keeper", A::Hide, A::Hide),
-              traits("Once", A::Unload, A::Unload), traits("Boxed", A::Hide, A::Unload, true)}) {
-            host.registerWizard(t.formName, [t](Workspace &w, QWidget *parent) -> WizardDialog * {
-                return new SampleWizard(w, t, parent);
+        for (const char *name : {Usual, Keeper, Once, Boxed}) {
+            host.registerWizard(name, [name](Workspace &w, QWidget *parent) -> WizardDialog * {
+                return new SampleWizard(w, QLatin1String(name), parent);
             });
         }
     }
@@ -104,31 +129,110 @@ class TestWizardDialog : public QObject {
     Q_OBJECT
 
 private slots:
+    void sampleBuilder_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<bool>("bold");
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("nothing filled") << "" << "" << false << "<W>" << "</W>";
+        QTest::newRow("a blank is content") << " " << "" << false << "<W NAME=\" \">" << "</W>";
+        QTest::newRow("all") << "n" << "two" << true << "<W NAME=\"n\" ITEM=two><B>"
+                             << "</B></W>";
+        QTest::newRow("value unchanged") << "a\"<b>" << "" << false << "<W NAME=\"a\"<b>\">"
+                                         << "</W>";
+    }
+
+    void sampleBuilder()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, item);
+        QFETCH(bool, bold);
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        const Markup markup = buildSampleMarkup({name, item, bold});
+        QCOMPARE(markup.opening, opening);
+        QCOMPARE(markup.closing, closing);
+        QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+    }
+
+    void theSampleThroughItsControls()
+    {
+        Fixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "say Go now");
+        f.ws.document(doc)->select(4, 2);
+        SampleWizard *wizard = f.open(Usual);
+        wizard->text->clear();
+        QTest::keyClicks(wizard->text, "hi");
+        QTest::mouseClick(wizard->list->viewport(), Qt::LeftButton, {},
+                          wizard->list->visualItemRect(wizard->list->item(2)).center());
+        wizard->bold->click();
+        QTest::mouseClick(wizard->okButton, Qt::LeftButton);
+        QCOMPARE(f.ws.document(doc)->text(), QString("say <W NAME=\"hi\" ITEM=two><B>Go</B></W> now"));
+    }
+
+    void markupGoesInByItsInsertion()
+    {
+        FakeWorkspace ws;
+        TextBox *box = ws.document(ws.addDocument("/a.htm", "one two"));
+        box->select(4, 3);
+        InsertWizardMarkup(box, Markup::around("<", ">"));
+        QCOMPARE(box->text(), QString("one <two>"));
+        box->select(0, 3);
+        InsertWizardMarkup(box, Markup::replacingSelection("1"));
+        QCOMPARE(box->text(), QString("1 <two>"));
+        // Nothing to write: text and selection stay as they are.
+        box->select(2, 5);
+        InsertWizardMarkup(box, Markup());
+        QCOMPARE(box->text(), QString("1 <two>"));
+        QCOMPARE(box->SelStart(), 2);
+        QCOMPARE(box->SelLength(), 5);
+        InsertWizardMarkup(nullptr, Markup::before("x")); // no document: no failure
+    }
+
+    void everyRegisteredWizardIsItsCatalogueEntry()
+    {
+        FakeWorkspace ws;
+        WizardHost host(ws);
+        registerWizards(host);
+        for (const WizardTraits &traits : wizardCatalog()) {
+            if (!host.has(traits.formName))
+                continue;
+            WizardDialog *dialog = host.open(traits.formName);
+            QVERIFY2(dialog, qPrintable(traits.formName));
+            QCOMPARE(dialog->objectName(), traits.formName);
+            QCOMPARE(dialog->windowTitle(), traits.caption);
+            QCOMPARE(bool(dialog->windowFlags() & Qt::WindowCloseButtonHint), traits.hasControlBox);
+            dialog->unload();
+        }
+    }
+
     void opensModelessWithItsTraits()
     {
         Fixture f;
-        SampleWizard *wizard = f.open("Usual");
+        SampleWizard *wizard = f.open(Usual);
         QVERIFY(wizard);
         QVERIFY(wizard->isVisible());
         QVERIFY(!wizard->isModal());
-        QCOMPARE(wizard->objectName(), QString("Usual"));
-        QCOMPARE(wizard->windowTitle(), QString("Usual Wizard"));
+        QCOMPARE(wizard->objectName(), QString(Usual));
+        QCOMPARE(wizard->windowTitle(), QString("Range ")); // the catalogue's caption
         QVERIFY(!(wizard->windowFlags() & Qt::WindowCloseButtonHint));
-        QVERIFY(f.open("Boxed")->windowFlags() & Qt::WindowCloseButtonHint);
+        QVERIFY(f.open(Boxed)->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(f.ws.enableFrameCount, 2); // the opening step of each
         QVERIFY(!f.host.open("NoSuchWizard"));
-        QVERIFY(f.host.has("Usual") && !f.host.has("NoSuchWizard"));
+        QVERIFY(f.host.has(Usual) && !f.host.has("NoSuchWizard"));
     }
 
     void atMostOneOfEachKind()
     {
         Fixture f;
-        SampleWizard *first = f.open("Usual");
-        QCOMPARE(f.open("Usual"), first);
+        SampleWizard *first = f.open(Usual);
+        QCOMPARE(f.open(Usual), first);
         QCOMPARE(first->loads, 1);
         QCOMPARE(first->list->count(), 3);
-        QCOMPARE(f.host.loaded("Usual"), first);
-        QVERIFY(!f.host.loaded("Keeper"));
+        QCOMPARE(f.host.loaded(Usual), first);
+        QVERIFY(!f.host.loaded(Keeper));
     }
 
     void okHidesAndKeepsEveryField()
@@ -136,16 +240,16 @@ private slots:
         Fixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm", "Go");
         f.ws.document(doc)->select(0, 2);
-        SampleWizard *wizard = f.open("Usual");
+        SampleWizard *wizard = f.open(Usual);
         wizard->text->setText("typed");
         Controls::select(wizard->list, "one");
         QTest::mouseClick(wizard->okButton, Qt::LeftButton);
 
-        QCOMPARE(f.ws.document(doc)->text(), QString("<W typed>Go</W>"));
+        QCOMPARE(f.ws.document(doc)->text(), QString("<W NAME=\"typed\" ITEM=one>Go</W>"));
         QVERIFY(!wizard->isVisible());
-        QCOMPARE(f.host.loaded("Usual"), wizard);
+        QCOMPARE(f.host.loaded(Usual), wizard);
 
-        QCOMPARE(f.open("Usual"), wizard);
+        QCOMPARE(f.open(Usual), wizard);
         QVERIFY(wizard->isVisible());
         QCOMPARE(wizard->text->text(), QString("typed"));
         QCOMPARE(Controls::value(wizard->list), QString("one"));
@@ -157,18 +261,18 @@ private slots:
     {
         Fixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
-        QPointer<SampleWizard> wizard = f.open("Usual");
+        QPointer<SampleWizard> wizard = f.open(Usual);
         wizard->text->setText("typed");
         Controls::select(wizard->list, "two");
         QTest::mouseClick(wizard->cancelButton, Qt::LeftButton);
 
-        QVERIFY(!f.host.loaded("Usual"));
+        QVERIFY(!f.host.loaded(Usual));
         QVERIFY(!wizard->isVisible());
         processDeferredDeletes();
         QVERIFY(wizard.isNull()); // really destroyed
         QCOMPARE(f.ws.document(doc)->text(), QString("text"));
 
-        SampleWizard *fresh = f.open("Usual");
+        SampleWizard *fresh = f.open(Usual);
         QCOMPARE(fresh->text->text(), QString("design"));
         QCOMPARE(fresh->list->count(), 3);
         QCOMPARE(Controls::value(fresh->list), QString());
@@ -178,10 +282,10 @@ private slots:
     void reopeningBeforeTheOldOneIsDestroyedStillStartsAfresh()
     {
         Fixture f;
-        SampleWizard *old = f.open("Usual");
+        SampleWizard *old = f.open(Usual);
         old->text->setText("typed");
         old->cancel();
-        SampleWizard *fresh = f.open("Usual"); // no event loop ran in between
+        SampleWizard *fresh = f.open(Usual); // no event loop ran in between
         QVERIFY(fresh != old);
         QCOMPARE(fresh->text->text(), QString("design"));
     }
@@ -189,11 +293,11 @@ private slots:
     void hideOnCancelKeepsFields()
     {
         Fixture f;
-        SampleWizard *wizard = f.open("Keeper");
+        SampleWizard *wizard = f.open(Keeper);
         wizard->text->setText("typed");
         wizard->cancel();
         QVERIFY(!wizard->isVisible());
-        QCOMPARE(f.open("Keeper"), wizard);
+        QCOMPARE(f.open(Keeper), wizard);
         QCOMPARE(wizard->text->text(), QString("typed"));
     }
 
@@ -201,28 +305,28 @@ private slots:
     {
         Fixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm");
-        SampleWizard *wizard = f.open("Once");
+        SampleWizard *wizard = f.open(Once);
         wizard->text->setText("typed");
         wizard->ok();
-        QCOMPARE(f.ws.document(doc)->text(), QString("<W typed></W>"));
-        QVERIFY(!f.host.loaded("Once"));
-        QCOMPARE(f.open("Once")->text->text(), QString("design"));
+        QCOMPARE(f.ws.document(doc)->text(), QString("<W NAME=\"typed\"></W>"));
+        QVERIFY(!f.host.loaded(Once));
+        QCOMPARE(f.open(Once)->text->text(), QString("design"));
     }
 
     void escapeRunsCancel()
     {
         Fixture f;
-        QPointer<SampleWizard> usual = f.open("Usual");
+        QPointer<SampleWizard> usual = f.open(Usual);
         const int before = f.ws.enableFrameCount;
         QTest::keyClick(usual->text, Qt::Key_Escape);
-        QVERIFY(!f.host.loaded("Usual"));
+        QVERIFY(!f.host.loaded(Usual));
         QCOMPARE(f.ws.enableFrameCount, before + 1); // the closing step ran
 
-        SampleWizard *keeper = f.open("Keeper");
+        SampleWizard *keeper = f.open(Keeper);
         keeper->text->setText("typed");
         QTest::keyClick(keeper->text, Qt::Key_Escape);
         QVERIFY(!keeper->isVisible());
-        QCOMPARE(f.host.loaded("Keeper"), keeper);
+        QCOMPARE(f.host.loaded(Keeper), keeper);
         QCOMPARE(keeper->text->text(), QString("typed"));
     }
 
@@ -230,9 +334,9 @@ private slots:
     {
         Fixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm");
-        SampleWizard *wizard = f.open("Usual");
+        SampleWizard *wizard = f.open(Usual);
         QTest::keyClick(wizard->text, Qt::Key_Return);
-        QCOMPARE(f.ws.document(doc)->text(), QString("<W design></W>"));
+        QCOMPARE(f.ws.document(doc)->text(), QString("<W NAME=\"design\"></W>"));
         QVERIFY(!wizard->isVisible());
     }
 
@@ -240,20 +344,20 @@ private slots:
     {
         Fixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
-        QPointer<SampleWizard> boxed = f.open("Boxed");
+        QPointer<SampleWizard> boxed = f.open(Boxed);
         boxed->text->setText("typed");
         boxed->close();
-        QVERIFY(!f.host.loaded("Boxed"));
+        QVERIFY(!f.host.loaded(Boxed));
         processDeferredDeletes();
         QVERIFY(boxed.isNull());
         QCOMPARE(f.ws.document(doc)->text(), QString("text"));
 
         // Without a close box a close from the window system acts as Cancel.
-        SampleWizard *keeper = f.open("Keeper");
+        SampleWizard *keeper = f.open(Keeper);
         keeper->text->setText("typed");
         keeper->close();
         QVERIFY(!keeper->isVisible());
-        QCOMPARE(f.host.loaded("Keeper"), keeper);
+        QCOMPARE(f.host.loaded(Keeper), keeper);
         QCOMPARE(keeper->text->text(), QString("typed"));
         QCOMPARE(f.ws.document(doc)->text(), QString("text"));
     }
@@ -262,18 +366,18 @@ private slots:
     {
         Fixture f;
         const int first = f.ws.addDocument("/home/ann/one.htm", "one");
-        SampleWizard *wizard = f.open("Usual");
+        SampleWizard *wizard = f.open(Usual);
         const int second = f.ws.addDocument("/home/ann/two.htm", "two");
         f.ws.document(second)->select(0, 3);
         wizard->ok();
         QCOMPARE(f.ws.document(first)->text(), QString("one"));
-        QCOMPARE(f.ws.document(second)->text(), QString("<W design>two</W>"));
+        QCOMPARE(f.ws.document(second)->text(), QString("<W NAME=\"design\">two</W>"));
 
         // With no document open OK inserts nothing and does not fail.
         f.ws.activate(-1);
-        f.open("Usual")->ok();
+        f.open(Usual)->ok();
         QCOMPARE(f.ws.document(first)->text(), QString("one"));
-        QCOMPARE(f.ws.document(second)->text(), QString("<W design>two</W>"));
+        QCOMPARE(f.ws.document(second)->text(), QString("<W NAME=\"design\">two</W>"));
     }
 
     void helpStartsTheBrowserAndTheDialogStays()
@@ -286,13 +390,13 @@ private slots:
         file.close();
         f.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
 
-        SampleWizard *wizard = f.open("Usual");
+        SampleWizard *wizard = f.open(Usual);
         wizard->text->setText("typed");
         QTest::mouseClick(wizard->helpButton, Qt::LeftButton);
         QCOMPARE(f.ws.scripted.starts.size(), 1);
         QCOMPARE(f.ws.scripted.starts.constFirst().program, QString("/usr/bin/web browser"));
         QCOMPARE(f.ws.scripted.starts.constFirst().arguments,
-                 QStringList{f.ws.externalPrograms.helpSiteBase() + "Tavelo/Table.html"});
+                 QStringList{f.ws.externalPrograms.helpSiteBase() + "Tavelo/Ranges.html"});
         QVERIFY(wizard->isVisible());
         QCOMPARE(wizard->text->text(), QString("typed"));
 
@@ -302,10 +406,10 @@ private slots:
         bare.scripted.cancelFile();
         bare.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
         WizardHost host(bare);
-        host.registerWizard("Usual", [](Workspace &w, QWidget *parent) -> WizardDialog * {
-            return new SampleWizard(w, traits("Usual", A::Hide, A::Unload), parent);
+        host.registerWizard(Usual, [](Workspace &w, QWidget *parent) -> WizardDialog * {
+            return new SampleWizard(w, QLatin1String(Usual), parent);
         });
-        WizardDialog *other = host.open("Usual");
+        WizardDialog *other = host.open(Usual);
         other->help();
         QCOMPARE(bare.scripted.messageRequests.size(), 1);
         QVERIFY(bare.scripted.lastMessage().startsWith(" External Application Has Not"));
