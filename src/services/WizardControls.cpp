@@ -1,5 +1,6 @@
 #include "services/WizardControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -37,11 +38,13 @@ protected:
     {
         if (event->type() != QEvent::FocusOut)
             return false;
-        // Neither its own pop-up nor another window taking the focus counts;
-        // a control no longer on screen (its window hidden or going away)
-        // loses the focus to no other control.
+        // Neither a pop-up (a drop-down list opening takes the focus more
+        // than once) nor another window taking the focus counts; a control
+        // no longer on screen (its window hidden or going away) loses the
+        // focus to no other control.
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && !QApplication::activePopupWidget()
             && static_cast<QWidget *>(watched)->isVisible())
             handler_();
         return false;
