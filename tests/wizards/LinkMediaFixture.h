@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWidget>
 
 struct LinkMediaFixture {
     FakeWorkspace ws;
@@ -43,14 +44,23 @@ struct LinkMediaFixture {
     TextBox *activeText() const { return ws.ActiveEditor(); }
 
     // Opens the wizard as its menu item does and waits until its window is
-    // active, so focus moves as for a user.
+    // active, so focus moves as for a user. The offscreen platform does not
+    // activate a window again that was hidden while active, so another
+    // window takes the activation first, as a window manager would.
     WizardDialog *open(const char *formName)
     {
+        bounce.show();
+        bounce.activateWindow();
+        if (!QTest::qWaitForWindowActive(&bounce))
+            QTest::qFail("could not move the activation", __FILE__, __LINE__);
         WizardDialog *dialog = host.open(QLatin1String(formName));
         if (!dialog || !QTest::qWaitForWindowActive(dialog))
             QTest::qFail("wizard did not open", __FILE__, __LINE__);
         return dialog;
     }
+
+private:
+    QWidget bounce;
 };
 
 // The control of that name; a missing one fails the test.
