@@ -88,7 +88,7 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
         WizardRows::setTextWidth(box, 5);
 
     // The maps.
-    QGroupBox *mapFrame = Controls::frame(this, "Frame4", "Image Map");
+    QGroupBox *mapFrame = Controls::frame(this, "Frame4", QString());
     auto *mapGrid = new QGridLayout(mapFrame);
     imageMap_ = Controls::checkBox(mapFrame, "Check3", "Image Map");
     QGroupBox *typeFrame = Controls::frame(mapFrame, "Frame5", "Type");
