@@ -41,8 +41,6 @@ struct LinkMediaFixture {
         return ws.addDocument(file, text);
     }
 
-    TextBox *activeText() const { return ws.ActiveEditor(); }
-
     // Opens the wizard as its menu item does and waits until its window is
     // active, so focus moves as for a user. The offscreen platform does not
     // activate a window again that was hidden while active, so another
