@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(f.ws.document(doc)->text(), " <A HREF=\"" + typed + "\"></A>");
     }
 
-    void browseChoiceAndTheMendedRefresh()
+    void browseThenChoosingAnEarlierAddress()
     {
         // Browse fills the address and its relative form and adds it to the
         // list; choosing an earlier address from the list shows that
