@@ -26,6 +26,9 @@ PathPair::PathPair(Workspace &workspace, QComboBox *pathBox, QLineEdit *relative
     // Every change of the edit text, a choice from the list included, so
     // the relative box always belongs to the address on show.
     connect(pathBox, &QComboBox::editTextChanged, this, &PathPair::refresh);
+    // Choosing the entry already on show changes no text, but the active
+    // document may have changed since.
+    connect(pathBox, &QComboBox::activated, this, &PathPair::refresh);
     setUp();
 }
 

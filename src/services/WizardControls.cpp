@@ -1,5 +1,6 @@
 #include "services/WizardControls.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -33,10 +34,18 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::FocusOut
-            && static_cast<QFocusEvent *>(event)->reason() != Qt::PopupFocusReason)
+        if (event->type() != QEvent::FocusOut)
+            return false;
+        // Neither a pop-up (a drop-down list opening takes the focus more
+        // than once) nor another window taking the focus counts; a control
+        // no longer on screen (its window hidden or going away) loses the
+        // focus to no other control.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
+            && !QApplication::activePopupWidget()
+            && static_cast<QWidget *>(watched)->isVisible())
             handler_();
         return false;
     }
@@ -77,8 +86,13 @@ QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QStrin
 {
     auto *combo = named(new QComboBox(parent), name);
     combo->setEditable(true);
-    // Entries come only from the program, never from pressing Enter.
+    // Entries come only from the program, never from pressing Enter, and
+    // Enter chooses none either (Qt picks an equal entry unless duplicates
+    // are allowed). The text is what the user types: no completion from
+    // the list.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setDuplicatesEnabled(true);
+    combo->setCompleter(nullptr);
     combo->setEditText(text);
     return combo;
 }
@@ -122,7 +136,10 @@ QPushButton *Controls::commandButton(QWidget *parent, const QString &name, const
 
 QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption)
 {
-    return named(new QLabel(caption, parent), name);
+    auto *label = named(new QLabel(caption, parent), name);
+    // A caption such as "<MAP name=>" is shown as written, never as rich text.
+    label->setTextFormat(Qt::PlainText);
+    return label;
 }
 
 QList<QLineEdit *> Controls::textBoxArray(QWidget *parent, const QString &name, int count)
@@ -241,6 +258,12 @@ void Controls::onChange(QComboBox *combo, QObject *context, std::function<void()
 void Controls::onClick(QListWidget *list, QObject *context, std::function<void()> handler)
 {
     QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
+}
+
+void Controls::onClick(QComboBox *combo, QObject *context, std::function<void()> handler)
+{
+    QObject::connect(combo, &QComboBox::activated, context,
+                     [handler = std::move(handler)](int) { handler(); });
 }
 
 void Controls::onLostFocus(QWidget *control, std::function<void()> handler)

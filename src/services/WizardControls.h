@@ -28,8 +28,10 @@ class QWidget;
 //    its value is the selected entry's text, empty while none is
 //    selected; Click fires when the selection changes. A sorted list keeps
 //    its entries in case-insensitive order.
-//  - combo box: editable QComboBox, its value the edit text; a drop-down
-//    list without editing: a non-editable QComboBox.
+//  - combo box: editable QComboBox, its value the edit text (as typed: no
+//    completion, and Enter neither adds nor chooses an entry); Click fires
+//    when the user chooses an entry from its list. A drop-down list
+//    without editing: a non-editable QComboBox.
 //  - check box, option button, frame, command button, label: QCheckBox,
 //    QRadioButton, QGroupBox, QPushButton, QLabel.
 //  - control arrays: widgets named "Text1(0)", "Text1(1)", ...
@@ -83,8 +85,10 @@ void onChange(QLineEdit *box, QObject *context, std::function<void()> handler);
 void onChange(QPlainTextEdit *box, QObject *context, std::function<void()> handler);
 void onChange(QComboBox *combo, QObject *context, std::function<void()> handler);
 void onClick(QListWidget *list, QObject *context, std::function<void()> handler);
-// The control (or its edit part) loses the focus to another control; a
-// drop-down opening does not count.
+void onClick(QComboBox *combo, QObject *context, std::function<void()> handler);
+// The control (or its edit part) loses the focus to another control of its
+// window; a drop-down opening or the window losing activation does not
+// count.
 void onLostFocus(QWidget *control, std::function<void()> handler);
 
 } // namespace Controls

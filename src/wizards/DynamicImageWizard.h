@@ -1,0 +1,37 @@
+#pragma once
+
+#include "services/WizardDialog.h"
+#include "wizards/builders/DynamicImageMarkup.h"
+
+class PathPair;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
+// Puts an image that plays a clip after the selection: the clip and a
+// still image (each relative to the document while its "Use Relative" is
+// ticked), when the clip starts, how often and how slowly it loops, and
+// whether it shows controls. A resizable window with a close box.
+class DynamicImageWizard : public WizardDialog {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kFormName = "DynaImageFrm";
+
+    DynamicImageWizard(Workspace &workspace, QWidget *parent);
+
+protected:
+    void onLoad() override;
+    Markup buildMarkup() override;
+
+private:
+    DynamicImageFields fields() const;
+
+    PathPair *clip_;       // Text1 / Text2 / Check1
+    QComboBox *start_;     // Combo1
+    QLineEdit *loop_;      // Text3
+    QLineEdit *loopDelay_; // Text4
+    QCheckBox *controls_;  // Check2
+    PathPair *still_;      // Text5 / Text6 / Check3
+    QLineEdit *alt_;       // Text7
+};

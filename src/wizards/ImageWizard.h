@@ -1,0 +1,49 @@
+#pragma once
+
+#include "services/WizardDialog.h"
+#include "wizards/builders/ImageMarkup.h"
+
+class PathPair;
+class QCheckBox;
+class QLineEdit;
+class QListWidget;
+class QRadioButton;
+
+// Puts an inline image after the selection: its source (relative to the
+// document while "Use Relative Path" is ticked), size, spacing,
+// alternative text, border and alignment, optionally centred and tied to
+// a server-side map, a client-side map or both. Preview/Edit opens the
+// picture in the graphic editor and Create Map starts the image-map
+// editor; both leave the dialog open.
+class ImageWizard : public WizardDialog {
+    Q_OBJECT
+
+public:
+    static constexpr const char *kFormName = "ImageWiz";
+
+    ImageWizard(Workspace &workspace, QWidget *parent);
+
+protected:
+    void onLoad() override;
+    Markup buildMarkup() override;
+
+private:
+    ImageFields fields() const;
+
+    QLineEdit *path_;         // Text1
+    PathPair *source_;        // Text1 / Text2 / Check1
+    QCheckBox *center_;       // Check2
+    QLineEdit *alt_;          // Text3
+    QRadioButton *borderYes_; // Option1
+    QLineEdit *borderWidth_;  // Text4
+    QListWidget *align_;      // List1
+    QLineEdit *width_;        // Text5
+    QLineEdit *height_;       // Text6
+    QLineEdit *vspace_;       // Text7
+    QLineEdit *hspace_;       // Text8
+    QCheckBox *imageMap_;     // Check3
+    QCheckBox *clientSide_;   // Check4
+    QCheckBox *serverSide_;   // Check5
+    QLineEdit *mapName_;      // Text11
+    PathPair *serverMap_;     // Text9 / Text10 / Check6
+};

@@ -1,0 +1,321 @@
+#include "support/TestMain.h"
+#include "wizards/LinkMediaFixture.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const char *const Image = "ImageWiz";
+const char *const Area = "ClientAreaMapfrm";
+
+QStringList entries(const QListWidget *list)
+{
+    QStringList texts;
+    for (int i = 0; i < list->count(); ++i)
+        texts << list->item(i)->text();
+    return texts;
+}
+
+void clickEntry(QListWidget *list, const QString &text)
+{
+    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(!found.isEmpty());
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(found.constFirst()).center());
+}
+
+void tick(QWidget *dialog, const char *name)
+{
+    QTest::keyClick(control<QCheckBox>(dialog, name), Qt::Key_Space);
+}
+
+void press(QWidget *dialog, const char *name)
+{
+    QTest::mouseClick(control<QPushButton>(dialog, name), Qt::LeftButton);
+}
+
+const char *const LogoImage = "<IMG src=\"img/b.gif\" alt=\"Logo\" border=0 align=\"middle\">";
+
+} // namespace
+
+class TestImageWizard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        for (ProgramSetting setting : {ProgramSetting::GraphicEditor, ProgramSetting::MapEditor})
+            QFile::remove(ExternalPrograms::settingsFilePath(setting));
+    }
+
+    void imageOpensWithItsDesignValues()
+    {
+        LinkMediaFixture f;
+        WizardDialog *d = f.open(Image);
+        QCOMPARE(entries(control<QListWidget>(d, "List1")),
+                 QStringList({"", "top", "middle", "bottom", "left", "right", "texttop",
+                              "baseline", "absbottom", "absmiddle"}));
+        QVERIFY(control<QListWidget>(d, "List1")->selectedItems().isEmpty());
+        QVERIFY(control<QRadioButton>(d, "Option2")->isChecked());
+        QVERIFY(!control<QRadioButton>(d, "Option1")->isChecked());
+        QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
+        QVERIFY(control<QCheckBox>(d, "Check6")->isChecked());
+        for (const char *name : {"Check2", "Check3", "Check4", "Check5"})
+            QVERIFY(!control<QCheckBox>(d, name)->isChecked());
+        QCOMPARE(control<QCheckBox>(d, "Check1")->text(), QString("Use Relative Path"));
+        QVERIFY(control<QPushButton>(d, "Command3")->isDefault());
+    }
+
+    void theWorkedExamplesThroughTheControls()
+    {
+        LinkMediaFixture f;
+        const int doc = f.addSavedDocument("site/a.htm", "Pic:");
+        f.ws.document(doc)->select(0, 4);
+        WizardDialog *d = f.open(Image);
+        retype(control<QLineEdit>(d, "Text1"), f.path("site/img/b.gif"));
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("img/b.gif"));
+        QTest::keyClicks(control<QLineEdit>(d, "Text3"), "Logo");
+        clickEntry(control<QListWidget>(d, "List1"), "middle");
+        QTest::keyClick(control<QLineEdit>(d, "Text3"), Qt::Key_Return);
+        QCOMPARE(f.ws.document(doc)->text(), QString("Pic:") + LogoImage);
+        QVERIFY(!d->isVisible());
+
+        // The second example: the same with a server-side map, reopened with
+        // every field as it was left.
+        QCOMPARE(f.host.open(Image), d);
+        f.ws.document(doc)->select(0, 0);
+        tick(d, "Check3");
+        tick(d, "Check5");
+        retype(control<QLineEdit>(d, "Text9"), f.path("site/maps/b.map"));
+        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/b.map"));
+        press(d, "Command3");
+        QCOMPARE(f.ws.document(doc)->text(),
+                 QString("<A href=\"maps/b.map\">\r\n"
+                         "<IMG src=\"img/b.gif\" alt=\"Logo\" border=0 align=\"middle\" ISMAP>\r\n"
+                         "</A>")
+                     + "Pic:" + LogoImage);
+    }
+
+    void bothMapsCentredWithBorderAndSize()
+    {
+        LinkMediaFixture f;
+        const int doc = f.addSavedDocument("site/a.htm", "");
+        WizardDialog *d = f.open(Image);
+        f.ws.scripted.answerFile(f.path("pics/up.gif")); // a parent folder's file
+        press(d, "Command1");
+        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), f.path("pics/up.gif"));
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("../pics/up.gif"));
+        QTest::keyClick(control<QRadioButton>(d, "Option1"), Qt::Key_Space);
+        QTest::keyClicks(control<QLineEdit>(d, "Text4"), "2");
+        QTest::keyClicks(control<QLineEdit>(d, "Text5"), "100");
+        QTest::keyClicks(control<QLineEdit>(d, "Text6"), "50");
+        tick(d, "Check2");
+        tick(d, "Check3");
+        tick(d, "Check4");
+        tick(d, "Check5");
+        QTest::keyClicks(control<QLineEdit>(d, "Text11"), "#nav");
+        QTest::keyClicks(control<QLineEdit>(d, "Text9"), "/cgi-bin/nav.map");
+        tick(d, "Check6"); // the map file as typed
+        press(d, "Command3");
+        QCOMPARE(f.ws.document(doc)->text(),
+                 QString("<CENTER><A href=\"/cgi-bin/nav.map\">\r\n"
+                         "<IMG src=\"../pics/up.gif\" USEMAP=\"#nav\" width=100 height=50 border=2 "
+                         "ISMAP>\r\n</A></CENTER>\r\n"
+                         "<MAP name=\"nav\">\r\n"
+                         "Insert Client Side Image Map Here.\r\n"
+                         "MAP THIS! works well\r\n"
+                         " Use this format to enter coordinates\r\n"
+                         "&lt AREA COORDS=\"20,20,20,20\" HREF=\"http this\"></MAP>\r\n"));
+    }
+
+    void findFillsEitherPathAndCancelEmptiesIt()
+    {
+        LinkMediaFixture f;
+        f.addSavedDocument("site/a.htm", "");
+        WizardDialog *d = f.open(Image);
+        f.ws.scripted.answerFile(f.path("site/maps/m.map"));
+        press(d, "Command6");
+        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/m.map"));
+        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString());
+        f.ws.scripted.cancelFile();
+        press(d, "Command6");
+        QCOMPARE(control<QLineEdit>(d, "Text9")->text(), QString());
+        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString());
+        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+    }
+
+    void findWithAnUntitledDocument()
+    {
+        LinkMediaFixture f;
+        f.ws.addDocument("Untitled");
+        WizardDialog *d = f.open(Image);
+        retype(control<QLineEdit>(d, "Text1"), "typed.gif");
+        press(d, "Command1");
+        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString());
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString());
+    }
+
+    void previewEditAndCreateMapStartTheirProgramsAndStay()
+    {
+        LinkMediaFixture f;
+        const QString editorRecord = f.path("editor.txt");
+        const QString mapRecord = f.path("map.txt");
+        installStandIn(f.ws, ProgramSetting::GraphicEditor, f.dir.path(), "paint box", editorRecord);
+        installStandIn(f.ws, ProgramSetting::MapEditor, f.dir.path(), "mapper", mapRecord);
+        f.addSavedDocument("site/a.htm", "");
+        WizardDialog *d = f.open(Image);
+        const QString picture = f.path("site/my pics/b's.gif");
+        retype(control<QLineEdit>(d, "Text1"), picture);
+
+        const int steps = f.ws.enableFrameCount;
+        press(d, "Command2");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(editorRecord), 10000);
+        QCOMPARE(recorded(editorRecord), QStringList({"1", picture})); // not the relative form
+        press(d, "Command7");
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mapRecord), 10000);
+        QCOMPARE(recorded(mapRecord), QStringList{"0"});
+        QCOMPARE(f.ws.enableFrameCount, steps + 2);
+        QVERIFY(d->isVisible());
+        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), picture);
+        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+    }
+
+    void previewEditWithoutAGraphicEditor()
+    {
+        LinkMediaFixture f;
+        WizardDialog *d = f.open(Image);
+        press(d, "Command2");
+        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{ExternalPrograms::notDefinedMessage()});
+        QVERIFY(d->isVisible());
+    }
+
+    void imageCancelUnloadsAndTheNextOpeningStartsAfresh()
+    {
+        LinkMediaFixture f;
+        const int doc = f.addSavedDocument("a.htm", "keep");
+        QPointer<WizardDialog> d = f.open(Image);
+        retype(control<QLineEdit>(d, "Text1"), "b.gif");
+        QTest::keyClick(control<QRadioButton>(d, "Option1"), Qt::Key_Space);
+        clickEntry(control<QListWidget>(d, "List1"), "top");
+        tick(d, "Check1");
+        press(d, "Command4");
+        processDeferredDeletes();
+        QVERIFY(d.isNull());
+        QCOMPARE(f.ws.document(doc)->text(), QString("keep"));
+
+        WizardDialog *fresh = f.open(Image);
+        QCOMPARE(control<QLineEdit>(fresh, "Text1")->text(), QString());
+        QVERIFY(control<QRadioButton>(fresh, "Option2")->isChecked());
+        QVERIFY(control<QCheckBox>(fresh, "Check1")->isChecked());
+        QCOMPARE(control<QListWidget>(fresh, "List1")->count(), 10);
+        QVERIFY(control<QListWidget>(fresh, "List1")->selectedItems().isEmpty());
+        f.ws.document(doc)->select(4, 0);
+        fresh->ok();
+        QCOMPARE(f.ws.document(doc)->text(), QString("keep<IMG src=\"\" border=0>"));
+    }
+
+    void okWithNoDocumentInsertsNothing()
+    {
+        LinkMediaFixture f;
+        for (const char *form : {Image, Area}) {
+            WizardDialog *d = f.open(form);
+            d->ok();
+            QVERIFY(!d->isVisible());
+            QCOMPARE(f.host.loaded(QLatin1String(form)), d);
+        }
+        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+    }
+
+    void areaMapOpensWithItsDesignValues()
+    {
+        LinkMediaFixture f;
+        WizardDialog *d = f.open(Area);
+        // The captions read in the order the coordinates are written.
+        const QStringList captions{"Left", "Top", "Right", "Bottom"};
+        for (int i = 0; i < 4; ++i) {
+            auto *box = control<QLineEdit>(d, QString("Text3(%1)").arg(i));
+            QCOMPARE(box->text(), QString());
+            const QList<QLabel *> labels = d->findChildren<QLabel *>();
+            const auto captionOf = std::find_if(labels.begin(), labels.end(),
+                                                [box](QLabel *l) { return l->buddy() == box; });
+            QVERIFY(captionOf != labels.end());
+            QCOMPARE((*captionOf)->text(), captions.at(i));
+            if (i > 0) // side by side, in box order
+                QVERIFY(box->x() > control<QLineEdit>(d, QString("Text3(%1)").arg(i - 1))->x());
+        }
+        auto *target = control<QComboBox>(d, "Combo1");
+        QStringList list;
+        for (int i = 0; i < target->count(); ++i)
+            list << target->itemText(i);
+        QCOMPARE(list, QStringList({"", "_self", "_top", "_parent", "_blank"}));
+        QCOMPARE(target->currentText(), QString());
+        QVERIFY(!control<QPushButton>(d, "Command2")->isDefault());
+        QCOMPARE(control<QLabel>(d, "Label4")->text(),
+                 QString("Place Between the <MAP name=>..</MAP>        MAPTHIS! will create the "
+                         "coordinates."));
+    }
+
+    void areaMapWorkedExampleAndTheNextArea()
+    {
+        LinkMediaFixture f;
+        const int doc = f.addSavedDocument("site/a.htm", "");
+        WizardDialog *d = f.open(Area);
+        const char *const coords[] = {"10", "20", "110", "80"};
+        for (int i = 0; i < 4; ++i)
+            QTest::keyClicks(control<QLineEdit>(d, QString("Text3(%1)").arg(i)), coords[i]);
+        retype(control<QLineEdit>(d, "Text1"), f.path("site/next.htm"));
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("next.htm"));
+        auto *target = control<QComboBox>(d, "Combo1");
+        QTest::keyClick(target, Qt::Key_Down);
+        QTest::keyClick(target, Qt::Key_Down);
+        QCOMPARE(target->currentText(), QString("_top"));
+
+        // OK is not the default button: Enter inserts nothing.
+        QTest::keyClick(control<QLineEdit>(d, "Text1"), Qt::Key_Return);
+        QCOMPARE(f.ws.document(doc)->text(), QString());
+        press(d, "Command2");
+        const QString line = "<AREA coords=\"10, 20, 110, 80\" href=\"next.htm\" target=\"_top\">\r\n";
+        QCOMPARE(f.ws.document(doc)->text(), line + "\r\n");
+        QVERIFY(!d->isVisible());
+
+        // Hidden, it keeps the values for the next area; its target list
+        // does not grow when the focus moves on.
+        QCOMPARE(f.open(Area), d);
+        target->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(target->hasFocus());
+        QTest::keyClick(target, Qt::Key_Tab);
+        QCOMPARE(target->count(), 5);
+        QTest::keyClick(control<QCheckBox>(d, "Check1"), Qt::Key_Space); // the URL as typed
+        retype(control<QLineEdit>(d, "Text3(3)"), "90");
+        press(d, "Command2");
+        QCOMPARE(f.ws.document(doc)->text(),
+                 line + "\r\n<AREA coords=\"10, 20, 110, 90\" href=\"" + f.path("site/next.htm")
+                     + "\" target=\"_top\">\r\n\r\n");
+    }
+
+    void areaMapAroundASelectedLineAndCancel()
+    {
+        LinkMediaFixture f;
+        const int doc = f.addSavedDocument("a.htm", "one");
+        f.ws.document(doc)->select(0, 3);
+        QPointer<WizardDialog> d = f.open(Area);
+        press(d, "Command2");
+        QCOMPARE(f.ws.document(doc)->text(), QString("<AREA coords=\", , , \" href=\"\">\r\none\r\n"));
+
+        f.open(Area);
+        QTest::keyClicks(control<QLineEdit>(d, "Text3(0)"), "5");
+        press(d, "Command3");
+        processDeferredDeletes();
+        QVERIFY(d.isNull());
+        QCOMPARE(control<QLineEdit>(f.open(Area), "Text3(0)")->text(), QString());
+    }
+};
+
+TAVELO_TEST_MAIN(TestImageWizard)
+#include "test_imagewizard.moc"
