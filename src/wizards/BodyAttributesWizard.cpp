@@ -92,6 +92,8 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
         row.swatch->setFixedWidth(swatchWidth);
         QPushButton *apply = Controls::commandButton(this, QLatin1String(design.applyButton),
                                                      QStringLiteral("<->"));
+        apply->setMaximumWidth(apply->fontMetrics().horizontalAdvance(apply->text())
+                               + 4 * apply->fontMetrics().averageCharWidth());
         row.hex = Controls::textBox(this, QLatin1String(design.hexBox));
         row.hex->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
         setSwatch(row, designSwatchValue(BodyColor(i)));
