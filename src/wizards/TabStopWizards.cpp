@@ -36,6 +36,10 @@ TabSetWizard::TabSetWizard(Workspace &workspace, QWidget *parent)
         Check1[r] = Controls::checkBox(this, Controls::arrayName(QStringLiteral("Check1"), i),
                                        QString(), i < 2);
         Check1[r]->setAccessibleName(QStringLiteral("Set tab %1").arg(i + 1));
+        // Without a caption the style draws no focus mark of its own.
+        Check1[r]->setStyleSheet(QStringLiteral(
+            "QCheckBox { border: 1px solid transparent; padding: 1px; }"
+            "QCheckBox:focus { border: 1px dotted palette(highlight); }"));
         Text1[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text1"), i),
                                      QStringLiteral("tab-%1").arg(i + 1));
         Text2[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text2"), i),
