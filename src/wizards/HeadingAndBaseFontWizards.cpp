@@ -64,6 +64,14 @@ HeadingsWizard::HeadingsWizard(Workspace &workspace, QWidget *parent)
     connect(cancel, &QPushButton::clicked, this, &WizardDialog::cancel);
 }
 
+HeadingsWizard::~HeadingsWizard()
+{
+    // A level box that still has the focus loses it now, while the check
+    // can still see this dialog, not later in the base's teardown.
+    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
+        focused->clearFocus();
+}
+
 void HeadingsWizard::checkLevel(int row)
 {
     // Only a move to another control of this dialog: switching to another

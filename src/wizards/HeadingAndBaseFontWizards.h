@@ -19,6 +19,7 @@ public:
     static constexpr const char *kFormName = "BHeadingsfrm";
 
     HeadingsWizard(Workspace &workspace, QWidget *parent);
+    ~HeadingsWizard() override;
 
     HeadingsFields fields() const;
 

@@ -6,6 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPointer>
+
+#include <memory>
 
 namespace {
 
@@ -153,6 +156,25 @@ private slots:
         QTest::keyClick(level(dialog, 3), Qt::Key_Tab);
         QCOMPARE(level(dialog, 3)->text(), QString("3"));
         QCOMPARE(f.ws.scripted.messageTexts(), QStringList{kLevelMessage});
+    }
+
+    // The program ends with the dialog open and an unchecked level in the
+    // focused box: the dialog goes without a check (and without running
+    // it on a half-destroyed dialog).
+    void endingWithALevelBoxFocusedChecksNothing()
+    {
+        FakeWorkspace ws;
+        ws.addDocument("/home/ann/a.htm");
+        auto host = std::make_unique<WizardHost>(ws);
+        registerWizards(*host);
+        WizardDialog *dialog = host->open("BHeadingsfrm");
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        focus(level(dialog, 2));
+        retype(level(dialog, 2), "x");
+        QPointer<QWidget> box = level(dialog, 2);
+        host.reset(); // deletes the dialog as it stands
+        QVERIFY(box.isNull());
+        QVERIFY(ws.scripted.messageRequests.isEmpty());
     }
 
     void noRowTickedAddsNothing()
