@@ -7,6 +7,7 @@
 #include "app/SystemQuitWatcher.h"
 #include "app/ToolbarArt.h"
 #include "services/QtPrompts.h"
+#include "services/WizardDialog.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -122,11 +123,14 @@ FrameWindow *StartUp::enableFrame()
 
 void StartUp::onAnswer(bool yes)
 {
-    Q_UNUSED(yes); // the document type dialog answers Yes once it exists
     FrameWindow *frame = enableFrame();
     question_->hide();
     frame->show();
     frame->activateWindow();
+    // Yes: the document type dialog writes the minimum tags into the
+    // active document.
+    if (yes)
+        frame->wizards().open(QStringLiteral("DocTypefrm"));
 }
 
 void StartUp::startWithFiles(const QStringList &paths)

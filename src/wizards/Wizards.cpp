@@ -1,24 +1,37 @@
 #include "wizards/Wizards.h"
 
 #include "services/WizardDialog.h"
+#include "wizards/AnchorRangeScriptWizards.h"
 #include "wizards/AppletWizard.h"
 #include "wizards/AreaMapWizard.h"
 #include "wizards/BackgroundSoundWizard.h"
+#include "wizards/BodyAttributesWizard.h"
+#include "wizards/DocTypeWizard.h"
 #include "wizards/DynamicImageWizard.h"
 #include "wizards/FigureWizard.h"
+#include "wizards/HeadWizard.h"
+#include "wizards/HeadingAndBaseFontWizards.h"
 #include "wizards/HyperLinkWizard.h"
 #include "wizards/ImageWizard.h"
+#include "wizards/TabStopWizards.h"
 
 void registerWizards(WizardHost &host)
 {
-    // One line per dialog, in the catalogue's order:
-    //   host.registerWizard<HeadWizard>();
-
-    // Link, image and media wizards.
+    // One line per dialog, in the catalogue's order.
+    host.registerWizard<HeadWizard>();
+    host.registerWizard<RangeWizard>();
+    host.registerWizard<ScriptBlockWizard>();
+    host.registerWizard<BodyAttributesWizard>();
+    host.registerWizard<HeadingsWizard>();
+    host.registerWizard<BaseFontWizard>();
     host.registerWizard<BackgroundSoundWizard>();
     host.registerWizard<AppletWizard>();
     host.registerWizard<DynamicImageWizard>();
+    host.registerWizard<TabSetWizard>();
+    host.registerWizard<TabToWizard>();
     host.registerWizard<FigureWizard>();
+    host.registerWizard<DocTypeWizard>();
+    host.registerWizard<AnchorWizard>();
     host.registerWizard<HyperLinkWizard>();
     host.registerWizard<ImageWizard>();
     host.registerWizard<AreaMapWizard>();

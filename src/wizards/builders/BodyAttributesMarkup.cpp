@@ -1,0 +1,57 @@
+#include "wizards/builders/BodyAttributesMarkup.h"
+
+#include "wizards/builders/MarkupText.h"
+
+uint designSwatchValue(BodyColor row)
+{
+    switch (row) {
+    case BodyColor::Background:
+        return 0xC0C0C0;
+    case BodyColor::Text:
+        return 0x000000;
+    case BodyColor::ActiveLink:
+        return 0x0000FF;
+    case BodyColor::VisitedLink:
+        return 0x00FFFF;
+    case BodyColor::Link:
+        return 0x008000;
+    }
+    return 0;
+}
+
+Markup buildBodyAttributesMarkup(const BodyAttributesFields &f)
+{
+    static const char *const kColorAttributes[kBodyColorCount] = {
+        " bgcolor=\"#", " text=\"#", " alink=\"#", " vlink=\"#", " link=\"#",
+    };
+
+    QString tag = QStringLiteral("<BODY");
+    tag += ifFilled(QStringLiteral(" background=\""),
+                    f.useRelative ? f.relativePath : f.imagePath, QStringLiteral("\""));
+    const bool hasImage = !f.relativePath.isEmpty() || !f.imagePath.isEmpty();
+    if (hasImage && f.fixedBackground) {
+        tag += QStringLiteral(" bgproperties=\"fixed\"");
+        tag += ifFilled(QStringLiteral(" leftmargin=\""), f.leftMargin, QStringLiteral("\""));
+        tag += ifFilled(QStringLiteral(" topmargin=\""), f.topMargin, QStringLiteral("\""));
+    }
+    for (int row = 0; row < kBodyColorCount; ++row)
+        tag += ifFilled(QLatin1String(kColorAttributes[row]), f.colors[size_t(row)],
+                        QStringLiteral("\""));
+    return Markup::before(tag + QStringLiteral(">") + CRLF + QStringLiteral("</BODY>"));
+}
+
+std::optional<uint> swatchValueOfHexText(const QString &hex)
+{
+    if (hex.size() > 6)
+        return std::nullopt;
+    for (const QChar c : hex) {
+        const char16_t u = c.unicode();
+        const bool digit = (u >= u'0' && u <= u'9') || (u >= u'a' && u <= u'f')
+                           || (u >= u'A' && u <= u'F');
+        if (!digit)
+            return std::nullopt;
+    }
+    // Characters 5 and 6, then 3 and 4, then 1 and 2.
+    const QString value = hex.mid(4, 2) + hex.mid(2, 2) + hex.mid(0, 2);
+    return value.isEmpty() ? 0u : value.toUInt(nullptr, 16);
+}

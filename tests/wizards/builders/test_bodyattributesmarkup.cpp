@@ -1,0 +1,142 @@
+#include "wizards/builders/BodyAttributesMarkup.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(BodyAttributesFields)
+
+namespace {
+const QString kDesignColors = QStringLiteral(
+    " bgcolor=\"#C0C0C0\" text=\"#000000\" alink=\"#FF0000\" vlink=\"#FFFF00\" link=\"#008000\"");
+
+BodyAttributesFields designed()
+{
+    BodyAttributesFields f;
+    f.colors = {"C0C0C0", "000000", "FF0000", "FFFF00", "008000"};
+    return f;
+}
+
+BodyAttributesFields withImage(bool useRelative, bool fixed)
+{
+    BodyAttributesFields f = designed();
+    f.imagePath = "/home/ann/site/img/back.gif";
+    f.relativePath = "img/back.gif";
+    f.useRelative = useRelative;
+    f.fixedBackground = fixed;
+    f.leftMargin = "10";
+    f.topMargin = "20";
+    return f;
+}
+} // namespace
+
+class TestBodyAttributesMarkup : public QObject {
+    Q_OBJECT
+
+private slots:
+    void bodyTags_data()
+    {
+        QTest::addColumn<BodyAttributesFields>("fields");
+        QTest::addColumn<QString>("tag");
+
+        QTest::newRow("design colours") << designed() << "<BODY" + kDesignColors + ">";
+        QTest::newRow("relative image")
+            << withImage(true, false) << "<BODY background=\"img/back.gif\"" + kDesignColors + ">";
+        QTest::newRow("full path when not relative")
+            << withImage(false, false)
+            << "<BODY background=\"/home/ann/site/img/back.gif\"" + kDesignColors + ">";
+        QTest::newRow("fixed background with margins")
+            << withImage(true, true)
+            << "<BODY background=\"img/back.gif\" bgproperties=\"fixed\" leftmargin=\"10\" "
+               "topmargin=\"20\"" + kDesignColors + ">";
+
+        BodyAttributesFields oneMargin = withImage(false, true);
+        oneMargin.leftMargin.clear();
+        QTest::newRow("only the filled margin")
+            << oneMargin
+            << "<BODY background=\"/home/ann/site/img/back.gif\" bgproperties=\"fixed\" "
+               "topmargin=\"20\"" + kDesignColors + ">";
+
+        BodyAttributesFields noImage = designed();
+        noImage.fixedBackground = true;
+        noImage.leftMargin = "10";
+        QTest::newRow("fixed without an image: no bgproperties, no margins")
+            << noImage << "<BODY" + kDesignColors + ">";
+
+        BodyAttributesFields relativeCleared = withImage(true, true);
+        relativeCleared.relativePath.clear();
+        QTest::newRow("relative box emptied: no background, the path still counts as an image")
+            << relativeCleared
+            << "<BODY bgproperties=\"fixed\" leftmargin=\"10\" topmargin=\"20\"" + kDesignColors + ">";
+
+        BodyAttributesFields emptied = designed();
+        emptied.colors[size_t(BodyColor::Text)].clear();
+        emptied.colors[size_t(BodyColor::Link)].clear();
+        QTest::newRow("emptied hex boxes are left out")
+            << emptied << "<BODY bgcolor=\"#C0C0C0\" alink=\"#FF0000\" vlink=\"#FFFF00\">";
+
+        BodyAttributesFields typed = designed();
+        typed.colors = {"red", "", "", "", "1234567"};
+        QTest::newRow("hex text written as typed")
+            << typed << "<BODY bgcolor=\"#red\" link=\"#1234567\">";
+
+        BodyAttributesFields bare;
+        bare.colors = {};
+        QTest::newRow("nothing at all") << bare << "<BODY>";
+    }
+
+    void bodyTags()
+    {
+        QFETCH(BodyAttributesFields, fields);
+        QFETCH(QString, tag);
+        const Markup markup = buildBodyAttributesMarkup(fields);
+        QCOMPARE(markup.opening, tag + "\r\n</BODY>");
+        QCOMPARE(markup.closing, QString()); // the selection stays after </BODY>
+        QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+    }
+
+    void designSwatches()
+    {
+        // Colour values: blue in the high byte, red in the low byte.
+        QCOMPARE(designSwatchValue(BodyColor::Background), 0xC0C0C0u);
+        QCOMPARE(designSwatchValue(BodyColor::Text), 0x000000u);
+        QCOMPARE(designSwatchValue(BodyColor::ActiveLink), 0x0000FFu);  // red
+        QCOMPARE(designSwatchValue(BodyColor::VisitedLink), 0x00FFFFu); // yellow
+        QCOMPARE(designSwatchValue(BodyColor::Link), 0x008000u);        // green
+    }
+
+    void swatchValueOfHexText_data()
+    {
+        QTest::addColumn<QString>("hex");
+        QTest::addColumn<bool>("applies");
+        QTest::addColumn<uint>("value");
+        QTest::newRow("blue") << "0000FF" << true << 0xFF0000u;
+        QTest::newRow("red") << "FF0000" << true << 0x0000FFu;
+        QTest::newRow("pairs reversed") << "1A2B3C" << true << 0x3C2B1Au;
+        QTest::newRow("lower case") << "ff8000" << true << 0x0080FFu;
+        QTest::newRow("white") << "FFFFFF" << true << 0xFFFFFFu;
+        QTest::newRow("empty reads as 0") << "" << true << 0u;
+        QTest::newRow("two digits: the first pair") << "FF" << true << 0xFFu;
+        QTest::newRow("four digits") << "12AB" << true << 0xAB12u;
+        QTest::newRow("odd length") << "ABC" << true << 0xCABu;
+        QTest::newRow("seven characters: nothing") << "0000FF0" << false << 0u;
+        QTest::newRow("not hexadecimal: nothing") << "00GG00" << false << 0u;
+        QTest::newRow("a blank: nothing") << "FF 00" << false << 0u;
+        QTest::newRow("a sign: nothing") << "-1" << false << 0u;
+        QTest::newRow("a hash: nothing") << "#FF00" << false << 0u;
+    }
+
+    void swatchValueOfHexText()
+    {
+        QFETCH(QString, hex);
+        QFETCH(bool, applies);
+        QFETCH(uint, value);
+        const std::optional<uint> result = ::swatchValueOfHexText(hex);
+        QCOMPARE(result.has_value(), applies);
+        if (applies) {
+            QCOMPARE(*result, value);
+            QVERIFY(*result <= 0xFFFFFFu);
+        }
+    }
+};
+
+QTEST_APPLESS_MAIN(TestBodyAttributesMarkup)
+#include "test_bodyattributesmarkup.moc"

@@ -1,0 +1,122 @@
+#include "edit/TextBox.h"
+#include "support/TestMain.h"
+#include "wizards/WizardTesting.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+
+namespace {
+void type(QWidget *dialog, const char *box, const QString &text)
+{
+    QTest::keyClicks(control<QLineEdit>(dialog, box), text);
+}
+} // namespace
+
+class TestAnchorRangeScriptWizards : public QObject {
+    Q_OBJECT
+
+private slots:
+    void anchorAroundTheSelection()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "see\r\nthis part\r\nnow");
+        f.ws.document(doc)->select(0, 14);
+        WizardDialog *dialog = f.open("HyperAnchorfrm");
+        type(dialog, "Text1", "part1");
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"part1\">see\r\nthis part</A>\r\nnow"));
+
+        // An empty name and no selection.
+        f.ws.document(doc)->loadText(QString());
+        control<QLineEdit>(f.open("HyperAnchorfrm"), "Text1")->clear();
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"\"></A>"));
+    }
+
+    void range_data()
+    {
+        QTest::addColumn<QStringList>("boxes"); // Text1 to Text4
+        QTest::addColumn<QString>("text");
+        QTest::newRow("all empty") << QStringList{"", "", "", ""} << "<RANGE>sel";
+        QTest::newRow("from and to") << QStringList{"", "", "p1", "p9"} << "<RANGE FROM=\"p1\" TO=\"p9\">sel";
+        QTest::newRow("only an id") << QStringList{"r", "", "", ""} << "<RANGE ID=\"r\">sel";
+        QTest::newRow("all four") << QStringList{"r", "c", "a", "b"}
+                                  << "<RANGE ID=\"r\" CLASS=\"c\" FROM=\"a\" TO=\"b\">sel";
+    }
+
+    void range()
+    {
+        QFETCH(QStringList, boxes);
+        QFETCH(QString, text);
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "sel");
+        f.ws.document(doc)->select(0, 3);
+        WizardDialog *dialog = f.open("RangeWiz");
+        for (int i = 0; i < 4; ++i)
+            type(dialog, qPrintable(QString("Text%1").arg(i + 1)), boxes.at(i));
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(), text);
+    }
+
+    void scriptBlock_data()
+    {
+        QTest::addColumn<QString>("language"); // null: none clicked
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<int>("selected");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("JavaScript, nothing selected")
+            << "JavaScript" << "" << 0
+            << "<SCRIPT LANGUAGE=\"JavaScript\">\r\n<!--Hide from older Browsers\r\n\r\n\r\n\r\n--></SCRIPT>";
+        QTest::newRow("no language") << QString() << "" << 0
+                                     << "<SCRIPT LANGUAGE=\"\">\r\n<!--Hide from older Browsers\r\n\r\n"
+                                        "\r\n\r\n--></SCRIPT>";
+        QTest::newRow("the empty entry") << "" << "" << 0
+                                         << "<SCRIPT LANGUAGE=\"\">\r\n<!--Hide from older Browsers\r\n"
+                                            "\r\n\r\n\r\n--></SCRIPT>";
+        // The selected statements stay inside the hiding comment.
+        QTest::newRow("a selection goes inside the comment")
+            << "VBScript" << "x=1\r\ny=2" << 8
+            << "<SCRIPT LANGUAGE=\"VBScript\">\r\n<!--Hide from older Browsers\r\n\r\nx=1\r\ny=2\r\n"
+               "\r\n--></SCRIPT>";
+    }
+
+    void scriptBlock()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, document);
+        QFETCH(int, selected);
+        QFETCH(QString, text);
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", document);
+        f.ws.document(doc)->select(0, selected);
+        WizardDialog *dialog = f.open("Scriptfrm1");
+        auto *list = control<QListWidget>(dialog, "List1");
+        QStringList entries;
+        for (int i = 0; i < list->count(); ++i)
+            entries << list->item(i)->text();
+        QCOMPARE(entries, QStringList({"VBScript", "", "JavaScript"}));
+        if (!language.isNull())
+            pick(list, language);
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(), text);
+    }
+
+    void scriptCloseBoxUnloadsWithoutInserting()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
+        QPointer<WizardDialog> dialog = f.open("Scriptfrm1");
+        QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
+        pick(control<QListWidget>(dialog, "List1"), "JavaScript");
+        dialog->close();
+        QVERIFY(!f.host.loaded("Scriptfrm1"));
+        processDeferredDeletes();
+        QVERIFY(dialog.isNull());
+        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
+        QVERIFY(control<QListWidget>(f.open("Scriptfrm1"), "List1")->selectedItems().isEmpty());
+    }
+};
+
+TAVELO_TEST_MAIN(TestAnchorRangeScriptWizards)
+#include "test_anchorrangescriptwizards.moc"

@@ -1,0 +1,173 @@
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "app/StartUp.h"
+#include "edit/TextBox.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+#include "wizards/WizardTesting.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+
+namespace {
+
+QString block(const QString &firstLine)
+{
+    return firstLine
+           + "\r\n<HTML>\r\n<HEAD>\r\n<TITLE> Enter your Title </TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
+             "\r\n</BODY>\r\n</HTML>";
+}
+
+const QString kHtml30 = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 3.0//EN\">");
+
+QLineEdit *typeBox(QWidget *dialog)
+{
+    return control<QComboBox>(dialog, "Combo1")->lineEdit();
+}
+
+// Picks the list entry the way a user does with the arrow keys.
+void chooseEntry(QWidget *dialog, const QString &entry)
+{
+    auto *combo = control<QComboBox>(dialog, "Combo1");
+    for (int i = 0; i < combo->count() && combo->currentText() != entry; ++i)
+        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
+    QCOMPARE(combo->currentText(), entry);
+}
+
+void answer(StartUp &startUp, bool yes)
+{
+    QVERIFY(startUp.question()->isVisible());
+    QTest::mouseClick(startUp.question()->findChild<QPushButton *>(yes ? "Command1" : "Command2"),
+                      Qt::LeftButton);
+}
+
+WizardDialog *docTypeDialog(StartUp &startUp)
+{
+    return startUp.frame() ? startUp.frame()->wizards().loaded("DocTypefrm") : nullptr;
+}
+
+} // namespace
+
+class TestDocTypeWizard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void yesAtStartUpPutsExactlyTheBlockIntoTheFirstWindow()
+    {
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startUp.question()->isVisible());
+        answer(startUp, true);
+        WizardDialog *dialog = docTypeDialog(startUp);
+        QVERIFY(dialog && dialog->isVisible());
+        QVERIFY(startUp.frame()->isVisible());
+
+        chooseEntry(dialog, "HTML 3.0");
+        press(dialog, "Command1");
+        DocumentWindow *first = startUp.frame()->activeDocument();
+        QCOMPARE(first->caption(), QString("Untitled"));
+        QCOMPARE(first->Text1()->text(), block(kHtml30));
+        QCOMPARE(first->Text1()->SelStart(), first->Text1()->length()); // after </HTML>
+        QCOMPARE(first->Text1()->SelLength(), 0);
+        QVERIFY(first->isModified());
+        QVERIFY(!docTypeDialog(startUp)); // unloaded by OK
+        prompts.allowUnscriptedMessages = true;
+    }
+
+    void noAtStartUpLeavesTheWindowEmpty()
+    {
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startUp.question()->isVisible());
+        answer(startUp, false);
+        QVERIFY(!docTypeDialog(startUp));
+        QCOMPARE(startUp.frame()->activeDocument()->Text1()->text(), QString());
+    }
+
+    void yesAfterNewAndFromInsMinRequiredTags()
+    {
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startUp.question()->isVisible());
+        answer(startUp, false);
+        FrameWindow *frame = startUp.frame();
+        DocumentWindow *first = frame->activeDocument();
+
+        // File > New of a document window asks again; Yes writes into the
+        // new window.
+        first->findChild<QAction *>("mnuFNew")->trigger();
+        answer(startUp, true);
+        DocumentWindow *second = frame->activeDocument();
+        QVERIFY(second != first);
+        press(docTypeDialog(startUp), "Command1");
+        QCOMPARE(second->Text1()->text(), block(QString())); // empty first line
+        QCOMPARE(first->Text1()->text(), QString());
+
+        // Common > Ins Min Required Tags reaches the same question; the
+        // block goes in front of the selection.
+        second->Text1()->loadText("keep");
+        second->Text1()->select(0, 4);
+        second->findChild<QAction *>("insmintagsmnu1")->trigger();
+        answer(startUp, true);
+        WizardDialog *dialog = docTypeDialog(startUp);
+        QVERIFY(dialog && dialog->isVisible());
+        QTest::keyClicks(typeBox(dialog), "HTML 3.0");
+        press(dialog, "Command1");
+        QCOMPARE(second->Text1()->text(), block(kHtml30) + "keep");
+        prompts.allowUnscriptedMessages = true;
+    }
+
+    void theListAndWhatTypingGives()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = f.open("DocTypefrm");
+        auto *combo = control<QComboBox>(dialog, "Combo1");
+        QStringList entries;
+        for (int i = 0; i < combo->count(); ++i)
+            entries << combo->itemText(i);
+        QCOMPARE(entries, QStringList({"", "NetScape", "Microsoft", "HTML 3.0", "HTML 2.0", "HTML 2.0 Strict"}));
+        QCOMPARE(combo->currentText(), QString());
+
+        // Another case is not an entry: the text goes in as typed.
+        QTest::keyClicks(typeBox(dialog), "html 3.0");
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(), block("html 3.0"));
+
+        f.ws.document(doc)->loadText(QString());
+        dialog = f.open("DocTypefrm");
+        chooseEntry(dialog, "HTML 2.0 Strict");
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(),
+                 block("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0 Strict Level//EN\">"));
+    }
+
+    void enterPressesNothingAndTheCloseBoxInsertsNothing()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
+        QPointer<WizardDialog> dialog = f.open("DocTypefrm");
+        QTest::keyClicks(typeBox(dialog), "NetScape");
+        QTest::keyClick(typeBox(dialog), Qt::Key_Return); // no default button
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
+        dialog->close();
+        QVERIFY(!f.host.loaded("DocTypefrm"));
+        processDeferredDeletes();
+        QVERIFY(dialog.isNull());
+        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
+        QCOMPARE(control<QComboBox>(f.open("DocTypefrm"), "Combo1")->currentText(), QString());
+    }
+};
+
+TAVELO_TEST_MAIN(TestDocTypeWizard)
+#include "test_doctypewizard.moc"

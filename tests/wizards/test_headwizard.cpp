@@ -1,0 +1,86 @@
+#include "edit/TextBox.h"
+#include "support/TestMain.h"
+#include "wizards/WizardTesting.h"
+
+#include <QCheckBox>
+#include <QDate>
+#include <QLineEdit>
+#include <QLocale>
+
+namespace {
+QString today()
+{
+    return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
+}
+
+void type(QWidget *dialog, const char *box, const QString &text)
+{
+    QTest::keyClicks(control<QLineEdit>(dialog, box), text);
+}
+} // namespace
+
+class TestHeadWizard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void firstOpeningOkAtOnce()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "abc");
+        f.ws.document(doc)->select(3, 0);
+        WizardDialog *dialog = f.open("headwizfrm");
+        QCOMPARE(control<QLineEdit>(dialog, "Text6")->text(), today());
+        press(dialog, "Command1");
+        const QString block = "<HEAD>\r\n<META HTTP-EQUIV=\"Creation-Date\" CONTENT=\"" + today()
+                              + "\">\r\n</HEAD>\r\n";
+        QCOMPARE(f.ws.document(doc)->text(), "abc" + block);
+        QCOMPARE(f.ws.document(doc)->SelStart(), int(("abc" + block).size())); // after the last CR LF
+    }
+
+    void everyFieldReplacesTheSelection()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm", "<p>old head</p>");
+        f.ws.document(doc)->select(3, 8);
+        WizardDialog *dialog = f.open("headwizfrm");
+        // The title first, as the form has it; it is still written last.
+        type(dialog, "Text1", "Home");
+        press(dialog, "Check1");
+        type(dialog, "Text2", "a, b");
+        type(dialog, "Text4", "About us");
+        control<QLineEdit>(dialog, "Text6")->clear();
+        type(dialog, "Text6", "1/2/96");
+        type(dialog, "Text7", "http://x.org/");
+        type(dialog, "Text8", "_top");
+        press(dialog, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(),
+                 QString("<p><HEAD>\r\n"
+                         "<BASE HREF=\"http://x.org/\" TARGET=\"_top\" > \r\n"
+                         "<ISINDEX>\r\n"
+                         "<META NAME=\"keywords\" CONTENT=\"a, b\" > \r\n"
+                         "<META NAME=\"description\" CONTENT=\"About us\"> \r\n"
+                         "<META HTTP-EQUIV=\"Creation-Date\" CONTENT=\"1/2/96\">\r\n"
+                         "<TITLE>Home</TITLE>\r\n"
+                         "</HEAD>\r\n</p>"));
+    }
+
+    void enterPressesOkAndTheDateStaysFromTheFirstOpening()
+    {
+        WizardFixture f;
+        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = f.open("headwizfrm");
+        control<QLineEdit>(dialog, "Text6")->clear();
+        type(dialog, "Text7", "http://x.org/");
+        QTest::keyClick(control<QLineEdit>(dialog, "Text7"), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.ws.document(doc)->text(),
+                 QString("<HEAD>\r\n<BASE HREF=\"http://x.org/\" > \r\n</HEAD>\r\n"));
+        // Hidden, not unloaded: the cleared date stays cleared.
+        QCOMPARE(f.open("headwizfrm"), dialog);
+        QCOMPARE(control<QLineEdit>(dialog, "Text6")->text(), QString());
+        QCOMPARE(control<QLineEdit>(dialog, "Text7")->text(), QString("http://x.org/"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestHeadWizard)
+#include "test_headwizard.moc"
