@@ -60,7 +60,8 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
             CellBoxes &cell = cells_[row][column];
             cell.text = Controls::textBox(this, Controls::arrayName(cellName(column), row),
                                           design.cells[row][column].text);
-            cell.text->setAccessibleName(QStringLiteral("Row %1, column %2").arg(row).arg(column + 1));
+            const QString rowName = row == 0 ? QStringLiteral("Head") : QStringLiteral("Row %1").arg(row);
+            cell.text->setAccessibleName(rowName + QStringLiteral(", column %1").arg(column + 1));
             setWidthInCharacters(cell.text, 14);
             grid->addWidget(cell.text, 1 + 3 * row, column + 1);
         }
