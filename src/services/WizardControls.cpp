@@ -11,7 +11,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScrollBar>
 
 namespace {
 
@@ -171,20 +170,18 @@ void Controls::addEntries(QComboBox *combo, const QStringList &entries)
         combo->setEditText(text);
 }
 
-void Controls::fitToEntries(QListWidget *list, int rows)
+void Controls::fitToEntries(QListWidget *list)
 {
-    const int shown = rows > 0 ? rows : list->count();
     // An empty entry is as high as any other line of the list.
     int rowHeight = list->fontMetrics().height();
     for (int row = 0; row < list->count(); ++row)
         rowHeight = qMax(rowHeight, list->sizeHintForRow(row));
     const int frame = 2 * list->frameWidth();
-    int width = list->sizeHintForColumn(0) + frame + 2 * list->fontMetrics().averageCharWidth();
-    if (shown < list->count())
-        width += list->verticalScrollBar()->sizeHint().width();
-    list->setFixedHeight(shown * rowHeight + frame);
-    list->setFixedWidth(width);
+    list->setFixedHeight(list->count() * rowHeight + frame);
+    list->setFixedWidth(list->sizeHintForColumn(0) + frame
+                        + 2 * list->fontMetrics().averageCharWidth());
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QString Controls::value(const QLineEdit *box)

@@ -46,12 +46,6 @@ inline void toggle(QAbstractButton *box)
     QTest::keyClick(box, Qt::Key_Space);
 }
 
-inline void setTicked(QCheckBox *box, bool ticked)
-{
-    if (box->isChecked() != ticked)
-        toggle(box);
-}
-
 // Clicks the first entry with this text.
 inline bool clickEntry(QListWidget *list, const QString &text)
 {
