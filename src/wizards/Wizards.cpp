@@ -13,6 +13,8 @@ void registerWizards(WizardHost &host)
 {
     // One line per dialog, in the catalogue's order:
     //   host.registerWizard<HeadWizard>();
+
+    // Table, form and frame wizards.
     host.registerWizard<FormWizard>();
     host.registerWizard<InputItemWizard>();
     host.registerWizard<SelectListWizard>();
