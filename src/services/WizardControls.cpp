@@ -187,6 +187,20 @@ void Controls::addEntries(QComboBox *combo, const QStringList &entries)
         combo->setEditText(text);
 }
 
+void Controls::fitToEntries(QListWidget *list)
+{
+    // An empty entry is as high as any other line of the list.
+    int rowHeight = list->fontMetrics().height();
+    for (int row = 0; row < list->count(); ++row)
+        rowHeight = qMax(rowHeight, list->sizeHintForRow(row));
+    const int frame = 2 * list->frameWidth();
+    list->setFixedHeight(list->count() * rowHeight + frame);
+    list->setFixedWidth(list->sizeHintForColumn(0) + frame
+                        + 2 * list->fontMetrics().averageCharWidth());
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 QString Controls::value(const QLineEdit *box)
 {
     return box->text();

@@ -67,6 +67,9 @@ QList<QCheckBox *> checkBoxArray(QWidget *parent, const QString &name, const QSt
 void addEntry(QListWidget *list, const QString &text);
 void addEntries(QListWidget *list, const QStringList &entries);
 void addEntries(QComboBox *combo, const QStringList &entries);
+// Sizes a list box to show all its entries, the widest included, without
+// scrolling; call it once the entries are in.
+void fitToEntries(QListWidget *list);
 
 QString value(const QLineEdit *box);
 QString value(const QPlainTextEdit *box);

@@ -98,6 +98,11 @@ WizardDialog::WizardDialog(Workspace &workspace, const QString &formName, QWidge
 
 void WizardDialog::load()
 {
+    if (listsBeforeOpeningStep_) {
+        onLoad();
+        workspace_.enableFrame();
+        return;
+    }
     workspace_.enableFrame();
     onLoad();
 }

@@ -78,8 +78,12 @@ public slots:
     void unload();
 
 protected:
-    // Fills the lists; runs once per loading.
+    // Fills the lists; runs once per loading, right after the
+    // wizard-opening step (or right before it, see below).
     virtual void onLoad() {}
+    // For a dialog whose Load fills its lists before the wizard-opening
+    // step; called from its constructor.
+    void fillListsBeforeOpeningStep() { listsBeforeOpeningStep_ = true; }
     // The markup of the fields as they stand: the builder applied to the
     // struct read from the controls.
     virtual Markup buildMarkup() = 0;
@@ -93,6 +97,7 @@ private:
     Workspace &workspace_;
     const WizardTraits traits_;
     bool unloaded_ = false;
+    bool listsBeforeOpeningStep_ = false;
 };
 
 // Opens wizard dialogs by form name, at most one of each kind: a hidden

@@ -9,11 +9,18 @@
 #include "wizards/DocTypeWizard.h"
 #include "wizards/DynamicImageWizard.h"
 #include "wizards/FigureWizard.h"
+#include "wizards/FormWizard.h"
+#include "wizards/FrameSetWizard.h"
+#include "wizards/FrameSourceWizard.h"
 #include "wizards/HeadWizard.h"
 #include "wizards/HeadingAndBaseFontWizards.h"
 #include "wizards/HyperLinkWizard.h"
 #include "wizards/ImageWizard.h"
+#include "wizards/InputItemWizard.h"
+#include "wizards/SelectListWizard.h"
 #include "wizards/TabStopWizards.h"
+#include "wizards/TableWizard.h"
+#include "wizards/TextAreaWizard.h"
 
 void registerWizards(WizardHost &host)
 {
@@ -22,10 +29,17 @@ void registerWizards(WizardHost &host)
     host.registerWizard<RangeWizard>();
     host.registerWizard<ScriptBlockWizard>();
     host.registerWizard<BodyAttributesWizard>();
+    host.registerWizard<FormWizard>();
+    host.registerWizard<InputItemWizard>();
+    host.registerWizard<SelectListWizard>();
+    host.registerWizard<TextAreaWizard>();
     host.registerWizard<HeadingsWizard>();
     host.registerWizard<BaseFontWizard>();
+    host.registerWizard<TableWizard>();
     host.registerWizard<BackgroundSoundWizard>();
     host.registerWizard<AppletWizard>();
+    host.registerWizard<FrameSetWizard>();
+    host.registerWizard<FrameSourceWizard>();
     host.registerWizard<DynamicImageWizard>();
     host.registerWizard<TabSetWizard>();
     host.registerWizard<TabToWizard>();

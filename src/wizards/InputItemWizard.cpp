@@ -1,0 +1,223 @@
+#include "wizards/InputItemWizard.h"
+
+#include "markup/Markup.h"
+#include "services/WizardControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// A field that comes and goes with the type keeps its room, so the dialog
+// does not jump as the type changes.
+template <class Widget>
+Widget *switched(Widget *widget)
+{
+    QSizePolicy policy = widget->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    widget->setSizePolicy(policy);
+    widget->hide();
+    return widget;
+}
+
+QLabel *labelFor(QWidget *parent, const QString &name, const QString &caption, QWidget *box)
+{
+    QLabel *label = Controls::label(parent, name, caption);
+    label->setBuddy(box);
+    return label;
+}
+
+bool isOneOf(const QString &type, std::initializer_list<const char *> types)
+{
+    for (const char *t : types) {
+        if (type == QLatin1String(t))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+InputItemWizard::InputItemWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+{
+    const InputItemFields design;
+    const int character = fontMetrics().averageCharWidth();
+
+    description_ = Controls::textBox(this, "Text4", design.description);
+    type_ = Controls::listBox(this, "List1");
+    checkboxChecked_ = switched(Controls::checkBox(this, "Check1", QStringLiteral("Checkbox Checked"),
+                                                   design.checkboxChecked));
+    radioDefaultOn_ = switched(Controls::checkBox(this, "Check2", QStringLiteral("Radio Default On"),
+                                                  design.radioDefaultOn));
+    size_ = switched(Controls::textBox(this, "Text5", design.size));
+    maxLength_ = switched(Controls::textBox(this, "Text6", design.maxLength));
+    source_ = switched(Controls::textBox(this, "Text3", design.imageSource));
+    align_ = switched(Controls::listBox(this, "List2"));
+    name_ = Controls::textBox(this, "Text1", design.name);
+    value_ = Controls::textBox(this, "Text2", design.value);
+    size_->setFixedWidth(character * 8);
+    maxLength_->setFixedWidth(character * 8);
+    source_->setMinimumWidth(character * 24);
+
+    sizeLabel_ = switched(labelFor(this, "Label5", QStringLiteral("Size"), size_));
+    maxLengthLabel_ = switched(labelFor(this, "Label6", QStringLiteral("Max Length"), maxLength_));
+    imageHeading_ = switched(Controls::label(this, Controls::arrayName("Label1", 3),
+                                             QStringLiteral("Image ")));
+    QFont heading = imageHeading_->font();
+    heading.setBold(true);
+    imageHeading_->setFont(heading);
+    sourceLabel_ = switched(labelFor(this, Controls::arrayName("Label2", 0),
+                                     QStringLiteral("Source"), source_));
+    alignLabel_ = switched(labelFor(this, Controls::arrayName("Label2", 1), QStringLiteral("Align"),
+                                    align_));
+    radioNote_ = Controls::label(this, "Label4",
+                                 QStringLiteral("Radio Buttons must have a name and value assigned."));
+    QSizePolicy notePolicy = radioNote_->sizePolicy();
+    notePolicy.setRetainSizeWhenHidden(true);
+    radioNote_->setSizePolicy(notePolicy);
+
+    // The fields of the chosen type, beside the type list. The two check
+    // boxes share one place; at most one of them shows.
+    auto *typeFields = new QGridLayout;
+    typeFields->addWidget(checkboxChecked_, 0, 0, 1, 4);
+    typeFields->addWidget(radioDefaultOn_, 0, 0, 1, 4);
+    auto *sizes = new QHBoxLayout;
+    sizes->setSpacing(8);
+    sizes->addWidget(sizeLabel_);
+    sizes->addWidget(size_);
+    sizes->addSpacing(12);
+    sizes->addWidget(maxLengthLabel_);
+    sizes->addWidget(maxLength_);
+    sizes->addStretch();
+    typeFields->addLayout(sizes, 1, 0, 1, 4);
+    typeFields->addWidget(imageHeading_, 2, 0, 1, 4);
+    typeFields->addWidget(sourceLabel_, 3, 0);
+    typeFields->addWidget(source_, 3, 1, 1, 3);
+    typeFields->addWidget(alignLabel_, 4, 0, Qt::AlignTop);
+    typeFields->addWidget(align_, 4, 1, 1, 3, Qt::AlignTop | Qt::AlignLeft);
+    typeFields->setHorizontalSpacing(8);
+    typeFields->setVerticalSpacing(6);
+    typeFields->setRowStretch(5, 1);
+    typeFields->setColumnStretch(3, 1);
+
+    auto *grid = new QGridLayout;
+    grid->addWidget(labelFor(this, QString(), QStringLiteral("Description"), description_), 0, 0);
+    grid->addWidget(description_, 0, 1, 1, 3);
+    grid->addWidget(labelFor(this, QString(), QStringLiteral("Type of Input  "), type_), 1, 0,
+                    Qt::AlignTop);
+    grid->addWidget(type_, 1, 1, Qt::AlignTop);
+    grid->addLayout(typeFields, 1, 2, 1, 2);
+    grid->addWidget(radioNote_, 2, 0, 1, 4);
+    auto *nameAndValue = new QHBoxLayout;
+    nameAndValue->setSpacing(8);
+    nameAndValue->addWidget(name_, 1);
+    nameAndValue->addSpacing(12);
+    nameAndValue->addWidget(labelFor(this, QString(), QStringLiteral("Value"), value_));
+    nameAndValue->addWidget(value_, 1);
+    grid->addWidget(labelFor(this, QString(), QStringLiteral("Name"), name_), 3, 0);
+    grid->addLayout(nameAndValue, 3, 1, 1, 3);
+    grid->setColumnMinimumWidth(2, character * 2);
+    grid->setHorizontalSpacing(10);
+
+    auto *okButton = Controls::commandButton(this, "Command1", QStringLiteral("OK"), true);
+    auto *cancelButton = Controls::commandButton(this, "Command2", QStringLiteral("Cancel"));
+    auto *helpButton = Controls::commandButton(this, "Command3", QStringLiteral("Help"));
+    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
+    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Controls::onClick(type_, this, [this] { showFieldsFor(Controls::value(type_)); });
+}
+
+void InputItemWizard::onLoad()
+{
+    Controls::addEntries(type_, {QStringLiteral("checkbox"), QStringLiteral("hidden"),
+                                 QStringLiteral("image"), QStringLiteral("password"),
+                                 QStringLiteral("radio"), QStringLiteral("reset"),
+                                 QStringLiteral("submit"), QStringLiteral("text"),
+                                 QStringLiteral("file")});
+    Controls::addEntries(align_, {QStringLiteral("top"), QStringLiteral("middle"),
+                                  QStringLiteral("bottom")});
+    Controls::fitToEntries(type_);
+    Controls::fitToEntries(align_);
+}
+
+void InputItemWizard::setSizeGroupVisible(bool visible)
+{
+    for (QWidget *w : std::initializer_list<QWidget *>{sizeLabel_, size_, maxLengthLabel_, maxLength_})
+        w->setVisible(visible);
+}
+
+void InputItemWizard::setImageGroupVisible(bool visible)
+{
+    for (QWidget *w :
+         std::initializer_list<QWidget *>{imageHeading_, sourceLabel_, source_, alignLabel_, align_})
+        w->setVisible(visible);
+}
+
+void InputItemWizard::showFieldsFor(const QString &type)
+{
+    const bool checkbox = type == QLatin1String("checkbox");
+    const bool radio = type == QLatin1String("radio");
+    const bool image = type == QLatin1String("image");
+    const bool sized = isOneOf(type, {"text", "password"});
+    const bool plain = isOneOf(type, {"hidden", "reset", "submit", "file"});
+
+    // Every choice starts the size and maximum length afresh.
+    size_->clear();
+    maxLength_->clear();
+    setSizeGroupVisible(sized);
+    radioNote_->setVisible(radio);
+
+    setImageGroupVisible(image);
+    if (checkbox || radio || plain)
+        source_->clear();
+    if (checkbox || radio)
+        Controls::clearSelection(align_);
+
+    // Choosing checkbox again keeps its tick; any other type clears it.
+    if (!checkbox)
+        checkboxChecked_->setChecked(false);
+    checkboxChecked_->setVisible(checkbox);
+    radioDefaultOn_->setChecked(false);
+    radioDefaultOn_->setVisible(radio);
+}
+
+InputItemFields InputItemWizard::fields() const
+{
+    InputItemFields f;
+    f.description = Controls::value(description_);
+    f.type = Controls::value(type_);
+    f.checkboxChecked = Controls::ticked(checkboxChecked_);
+    f.radioDefaultOn = Controls::ticked(radioDefaultOn_);
+    f.size = Controls::value(size_);
+    f.maxLength = Controls::value(maxLength_);
+    f.imageSource = Controls::value(source_);
+    f.imageAlign = Controls::value(align_);
+    f.name = Controls::value(name_);
+    f.value = Controls::value(value_);
+    return f;
+}
+
+Markup InputItemWizard::buildMarkup()
+{
+    return buildInputItemMarkup(fields());
+}

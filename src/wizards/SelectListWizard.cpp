@@ -1,0 +1,120 @@
+#include "wizards/SelectListWizard.h"
+
+#include "markup/Markup.h"
+#include "services/WizardControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel *labelFor(QWidget *parent, const QString &caption, QWidget *box)
+{
+    QLabel *label = Controls::label(parent, QString(), caption);
+    label->setBuddy(box);
+    return label;
+}
+
+} // namespace
+
+SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+{
+    const SelectListFields design;
+    const int character = fontMetrics().averageCharWidth();
+
+    description_ = Controls::textBox(this, "Text3", design.description);
+    name_ = Controls::textBox(this, "Text4", design.name);
+    multiple_ = Controls::checkBox(this, "Check1", QStringLiteral("Allow Multiple Select"),
+                                   design.multiple);
+    size_ = Controls::textBox(this, "Text5", design.size);
+    size_->setFixedWidth(character * 6);
+
+    auto *listFields = new QGridLayout;
+    listFields->addWidget(labelFor(this, QStringLiteral("Description:"), description_), 0, 0);
+    listFields->addWidget(description_, 0, 1, 1, 4);
+    listFields->addWidget(labelFor(this, QStringLiteral("Select Name"), name_), 1, 0);
+    listFields->addWidget(name_, 1, 1);
+    listFields->addWidget(multiple_, 1, 2);
+    listFields->addWidget(labelFor(this, QStringLiteral("Size"), size_), 1, 3, Qt::AlignRight);
+    listFields->addWidget(size_, 1, 4);
+    listFields->setColumnStretch(1, 1);
+    listFields->setHorizontalSpacing(10);
+
+    const QString selectedHeading = QStringLiteral("Default Selected");
+    const QString disabledHeading = QStringLiteral("Disabled  (HTML3)");
+    auto *rows = new QGridLayout;
+    rows->addWidget(Controls::label(this, QString(), QStringLiteral("List Option")), 0, 0);
+    rows->addWidget(Controls::label(this, QString(), QStringLiteral("Value (Optional)")), 0, 1);
+    rows->addWidget(Controls::label(this, QString(), selectedHeading), 0, 2, Qt::AlignHCenter);
+    rows->addWidget(Controls::label(this, QString(), disabledHeading), 0, 3, Qt::AlignHCenter);
+    // Row by row, so the tab order runs along each option.
+    for (int i = 0; i < SelectListFields::Options; ++i) {
+        const SelectOption &option = design.options[i];
+        OptionRow &row = options_[i];
+        row.text = Controls::textBox(this, Controls::arrayName("Text1", i), option.text);
+        row.value = Controls::textBox(this, Controls::arrayName("Text2", i), option.value);
+        row.selected = Controls::checkBox(this, Controls::arrayName("Check2", i), QString(),
+                                          option.selected);
+        row.disabled = Controls::checkBox(this, Controls::arrayName("Check3", i), QString(),
+                                          option.disabled);
+        const QString number = QStringLiteral(" %1").arg(i + 1);
+        row.text->setAccessibleName(QStringLiteral("List Option") + number);
+        row.value->setAccessibleName(QStringLiteral("Value") + number);
+        row.selected->setAccessibleName(selectedHeading + number);
+        row.disabled->setAccessibleName(QStringLiteral("Disabled") + number);
+        row.text->setMinimumWidth(character * 22);
+        row.value->setMinimumWidth(character * 16);
+        rows->addWidget(row.text, i + 1, 0);
+        rows->addWidget(row.value, i + 1, 1);
+        rows->addWidget(row.selected, i + 1, 2, Qt::AlignHCenter);
+        rows->addWidget(row.disabled, i + 1, 3, Qt::AlignHCenter);
+    }
+    rows->setVerticalSpacing(3);
+    rows->setHorizontalSpacing(10);
+
+    auto *okButton = Controls::commandButton(this, "Command1", QStringLiteral("OK"), true);
+    auto *cancelButton = Controls::commandButton(this, "Command2", QStringLiteral("Cancel"));
+    auto *helpButton = Controls::commandButton(this, "Command3", QStringLiteral("Help"));
+    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
+    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(listFields);
+    layout->addSpacing(8);
+    layout->addLayout(rows);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+SelectListFields SelectListWizard::fields() const
+{
+    SelectListFields f;
+    f.description = Controls::value(description_);
+    f.name = Controls::value(name_);
+    f.size = Controls::value(size_);
+    f.multiple = Controls::ticked(multiple_);
+    for (int i = 0; i < SelectListFields::Options; ++i) {
+        const OptionRow &row = options_[i];
+        f.options[i] = {Controls::value(row.text), Controls::value(row.value),
+                        Controls::ticked(row.selected), Controls::ticked(row.disabled)};
+    }
+    return f;
+}
+
+Markup SelectListWizard::buildMarkup()
+{
+    return buildSelectListMarkup(fields());
+}

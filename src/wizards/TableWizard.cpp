@@ -1,0 +1,165 @@
+#include "wizards/TableWizard.h"
+
+#include "markup/Markup.h"
+#include "services/WizardControls.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace {
+
+// The boxes of column c (0 to 3): its cell text is Text<c+1>, its row and
+// column spans Text<6+2c> and Text<7+2c>, all indexed by the row.
+QString cellName(int column) { return QStringLiteral("Text%1").arg(column + 1); }
+QString rowSpanName(int column) { return QStringLiteral("Text%1").arg(6 + 2 * column); }
+QString colSpanName(int column) { return QStringLiteral("Text%1").arg(7 + 2 * column); }
+
+void setWidthInCharacters(QLineEdit *box, int characters)
+{
+    box->setFixedWidth(box->fontMetrics().averageCharWidth() * characters
+                       + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
+}
+
+// A label for a box, reaching it for screen readers.
+QLabel *labelFor(QWidget *parent, const QString &caption, QWidget *box)
+{
+    QLabel *label = Controls::label(parent, QString(), caption);
+    label->setBuddy(box);
+    return label;
+}
+
+} // namespace
+
+TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
+    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+{
+    const TableFields design;
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+
+    // Created in reading order, which is also the tab order: the column
+    // switches, then row by row its switch, its cells and its spans.
+    for (int column = 0; column < TableFields::Columns; ++column) {
+        columns_[column] = Controls::checkBox(this, Controls::arrayName("Check1", column),
+                                              QStringLiteral("Column"),
+                                              design.columns[column]);
+        grid->addWidget(columns_[column], 0, column + 1);
+    }
+    for (int row = 0; row < TableFields::Rows; ++row) {
+        rows_[row] = Controls::checkBox(this, Controls::arrayName("Check2", row),
+                                        row == 0 ? QStringLiteral("Head") : QStringLiteral("Row"),
+                                        design.rows[row]);
+        grid->addWidget(rows_[row], 1 + 3 * row, 0);
+        for (int column = 0; column < TableFields::Columns; ++column) {
+            CellBoxes &cell = cells_[row][column];
+            cell.text = Controls::textBox(this, Controls::arrayName(cellName(column), row),
+                                          design.cells[row][column].text);
+            const QString rowName = row == 0 ? QStringLiteral("Head") : QStringLiteral("Row %1").arg(row);
+            cell.text->setAccessibleName(rowName + QStringLiteral(", column %1").arg(column + 1));
+            setWidthInCharacters(cell.text, 14);
+            grid->addWidget(cell.text, 1 + 3 * row, column + 1);
+        }
+        grid->addWidget(Controls::label(this, QString(), QStringLiteral("Spans")), 2 + 3 * row, 0);
+        for (int column = 0; column < TableFields::Columns; ++column) {
+            CellBoxes &cell = cells_[row][column];
+            cell.rowSpan = Controls::textBox(this, Controls::arrayName(rowSpanName(column), row),
+                                             design.cells[row][column].rowSpan);
+            cell.colSpan = Controls::textBox(this, Controls::arrayName(colSpanName(column), row),
+                                             design.cells[row][column].colSpan);
+            setWidthInCharacters(cell.rowSpan, 3);
+            setWidthInCharacters(cell.colSpan, 3);
+            auto *spans = new QHBoxLayout;
+            spans->setSpacing(4);
+            spans->addWidget(labelFor(this, QStringLiteral("Row"), cell.rowSpan));
+            spans->addWidget(cell.rowSpan);
+            spans->addSpacing(6);
+            spans->addWidget(labelFor(this, QStringLiteral("Col"), cell.colSpan));
+            spans->addWidget(cell.colSpan);
+            spans->addStretch();
+            grid->addLayout(spans, 2 + 3 * row, column + 1);
+        }
+        // A little room between one row's spans and the next row.
+        grid->setRowMinimumHeight(3 + 3 * row, 4);
+    }
+
+    includeCaption_ = Controls::checkBox(this, "Check3", QStringLiteral("Include Caption"),
+                                         design.includeCaption);
+    caption_ = Controls::textBox(this, "Text5", design.caption);
+    caption_->setAccessibleName(QStringLiteral("Caption"));
+    auto *captionLine = new QHBoxLayout;
+    captionLine->addWidget(includeCaption_);
+    captionLine->addWidget(caption_, 1);
+
+    border_ = Controls::textBox(this, "Text14", design.border);
+    cellPadding_ = Controls::textBox(this, "Text15", design.cellPadding);
+    cellSpacing_ = Controls::textBox(this, "Text16", design.cellSpacing);
+    width_ = Controls::textBox(this, "Text17", design.width);
+    auto *attributes = new QHBoxLayout;
+    const std::pair<const char *, QLineEdit *> attributeBoxes[] = {
+        {"Border Size", border_},
+        {"CellPadding", cellPadding_},
+        {"CellSpacing", cellSpacing_},
+        {"Width%", width_},
+    };
+    for (const auto &[caption, box] : attributeBoxes) {
+        setWidthInCharacters(box, 5);
+        attributes->addWidget(labelFor(this, QLatin1String(caption), box));
+        attributes->addWidget(box);
+        attributes->addSpacing(12);
+    }
+    attributes->addStretch();
+
+    auto *okButton = Controls::commandButton(this, "OK", QStringLiteral("OK"), true);
+    auto *cancelButton = Controls::commandButton(this, "Cancel", QStringLiteral("Cancel"));
+    auto *helpButton = Controls::commandButton(this, "Help", QStringLiteral("Help"));
+    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
+    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
+    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(okButton);
+    buttons->addWidget(cancelButton);
+    buttons->addWidget(helpButton);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(captionLine);
+    layout->addLayout(attributes);
+    layout->addSpacing(6);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+TableFields TableWizard::fields() const
+{
+    TableFields f;
+    for (int row = 0; row < TableFields::Rows; ++row) {
+        f.rows[row] = Controls::ticked(rows_[row]);
+        for (int column = 0; column < TableFields::Columns; ++column) {
+            const CellBoxes &cell = cells_[row][column];
+            f.cells[row][column] = {Controls::value(cell.text), Controls::value(cell.rowSpan),
+                                    Controls::value(cell.colSpan)};
+        }
+    }
+    for (int column = 0; column < TableFields::Columns; ++column)
+        f.columns[column] = Controls::ticked(columns_[column]);
+    f.includeCaption = Controls::ticked(includeCaption_);
+    f.caption = Controls::value(caption_);
+    f.border = Controls::value(border_);
+    f.cellPadding = Controls::value(cellPadding_);
+    f.cellSpacing = Controls::value(cellSpacing_);
+    f.width = Controls::value(width_);
+    return f;
+}
+
+Markup TableWizard::buildMarkup()
+{
+    return buildTableMarkup(fields());
+}

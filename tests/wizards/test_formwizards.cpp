@@ -1,0 +1,473 @@
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+#include "services/ExternalPrograms.h"
+#include "services/WizardControls.h"
+#include "services/WizardDialog.h"
+#include "support/DialogInput.h"
+#include "support/FakeWorkspace.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+#include "wizards/Wizards.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+
+using namespace DialogInput;
+
+namespace {
+
+const char *const Form = "FormWiz";
+const char *const Input = "FormInputWiz";
+const char *const SelectList = "FormList";
+const char *const TextArea = "FormTextAreaWiz";
+
+// Records, at each wizard-opening and wizard-closing step, how many
+// entries the watched dialog's lists hold by then.
+class LoadWatchingWorkspace : public FakeWorkspace {
+public:
+    QString watched;
+    QStringList entriesAtOpening;
+
+    void enableFrame() override
+    {
+        FakeWorkspace::enableFrame();
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (window->objectName() != watched)
+                continue;
+            for (const QListWidget *list : window->findChildren<QListWidget *>())
+                entriesAtOpening << list->objectName() + ":" + QString::number(list->count());
+        }
+    }
+};
+
+struct Wizards {
+    LoadWatchingWorkspace ws;
+    WizardHost host{ws};
+
+    Wizards() { registerWizards(host); }
+    WizardDialog *open(const char *form) { return host.open(QLatin1String(form)); }
+};
+
+QLineEdit *box(const QWidget *dialog, const QString &name)
+{
+    return control<QLineEdit>(dialog, name);
+}
+
+QCheckBox *check(const QWidget *dialog, const QString &name)
+{
+    return control<QCheckBox>(dialog, name);
+}
+
+QListWidget *list(const QWidget *dialog, const QString &name)
+{
+    return control<QListWidget>(dialog, name);
+}
+
+QPushButton *button(const QWidget *dialog, const QString &name)
+{
+    return control<QPushButton>(dialog, name);
+}
+
+bool shown(const QWidget *dialog, const QString &name)
+{
+    return control<QWidget>(dialog, name)->isVisible();
+}
+
+// The input item's type-dependent controls and whether each shows.
+QString typeFieldsShown(const QWidget *dialog)
+{
+    QStringList names;
+    for (const char *name : {"Check1", "Check2", "Label5", "Text5", "Label6", "Text6", "Label4",
+                             "Label1(3)", "Label2(0)", "Text3", "Label2(1)", "List2"}) {
+        if (shown(dialog, name))
+            names << name;
+    }
+    return names.join(' ');
+}
+
+} // namespace
+
+class TestFormWizards : public QObject {
+    Q_OBJECT
+
+private slots:
+    // Form wizard.
+
+    void formThroughItsControls()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm", "X");
+        w.ws.document(doc)->select(0, 1);
+        w.ws.watched = Form;
+        WizardDialog *dialog = w.open(Form);
+        // Both lists are filled, the empty entry first, before the opening step.
+        QCOMPARE(w.ws.entriesAtOpening, QStringList({"List1:3", "List2:3"}));
+        QCOMPARE(entries(list(dialog, "List1")), QStringList({"", "Get", "Post"}));
+        QCOMPARE(entries(list(dialog, "List2")),
+                 QStringList({"", "application/x-www-form-urlencoded", "multipart/form-data"}));
+        QCOMPARE(box(dialog, "Text1")->text(), QString("http://"));
+        QCOMPARE(control<QLabel>(dialog, "Label2")->text(),
+                 QString("Use the Input, Select List, Wizards for each input item."));
+
+        retype(box(dialog, "Text1"), "");
+        QVERIFY(clickEntry(list(dialog, "List1"), "Post"));
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(), QString("\r\n<FORM method=\"Post\">\r\n\r\nX</FORM>\r\n"));
+    }
+
+    void formEmptyEntriesDropTheirAttributes()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(Form);
+        QVERIFY(clickEntry(list(dialog, "List1"), "Get"));
+        QVERIFY(clickEntry(list(dialog, "List1"), ""));
+        QVERIFY(clickEntry(list(dialog, "List2"), "multipart/form-data"));
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("\r\n<FORM action=\"http://\" enctype=\"multipart/form-data\">\r\n\r\n</FORM>\r\n"));
+    }
+
+    void formKeepsAfterOkAndStartsAfreshAfterCancel()
+    {
+        Wizards w;
+        w.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(Form);
+        retype(box(dialog, "Text1"), "/cgi-bin/go");
+        QVERIFY(clickEntry(list(dialog, "List2"), "multipart/form-data"));
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.open(Form), dialog);
+        QCOMPARE(box(dialog, "Text1")->text(), QString("/cgi-bin/go"));
+        QCOMPARE(Controls::value(list(dialog, "List2")), QString("multipart/form-data"));
+        QCOMPARE(list(dialog, "List1")->count(), 3); // filled once
+
+        press(button(dialog, "Command2"));
+        WizardDialog *fresh = w.open(Form);
+        QVERIFY(fresh != dialog);
+        QCOMPARE(box(fresh, "Text1")->text(), QString("http://"));
+        QCOMPARE(Controls::value(list(fresh, "List2")), QString());
+        QCOMPARE(list(fresh, "List2")->selectedItems().size(), 0);
+    }
+
+    // Input item wizard.
+
+    void inputItemStartsWithOnlyItsCommonFields()
+    {
+        Wizards w;
+        WizardDialog *dialog = w.open(Input);
+        QCOMPARE(entries(list(dialog, "List1")),
+                 QStringList({"checkbox", "hidden", "image", "password", "radio", "reset", "submit",
+                              "text", "file"}));
+        QCOMPARE(entries(list(dialog, "List2")), QStringList({"top", "middle", "bottom"}));
+        QCOMPARE(Controls::value(list(dialog, "List1")), QString());
+        QCOMPARE(typeFieldsShown(dialog), QString("Label4"));
+        for (const char *name : {"Text4", "List1", "Text1", "Text2", "Command1"})
+            QVERIFY2(shown(dialog, name), name);
+        QCOMPARE(control<QLabel>(dialog, "Label1(3)")->text(), QString("Image "));
+        QCOMPARE(control<QLabel>(dialog, "Label2(0)")->text(), QString("Source"));
+        QCOMPARE(control<QLabel>(dialog, "Label2(1)")->text(), QString("Align"));
+        QCOMPARE(control<QLabel>(dialog, "Label4")->text(),
+                 QString("Radio Buttons must have a name and value assigned."));
+    }
+
+    void inputItemSwitchesItsFieldsByType_data()
+    {
+        QTest::addColumn<QString>("previous");
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("fieldsShown");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("align");
+        QTest::addColumn<bool>("checkboxTicked");
+
+        const QString sizes = "Label5 Text5 Label6 Text6";
+        const QString image = "Label1(3) Label2(0) Text3 Label2(1) List2";
+        QTest::newRow("checkbox") << "text" << "checkbox" << "Check1" << "" << "" << true;
+        QTest::newRow("radio") << "text" << "radio" << "Check2 Label4" << "" << "" << false;
+        QTest::newRow("image") << "text" << "image" << image << "pic.gif" << "bottom" << false;
+        QTest::newRow("text") << "password" << "text" << sizes << "pic.gif" << "bottom" << false;
+        QTest::newRow("password") << "text" << "password" << sizes << "pic.gif" << "bottom" << false;
+        for (const char *plain : {"hidden", "reset", "submit", "file"})
+            QTest::newRow(plain) << "text" << plain << "" << "" << "bottom" << false;
+    }
+
+    void inputItemSwitchesItsFieldsByType()
+    {
+        QFETCH(QString, previous);
+        QFETCH(QString, type);
+        QFETCH(QString, fieldsShown);
+        QFETCH(QString, source);
+        QFETCH(QString, align);
+        QFETCH(bool, checkboxTicked);
+
+        Wizards w;
+        WizardDialog *dialog = w.open(Input);
+        // Every field holds something: the image's source and alignment,
+        // a size and maximum length, and both ticks.
+        QVERIFY(clickEntry(list(dialog, "List1"), "image"));
+        QTest::keyClicks(box(dialog, "Text3"), "pic.gif");
+        QVERIFY(clickEntry(list(dialog, "List2"), "bottom"));
+        QVERIFY(clickEntry(list(dialog, "List1"), previous));
+        QTest::keyClicks(box(dialog, "Text5"), "20");
+        QTest::keyClicks(box(dialog, "Text6"), "40");
+        check(dialog, "Check1")->setChecked(true);
+        check(dialog, "Check2")->setChecked(true);
+
+        QVERIFY(clickEntry(list(dialog, "List1"), type));
+        QCOMPARE(typeFieldsShown(dialog), fieldsShown);
+        QCOMPARE(box(dialog, "Text5")->text(), QString());
+        QCOMPARE(box(dialog, "Text6")->text(), QString());
+        QCOMPARE(box(dialog, "Text3")->text(), source);
+        QCOMPARE(Controls::value(list(dialog, "List2")), align);
+        QCOMPARE(check(dialog, "Check1")->isChecked(), checkboxTicked);
+        QVERIFY(!check(dialog, "Check2")->isChecked());
+    }
+
+    void inputItemThroughItsControls()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm", "Find");
+        w.ws.document(doc)->select(0, 4);
+        WizardDialog *dialog = w.open(Input);
+        QTest::keyClicks(box(dialog, "Text4"), "Search: ");
+        // The image's source stays in its box but is no attribute of a text.
+        QVERIFY(clickEntry(list(dialog, "List1"), "image"));
+        QTest::keyClicks(box(dialog, "Text3"), "go.gif");
+        QVERIFY(clickEntry(list(dialog, "List1"), "text"));
+        QTest::keyClicks(box(dialog, "Text5"), "20");
+        QTest::keyClicks(box(dialog, "Text6"), "40");
+        QTest::keyClicks(box(dialog, "Text1"), "q");
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("FindSearch: <INPUT type=\"text\" size=\"20\" MaxLength=\"40\" name=\"q\">\r\n"));
+    }
+
+    void inputItemRadioAndCheckboxTicks()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(Input);
+        QVERIFY(clickEntry(list(dialog, "List1"), "radio"));
+        toggle(check(dialog, "Check2"));
+        QTest::keyClicks(box(dialog, "Text1"), "size");
+        QTest::keyClicks(box(dialog, "Text2"), "L");
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"));
+
+        // Hidden after OK: the type and its fields come back as they were.
+        QCOMPARE(w.open(Input), dialog);
+        QCOMPARE(Controls::value(list(dialog, "List1")), QString("radio"));
+        QCOMPARE(typeFieldsShown(dialog), QString("Check2 Label4"));
+        QVERIFY(check(dialog, "Check2")->isChecked());
+
+        QVERIFY(clickEntry(list(dialog, "List1"), "checkbox"));
+        toggle(check(dialog, "Check1"));
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"
+                         "<INPUT type=\"checkbox\" CHECKED name=\"size\" value=\"L\">\r\n"));
+    }
+
+    void inputItemCancelStartsAfresh()
+    {
+        Wizards w;
+        WizardDialog *dialog = w.open(Input);
+        QTest::keyClicks(box(dialog, "Text4"), "Name");
+        QVERIFY(clickEntry(list(dialog, "List1"), "image"));
+        press(button(dialog, "Command2"));
+        WizardDialog *fresh = w.open(Input);
+        QVERIFY(fresh != dialog);
+        QCOMPARE(box(fresh, "Text4")->text(), QString());
+        QCOMPARE(Controls::value(list(fresh, "List1")), QString());
+        QCOMPARE(typeFieldsShown(fresh), QString("Label4"));
+    }
+
+    // Select list wizard.
+
+    void selectListThroughItsControls()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(SelectList);
+        QVERIFY(check(dialog, "Check2(0)")->isChecked());
+        QTest::keyClicks(box(dialog, "Text4"), "c");
+        QTest::keyClicks(box(dialog, "Text1(0)"), "Red");
+        QTest::keyClicks(box(dialog, "Text1(1)"), "Blue");
+        QTest::keyClicks(box(dialog, "Text2(1)"), "b");
+        // A row without an option text is skipped, whatever else it holds.
+        QTest::keyClicks(box(dialog, "Text2(7)"), "lost");
+        toggle(check(dialog, "Check3(7)"));
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("\r\n<SELECT name=\"c\">\r\n     <OPTION SELECTED>Red</OPTION>\r\n"
+                         "     <OPTION value=\"b\">Blue</OPTION>\r\n</SELECT>\r\n"));
+    }
+
+    void selectListRowsAndTheirOrder()
+    {
+        Wizards w;
+        WizardDialog *dialog = w.open(SelectList);
+        for (int i = 0; i < 12; ++i) {
+            for (const char *name : {"Text1", "Text2"})
+                QCOMPARE(box(dialog, Controls::arrayName(name, i))->text(), QString());
+            QCOMPARE(check(dialog, Controls::arrayName("Check2", i))->isChecked(), i == 0);
+            QVERIFY(!check(dialog, Controls::arrayName("Check3", i))->isChecked());
+        }
+        // Tab runs along an option row, then to the next row.
+        QStringList order;
+        QWidget *widget = box(dialog, "Text1(4)");
+        for (int i = 0; i < 5; ++i) {
+            order << widget->objectName();
+            widget = widget->nextInFocusChain();
+        }
+        QCOMPARE(order, QStringList({"Text1(4)", "Text2(4)", "Check2(4)", "Check3(4)", "Text1(5)"}));
+    }
+
+    void selectListKeepsAfterOkAndTicksTheFirstRowAgainAfterCancel()
+    {
+        Wizards w;
+        w.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(SelectList);
+        toggle(check(dialog, "Check2(0)"));
+        toggle(check(dialog, "Check1"));
+        QTest::keyClicks(box(dialog, "Text1(11)"), "last");
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.open(SelectList), dialog);
+        QVERIFY(!check(dialog, "Check2(0)")->isChecked());
+        QVERIFY(check(dialog, "Check1")->isChecked());
+        QCOMPARE(box(dialog, "Text1(11)")->text(), QString("last"));
+
+        press(button(dialog, "Command2"));
+        WizardDialog *fresh = w.open(SelectList);
+        QVERIFY(fresh != dialog);
+        QVERIFY(check(fresh, "Check2(0)")->isChecked());
+        QVERIFY(!check(fresh, "Check1")->isChecked());
+        QCOMPARE(box(fresh, "Text1(11)")->text(), QString());
+    }
+
+    // Textarea wizard.
+
+    void textAreaThroughItsControls()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm", "after");
+        w.ws.watched = TextArea;
+        WizardDialog *dialog = w.open(TextArea);
+        // The opening step comes first, then the list is filled.
+        QCOMPARE(w.ws.entriesAtOpening, QStringList({"List1:0"}));
+        QCOMPARE(entries(list(dialog, "List1")), QStringList({" ", "off", "virtual", "physical"}));
+        QCOMPARE(box(dialog, "Text2")->text(), QString("TextName"));
+        QCOMPARE(box(dialog, "Text3")->text(), QString("60"));
+        QCOMPARE(box(dialog, "Text4")->text(), QString("5"));
+
+        QTest::keyClicks(box(dialog, "Text5"), "Notes");
+        retype(box(dialog, "Text3"), "");
+        QVERIFY(clickEntry(list(dialog, "List1"), " "));
+        // Lines typed in the multi-line box arrive with CR LF breaks.
+        auto *text = control<QPlainTextEdit>(dialog, "Text1");
+        retype(text, "one");
+        QTest::keyClick(text, Qt::Key_Return);
+        QTest::keyClicks(text, "two");
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("Notes <TEXTAREA name=\"TextName\" rows=\"5\" wrap=\" \">one\r\ntwo\r\n"
+                         "</TEXTAREA>\r\nafter"));
+    }
+
+    void textAreaDesignValuesAfterCancel()
+    {
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(TextArea);
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.ws.document(doc)->text(),
+                 QString("<TEXTAREA name=\"TextName\" cols=\"60\" rows=\"5\">Delete this text and "
+                         "enter your comments here.\r\n</TEXTAREA>\r\n"));
+
+        QCOMPARE(w.open(TextArea), dialog);
+        retype(box(dialog, "Text2"), "other");
+        retype(control<QPlainTextEdit>(dialog, "Text1"), "");
+        QVERIFY(clickEntry(list(dialog, "List1"), "off"));
+        press(button(dialog, "Command1"));
+        QCOMPARE(w.open(TextArea), dialog);
+        QCOMPARE(box(dialog, "Text2")->text(), QString("other"));
+        QCOMPARE(Controls::value(control<QPlainTextEdit>(dialog, "Text1")), QString());
+
+        press(button(dialog, "Command2"));
+        WizardDialog *fresh = w.open(TextArea);
+        QCOMPARE(box(fresh, "Text2")->text(), QString("TextName"));
+        QCOMPARE(Controls::value(list(fresh, "List1")), QString());
+        QCOMPARE(Controls::value(control<QPlainTextEdit>(fresh, "Text1")),
+                 QString("Delete this text and enter your comments here."));
+    }
+
+    // All four.
+
+    void okWithNoDocumentInsertsNothing_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const char *form : {Form, Input, SelectList, TextArea})
+            QTest::newRow(form) << QString(form);
+    }
+
+    void okWithNoDocumentInsertsNothing()
+    {
+        QFETCH(QString, form);
+        Wizards w;
+        const int doc = w.ws.addDocument("/home/ann/a.htm", "kept");
+        WizardDialog *dialog = w.host.open(form);
+        w.ws.activate(-1);
+        press(button(dialog, "Command1"));
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(w.host.loaded(form), dialog);
+        QCOMPARE(w.ws.document(doc)->text(), QString("kept"));
+    }
+
+    void helpShowsTheFormsPage_data() { okWithNoDocumentInsertsNothing_data(); }
+
+    void helpShowsTheFormsPage()
+    {
+        QFETCH(QString, form);
+        Wizards w;
+        ExternalPrograms::setHelpSiteBase(QString());
+        QFile file(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("/usr/bin/browser\r\n");
+        file.close();
+        w.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        WizardDialog *dialog = w.host.open(form);
+        press(button(dialog, "Command3"));
+        QCOMPARE(w.ws.scripted.starts.size(), 1);
+        QCOMPARE(w.ws.scripted.starts.constFirst().arguments,
+                 QStringList{w.ws.externalPrograms.helpSiteBase() + "Tavelo/FormsIn.html"});
+        QVERIFY(dialog->isVisible());
+    }
+
+    void theFunctionKeysOpenThemOverTheFrame()
+    {
+        FrameFixture f;
+        const QList<QPair<Qt::Key, const char *>> keys = {
+            {Qt::Key_F5, Form}, {Qt::Key_F6, Input}, {Qt::Key_F7, SelectList}, {Qt::Key_F8, TextArea}};
+        for (const auto &[key, form] : keys) {
+            f.key(key);
+            WizardDialog *dialog = f.frame->wizards().loaded(form);
+            QVERIFY2(dialog && dialog->isVisible(), form);
+            press(button(dialog, "Command1"));
+            if (form == Form) // the fields go inside the form
+                f.editor()->select(int(f.editor()->text().indexOf("</FORM>")), 0);
+        }
+        QCOMPARE(f.editor()->text(),
+                 QString("\r\n<FORM action=\"http://\">\r\n\r\n"
+                         "<INPUT>\r\n"
+                         "\r\n<SELECT>\r\n</SELECT>\r\n"
+                         "<TEXTAREA name=\"TextName\" cols=\"60\" rows=\"5\">Delete this text and "
+                         "enter your comments here.\r\n</TEXTAREA>\r\n"
+                         "</FORM>\r\n"));
+        QVERIFY(f.active()->isModified());
+    }
+};
+
+TAVELO_TEST_MAIN(TestFormWizards)
+#include "test_formwizards.moc"
