@@ -10,6 +10,7 @@
 #include "services/Workspace.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -29,6 +30,7 @@ ImportTextDialog::ImportTextDialog(Workspace &workspace, QWidget *parent)
     close_ = Controls::commandButton(this, QStringLiteral("Command5"), QStringLiteral("Close"));
     text_ = Controls::multiLineTextBox(this, QStringLiteral("Text1"));
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     const QFontMetrics metrics = text_->fontMetrics();
     text_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('x')) * 72,
                         metrics.lineSpacing() * 14 + 2 * text_->frameWidth() + 8);

@@ -15,11 +15,10 @@
 #include <QVBoxLayout>
 
 namespace {
-// A list as tall as its entries, so none needs scrolling.
-void fitRows(QListWidget *list, int rows)
+// A filled list as tall as its entries, so none needs scrolling.
+void fitRows(QListWidget *list)
 {
-    const int row = list->fontMetrics().height() + 4;
-    list->setFixedHeight(rows * row + 2 * list->frameWidth() + 2);
+    list->setFixedHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
 }
 } // namespace
 
@@ -52,11 +51,11 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     auto *modeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 2),
                                       QStringLiteral("Relation"));
     modes_ = Controls::listBox(this, QStringLiteral("List2"));
-    fitRows(modes_, 3);
+    modes_->setFixedWidth(modes_->fontMetrics().horizontalAdvance(QStringLiteral("REL+MMM"))
+                          + 2 * modes_->frameWidth());
     auto *faceLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 3),
                                       QStringLiteral("Microsoft Font Style"));
     faces_ = Controls::listBox(this, QStringLiteral("List1"));
-    fitRows(faces_, 3);
     faces_->setMinimumWidth(faces_->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman"))
                             + 4 * faces_->frameWidth() + 16);
 
@@ -75,6 +74,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     sizeGrid->addWidget(modeLabel, 0, 1);
     sizeGrid->addWidget(size_, 1, 0, Qt::AlignTop);
     sizeGrid->addWidget(modes_, 1, 1);
+    sizeGrid->setColumnStretch(2, 1);
     auto *left = new QVBoxLayout;
     left->addWidget(heading_);
     left->addLayout(colorRow);
@@ -117,6 +117,8 @@ void FontWizard::onLoad()
                                   QStringLiteral("Times New Roman")});
     Controls::addEntries(modes_, {QStringLiteral("ABS"), QStringLiteral("REL+"),
                                   QStringLiteral("REL-")});
+    fitRows(faces_);
+    fitRows(modes_);
 }
 
 FontFields FontWizard::fields() const

@@ -10,15 +10,23 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 
-// A list showing rows entries at once.
+// A filled list showing rows entries at once.
 void showRows(QListWidget *list, int rows)
 {
-    const int row = list->fontMetrics().height() + 4;
-    list->setFixedHeight(rows * row + 2 * list->frameWidth() + 2);
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+}
+
+// A list as wide as the widest of the captions needs.
+void fitWidth(QListWidget *list, const QString &widest)
+{
+    const int scrollBar = list->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, list);
+    list->setFixedWidth(list->fontMetrics().horizontalAdvance(widest) + scrollBar
+                        + 2 * list->frameWidth() + 12);
 }
 
 // A labelled list box: the caption above the list.
@@ -48,7 +56,7 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
     behavior_ = Controls::listBox(this, QStringLiteral("MarqueeBehaviorList"));
     direction_ = Controls::listBox(this, QStringLiteral("MarqueeDirectionList"));
     for (QListWidget *list : {align_, bgColor_, behavior_, direction_})
-        showRows(list, 4);
+        fitWidth(list, QStringLiteral("Background Color"));
     auto *lists = new QHBoxLayout;
     lists->addLayout(captioned(this, "Label1", QStringLiteral("Alignment"), align_));
     lists->addLayout(captioned(this, "Label2", QStringLiteral("Background Color"), bgColor_));
@@ -132,6 +140,8 @@ void MarqueeWizard::onLoad()
                                      QStringLiteral("alternate")});
     Controls::addEntries(direction_,
                          {QString(), QStringLiteral("left"), QStringLiteral("right")});
+    for (QListWidget *list : {align_, bgColor_, behavior_, direction_})
+        showRows(list, 5);
 }
 
 MarqueeFields MarqueeWizard::fields() const
