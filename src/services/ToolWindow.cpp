@@ -11,12 +11,6 @@ void ToolWindow::unload()
     deleteLater();
 }
 
-void ToolWindow::reject()
-{
-    if (!unloaded_)
-        closeWindow();
-}
-
 void ToolWindow::closeEvent(QCloseEvent *event)
 {
     event->accept();

@@ -7,8 +7,9 @@
 
 // A modeless window opened from a document window's menu that is not a
 // wizard (the script toolbox, Text Import). It lives until it is
-// unloaded, which destroys it, so the next opening starts afresh.
-// Esc and a close from the window system run closeWindow().
+// unloaded, which destroys it, so the next opening starts afresh. Having
+// no Cancel button, it ignores Esc; a close from the window system (its
+// close box, where it has one) runs closeWindow().
 class ToolWindow : public QDialog {
     Q_OBJECT
 
@@ -27,7 +28,8 @@ protected:
     // otherwise.
     virtual void closeWindow() { unload(); }
 
-    void reject() override;
+    // Esc: nothing.
+    void reject() override {}
     void closeEvent(QCloseEvent *event) override;
 
 private:

@@ -32,7 +32,6 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
                                            QStringLiteral("Select Color"));
     colorText_ = Controls::textBox(this, QStringLiteral("Text1"));
     colorText_->setEnabled(false);
-    colorText_->setMaxLength(6);
     colorText_->setFixedWidth(colorText_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
     swatch_ = Controls::textBox(this, QStringLiteral("Text2"));
     swatch_->setReadOnly(true);

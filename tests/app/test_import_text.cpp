@@ -202,7 +202,8 @@ private slots:
         QCOMPARE(import.text(), QString("abc\r\n"));
     }
 
-    // Close discards the text and the frame stays enabled; Esc closes too.
+    // Close discards the text and the frame stays enabled; Esc, with no
+    // Cancel button to press, leaves the dialog and its text alone.
     void closeDiscardsTheText()
     {
         FrameFixture f;
@@ -217,8 +218,10 @@ private slots:
 
         Import again(f);
         QVERIFY(again.text().isEmpty());
+        QTest::keyClicks(again.box(), "kept");
         QTest::keyClick(again.box(), Qt::Key_Escape);
-        QVERIFY(!shownImport());
+        QCOMPARE(shownImport(), again.dialog);
+        QCOMPARE(again.text(), QString("kept"));
     }
 };
 
