@@ -103,6 +103,8 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     setTabOrder(faces_, ok_);
     setTabOrder(ok_, cancel_);
     setTabOrder(cancel_, help_);
+    // The first control has the focus, not the default button.
+    selectColor_->setFocus();
 
     connect(selectColor_, &QPushButton::clicked, this, &FontWizard::chooseColor);
     connect(ok_, &QPushButton::clicked, this, &WizardDialog::ok);

@@ -100,7 +100,10 @@ private slots:
         QCOMPARE(w->traits().helpPage, QString("Tavelo/Font.html"));
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
 
-        // Tab goes through the controls as they are laid out.
+        // The first control has the focus (not the default button, where a
+        // Space meant for Select Color would press OK), and Tab goes
+        // through the controls as they are laid out.
+        QCOMPARE(w->focusWidget(), control<QPushButton>(w, "Command1"));
         QStringList order;
         QWidget *at = control<QPushButton>(w, "Command1");
         for (int i = 0; i < 7; ++i, at = at->nextInFocusChain()) {
