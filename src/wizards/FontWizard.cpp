@@ -25,9 +25,9 @@ void fitRows(QListWidget *list)
 FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    heading_ = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 0),
-                               QStringLiteral("Netscape / Microsoft"));
-    heading_->setForegroundRole(QPalette::PlaceholderText);
+    QLabel *heading = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 0),
+                                      QStringLiteral("Netscape / Microsoft"));
+    heading->setForegroundRole(QPalette::PlaceholderText);
     selectColor_ = Controls::commandButton(this, QStringLiteral("Command1"),
                                            QStringLiteral("Select Color"));
     colorText_ = Controls::textBox(this, QStringLiteral("Text1"));
@@ -37,7 +37,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     swatch_->setReadOnly(true);
     swatch_->setFocusPolicy(Qt::NoFocus);
     swatch_->setCursor(Qt::PointingHandCursor);
-    swatch_->setToolTip(QStringLiteral("Double-click to choose the colour"));
+    swatch_->setToolTip(QStringLiteral("Double-click to choose the color"));
     const int side = swatch_->sizeHint().height();
     swatch_->setFixedSize(side, side);
     swatch_->installEventFilter(this);
@@ -75,7 +75,7 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     sizeGrid->addWidget(modes_, 1, 1);
     sizeGrid->setColumnStretch(2, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(heading_);
+    left->addWidget(heading);
     left->addLayout(colorRow);
     left->addLayout(sizeGrid);
     auto *right = new QVBoxLayout;

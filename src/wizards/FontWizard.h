@@ -5,7 +5,6 @@
 
 #include <QColor>
 
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -36,7 +35,6 @@ private:
     void showSwatch(const QColor &color);
 
     QColor color_ = Qt::black; // where the colour dialog starts: black until one is chosen
-    QLabel *heading_;
     QPushButton *selectColor_;
     QLineEdit *colorText_;
     QLineEdit *swatch_;

@@ -26,7 +26,7 @@ ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
     setPalette(yellow);
     setAutoFillBackground(true);
 
-    label_ = Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Select or type then "));
+    QLabel *label = Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Select or type then "));
     paste_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("Paste"), true);
     combo_ = Controls::comboBox(this, QStringLiteral("Combo1"));
     // What is typed stays as typed: no completion from the list.
@@ -36,7 +36,7 @@ ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
     combo_->setMinimumContentsLength(22);
 
     auto *layout = new QGridLayout(this);
-    layout->addWidget(label_, 0, 0);
+    layout->addWidget(label, 0, 0);
     layout->addWidget(paste_, 0, 1);
     layout->addWidget(combo_, 1, 0, 1, 2);
     layout->setSizeConstraint(QLayout::SetFixedSize);

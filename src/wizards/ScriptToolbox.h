@@ -3,7 +3,6 @@
 #include "services/ToolWindow.h"
 
 class QComboBox;
-class QLabel;
 class QPushButton;
 class Workspace;
 
@@ -25,7 +24,6 @@ private:
     void paste();
 
     Workspace &workspace_;
-    QLabel *label_;
     QComboBox *combo_;
     QPushButton *paste_;
 };
