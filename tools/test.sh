@@ -5,7 +5,8 @@
 # target (tools/fuzz.sh).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/deps.sh"
+# poppler-utils: pdftotext reads back what the print tests print into PDF.
+"$top/tools/deps.sh" poppler-utils
 build="$top/build"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build"

@@ -4,7 +4,9 @@
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
 #include "app/MenuItems.h"
+#include "app/Printing.h"
 #include "app/RecentFiles.h"
+#include "app/ToolWindows.h"
 #include "edit/EditCommands.h"
 #include "edit/Find.h"
 #include "edit/TextBox.h"
@@ -138,7 +140,8 @@ QMenu *DocumentWindow::buildFileMenu()
     connect(addMenuItem(menu, "mnuFSaveAs", QStringLiteral("Save &As..."),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), &QAction::triggered,
             this, [this, &files] { files.SaveAs(this); });
-    addMenuItem(menu, "prntmnu", QStringLiteral("&Print"))->setEnabled(false);
+    connect(addMenuItem(menu, "prntmnu", QStringLiteral("&Print")), &QAction::triggered, this,
+            [this] { PrintDocument(frame_.prompts(), frame_.activeDocument()); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
     QMenu *preferences = addSubmenu(menu, "prefmnu", QStringLiteral("P&references"));
     ExternalPrograms &programs = frame_.programs();
@@ -224,7 +227,8 @@ QMenu *DocumentWindow::buildEditMenu()
     onEditor(addMenuItem(menu, "mnuEPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)), PasteClipboard);
     onEditor(addMenuItem(menu, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete)), DeleteForward);
     menu->addSeparator()->setObjectName(QStringLiteral("mnusep20"));
-    addMenuItem(menu, "importtxtmnu", QStringLiteral("Import Text"))->setEnabled(false);
+    connect(addMenuItem(menu, "importtxtmnu", QStringLiteral("Import Text")), &QAction::triggered,
+            this, [this] { frame_.toolWindows().openImportText(); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuESep1"));
     onEditor(addMenuItem(menu, "mnuESelectAll", QStringLiteral("Select &All")), SelectAllText);
     onEditor(addMenuItem(menu, "mnuETime", QStringLiteral("Time/&Date")), InsertTimeDate);
@@ -256,6 +260,11 @@ bool DocumentWindow::hasWizard(const QString &formName) const
 void DocumentWindow::openWizard(const QString &formName)
 {
     frame_.wizards().open(formName);
+}
+
+void DocumentWindow::openScriptToolbox()
+{
+    frame_.toolWindows().openScriptToolbox();
 }
 
 void DocumentWindow::showMessage(const QString &text)

@@ -69,6 +69,7 @@ private:
     QString lineBreak() const override;
     bool hasWizard(const QString &formName) const override;
     void openWizard(const QString &formName) override;
+    void openScriptToolbox() override;
     void showMessage(const QString &text) override;
     void askMinimumTags() override;
 

@@ -8,6 +8,7 @@
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
+#include "app/ToolWindows.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
@@ -40,6 +41,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
       wizards_(std::make_unique<WizardHost>(*this, this)),
+      toolWindows_(std::make_unique<ToolWindows>(*this, this)),
       toolbar_(new FrameToolbar),
       mdi_(new QMdiArea)
 {

@@ -18,6 +18,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class RecentFileMenus;
 class StatusLine;
+class ToolWindows;
 class WizardHost;
 class ExternalPrograms;
 
@@ -55,6 +56,8 @@ public:
     SearchState &searchState() { return search_; }
     WizardHost &wizards() { return *wizards_; }
     CrashRecovery &recovery() { return *recovery_; }
+    // The script toolbox and the Import Text dialog.
+    ToolWindows &toolWindows() { return *toolWindows_; }
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
@@ -107,6 +110,7 @@ private:
     std::unique_ptr<ReplaceController> replace_;
     std::unique_ptr<ExternalPrograms> programs_;
     std::unique_ptr<WizardHost> wizards_;
+    std::unique_ptr<ToolWindows> toolWindows_;
     FrameToolbar *toolbar_;
     QMdiArea *mdi_;
     QList<QMenu *> frameMenus_;

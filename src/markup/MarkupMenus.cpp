@@ -127,7 +127,7 @@ const MarkupEntry kTable[] = {
     {"cliaremap",        "&Client Area Map",           "",         K::OpensWizard, "", "", "ClientAreaMapfrm",  "img1mnu"},
 
     {"toolmnu1mnu",      "&Tools",                     "",         K::Submenu,     "", "", "", nullptr},
-    {"vbsctbmnu",        "VBScript (Tool Box)",        "",         K::OpensWizard, "", "", "VBScriptToofrm",    "toolmnu1mnu"},
+    {"vbsctbmnu",        "VBScript (Tool Box)",        "",         K::OpensToolbox, "", "", "VBScriptToofrm",   "toolmnu1mnu"},
 };
 // clang-format on
 
@@ -150,6 +150,9 @@ void run(const MarkupEntry &entry, MarkupCommands &commands)
     }
     case MarkupKind::OpensWizard:
         commands.openWizard(QString::fromLatin1(entry.form));
+        break;
+    case MarkupKind::OpensToolbox:
+        commands.openScriptToolbox();
         break;
     case MarkupKind::Message:
         commands.showMessage(QString::fromLatin1(entry.message));

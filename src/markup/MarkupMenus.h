@@ -17,6 +17,7 @@ enum class MarkupKind {
     Wrap,          // InsertMarkup(opening, closing)
     Before,        // InsertMarkup(opening, "")
     OpensWizard,   // shows the wizard dialog `form`
+    OpensToolbox,  // shows the script toolbox (`form`), which is no wizard
     Message,       // shows `message`; the document is not changed
     StartQuestion, // the minimum-tags start question
 };
@@ -29,7 +30,7 @@ struct MarkupEntry {
     // A "\r\n" in these two stands for the document's line break.
     const char *opening;
     const char *closing;
-    const char *form;   // OpensWizard: the wizard's form name
+    const char *form;   // OpensWizard, OpensToolbox: the dialog's form name
     const char *parent; // objectName of the holding menu; null for the six menus
     const char *message = nullptr; // Message: the text shown
 
@@ -58,6 +59,8 @@ public:
     // others are present but disabled.
     virtual bool hasWizard(const QString &formName) const = 0;
     virtual void openWizard(const QString &formName) = 0;
+    // The script toolbox, a modeless palette that is no wizard.
+    virtual void openScriptToolbox() = 0;
     // A plain OK-only message with the program's title.
     virtual void showMessage(const QString &text) = 0;
     // Ins Min Required Tags: the wizard-opening step, then the start question.

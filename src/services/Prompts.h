@@ -41,7 +41,8 @@ class PrintJob {
 public:
     virtual ~PrintJob() = default;
     virtual void printLine(const QString &line) = 0;
-    virtual void end() = 0;
+    // False when the pages could not be printed.
+    virtual bool end() = 0;
 };
 
 class Prompts {

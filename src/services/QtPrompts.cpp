@@ -1,12 +1,11 @@
 #include "services/QtPrompts.h"
 
+#include "services/PrinterJob.h"
+
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 
@@ -85,49 +84,7 @@ bool QtPrompts::startProgram(const QString &program, const QStringList &argument
     return QProcess::startDetached(program, arguments);
 }
 
-namespace {
-
-class PrinterJob : public PrintJob {
-public:
-    PrinterJob() : printer_(QPrinter::HighResolution) {}
-
-    bool begin()
-    {
-        if (!painter_.begin(&printer_))
-            return false;
-        lineHeight_ = painter_.fontMetrics().lineSpacing();
-        y_ = painter_.fontMetrics().ascent();
-        return true;
-    }
-
-    void printLine(const QString &line) override
-    {
-        const int pageHeight = printer_.pageLayout().paintRectPixels(printer_.resolution()).height();
-        if (y_ > pageHeight) {
-            printer_.newPage();
-            y_ = painter_.fontMetrics().ascent();
-        }
-        painter_.drawText(0, y_, line);
-        y_ += lineHeight_;
-    }
-
-    void end() override { painter_.end(); }
-
-private:
-    QPrinter printer_;
-    QPainter painter_;
-    int lineHeight_ = 0;
-    int y_ = 0;
-};
-
-} // namespace
-
 std::unique_ptr<PrintJob> QtPrompts::beginPrint()
 {
-    if (QPrinterInfo::defaultPrinter().isNull())
-        return nullptr;
-    auto job = std::make_unique<PrinterJob>();
-    if (!job->begin())
-        return nullptr;
-    return job;
+    return PrinterJob::start(defaultPrinter());
 }

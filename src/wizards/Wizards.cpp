@@ -9,6 +9,7 @@
 #include "wizards/DocTypeWizard.h"
 #include "wizards/DynamicImageWizard.h"
 #include "wizards/FigureWizard.h"
+#include "wizards/FontWizard.h"
 #include "wizards/FormWizard.h"
 #include "wizards/FrameSetWizard.h"
 #include "wizards/FrameSourceWizard.h"
@@ -17,6 +18,7 @@
 #include "wizards/HyperLinkWizard.h"
 #include "wizards/ImageWizard.h"
 #include "wizards/InputItemWizard.h"
+#include "wizards/MarqueeWizard.h"
 #include "wizards/SelectListWizard.h"
 #include "wizards/TabStopWizards.h"
 #include "wizards/TableWizard.h"
@@ -36,6 +38,8 @@ void registerWizards(WizardHost &host)
     host.registerWizard<HeadingsWizard>();
     host.registerWizard<BaseFontWizard>();
     host.registerWizard<TableWizard>();
+    host.registerWizard<FontWizard>();
+    host.registerWizard<MarqueeWizard>();
     host.registerWizard<BackgroundSoundWizard>();
     host.registerWizard<AppletWizard>();
     host.registerWizard<FrameSetWizard>();

@@ -30,6 +30,7 @@ public:
         return allWizards || wizards.contains(formName);
     }
     void openWizard(const QString &formName) override { opened << formName; }
+    void openScriptToolbox() override { ++toolboxOpenings; }
     void showMessage(const QString &text) override { messages << text; }
     void askMinimumTags() override { ++minimumTagQuestions; }
 
@@ -39,6 +40,7 @@ public:
     QStringList opened;
     QStringList messages;
     int minimumTagQuestions = 0;
+    int toolboxOpenings = 0;
 
 private:
     TextBox *box_;
@@ -61,7 +63,6 @@ const QList<QPair<const char *, const char *>> &wizardRows()
         {"figmnu", "FigWiz"},                 {"doctypemnu", "DocTypefrm"},
         {"hyperanchormnu", "HyperAnchorfrm"}, {"Hyperlinkmnu", "HyperLinkTxtfrm"},
         {"Imagemnu", "ImageWiz"},             {"cliaremap", "ClientAreaMapfrm"},
-        {"vbsctbmnu", "VBScriptToofrm"},
     };
     return rows;
 }
@@ -351,6 +352,23 @@ private slots:
         QCOMPARE(with.opened, QStringList{form});
         QCOMPARE(box.text(), QStringLiteral("page"));
         QVERIFY(!box.canUndo());
+    }
+
+    // The script toolbox is no wizard: its item is always enabled and
+    // opens the toolbox, not a wizard.
+    void toolboxItemOpensTheToolbox()
+    {
+        QWidget owner;
+        TextBox box;
+        box.loadText(QStringLiteral("page"));
+        RecordingCommands commands(&box);
+        const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
+        QAction *item = action(menus, QStringLiteral("vbsctbmnu"));
+        QVERIFY(item->isEnabled());
+        item->trigger();
+        QCOMPARE(commands.toolboxOpenings, 1);
+        QVERIFY(commands.opened.isEmpty());
+        QCOMPARE(box.text(), QStringLiteral("page"));
     }
 
     void mathShowsItsMessageOnly()

@@ -1,5 +1,7 @@
 #include "support/ScriptedPrompts.h"
 
+#include "services/PrinterJob.h"
+
 #include <QProcess>
 #include <QTest>
 
@@ -15,7 +17,11 @@ class RecordingPrintJob : public PrintJob {
 public:
     explicit RecordingPrintJob(ScriptedPrompts &owner) : owner_(owner) {}
     void printLine(const QString &line) override { owner_.printedLines << line; }
-    void end() override { owner_.printEnded = true; }
+    bool end() override
+    {
+        owner_.printEnded = true;
+        return !owner_.printFails;
+    }
 
 private:
     ScriptedPrompts &owner_;
@@ -63,8 +69,9 @@ MessageAnswer ScriptedPrompts::message(const MessageRequest &request)
     return MessageAnswer::Cancel;
 }
 
-std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &)
+std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &initial)
 {
+    colorRequests << initial;
     if (colors_.isEmpty()) {
         unscripted("colour dialog");
         return std::nullopt;
@@ -84,5 +91,7 @@ std::unique_ptr<PrintJob> ScriptedPrompts::beginPrint()
 {
     if (!printerAvailable)
         return nullptr;
+    if (!pdfPrinterFile.isEmpty())
+        return PrinterJob::start(pdfPrinter(pdfPrinterFile));
     return std::make_unique<RecordingPrintJob>(*this);
 }

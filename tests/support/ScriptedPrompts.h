@@ -22,6 +22,10 @@ public:
     bool programsStart = true;            // what startProgram reports
     bool launchForReal = false;           // really start the program
     bool printerAvailable = true;
+    bool printFails = false;              // the job's end() reports a failure
+    // Not empty: jobs print through the program's own printer job into
+    // this PDF file instead of being recorded.
+    QString pdfPrinterFile;
 
     // Records.
     QList<FileDialogRequest> fileRequests;
@@ -33,6 +37,7 @@ public:
     QList<Start> starts;
     QStringList printedLines;
     bool printEnded = false;
+    QList<QColor> colorRequests; // the colour each colour dialog started from
 
     QStringList messageTexts() const;
     QString lastMessage() const;

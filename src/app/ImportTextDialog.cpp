@@ -1,0 +1,91 @@
+#include "app/ImportTextDialog.h"
+
+#include "files/DocumentIo.h"
+#include "files/TextLines.h"
+#include "markup/Insertion.h"
+#include "markup/Markup.h"
+#include "services/Prompts.h"
+#include "services/SharedFileDialog.h"
+#include "services/WizardControls.h"
+#include "services/Workspace.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+ImportTextDialog::ImportTextDialog(Workspace &workspace, QWidget *parent)
+    : ToolWindow(parent), workspace_(workspace)
+{
+    setObjectName(QLatin1String(kFormName));
+    setWindowTitle(QStringLiteral("Import Text"));
+    setModal(false);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+
+    open_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("Open "));
+    pasteAll_ = Controls::commandButton(this, QStringLiteral("Command2"), QStringLiteral("Paste All"));
+    clear_ = Controls::commandButton(this, QStringLiteral("Command4"), QStringLiteral("Clear"));
+    close_ = Controls::commandButton(this, QStringLiteral("Command5"), QStringLiteral("Close"));
+    text_ = Controls::multiLineTextBox(this, QStringLiteral("Text1"));
+    text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    text_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    const QFontMetrics metrics = text_->fontMetrics();
+    text_->setFixedSize(metrics.horizontalAdvance(QLatin1Char('x')) * 72,
+                        metrics.lineSpacing() * 14 + 2 * text_->frameWidth() + 8);
+
+    auto *buttons = new QHBoxLayout;
+    for (QPushButton *button : {open_, pasteAll_, clear_, close_})
+        buttons->addWidget(button);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(buttons);
+    layout->addWidget(text_);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(open_, pasteAll_);
+    setTabOrder(pasteAll_, clear_);
+    setTabOrder(clear_, close_);
+    setTabOrder(close_, text_);
+
+    connect(open_, &QPushButton::clicked, this, &ImportTextDialog::open);
+    connect(pasteAll_, &QPushButton::clicked, this, &ImportTextDialog::pasteAll);
+    connect(clear_, &QPushButton::clicked, text_, &QPlainTextEdit::clear);
+    connect(close_, &QPushButton::clicked, this, &ImportTextDialog::closeWindow);
+}
+
+void ImportTextDialog::open()
+{
+    SharedFileDialog &dialog = workspace_.fileDialog();
+    dialog.setTitle(QStringLiteral("Open File For Insert"));
+    if (!dialog.showOpen())
+        return;
+    const QString path = dialog.fileName();
+    Prompts &prompts = workspace_.prompts();
+    const qint64 length = fileLength(path);
+    if (length > kImportLimit) {
+        prompts.inform(QStringLiteral("File too large import"));
+        return;
+    }
+    ReadResult read;
+    if (length >= 0) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        read = readDocumentFile(path);
+        QApplication::restoreOverrideCursor();
+    }
+    if (!read.ok) {
+        prompts.inform(QStringLiteral("Can't open file: ") + path);
+        return;
+    }
+    Controls::setValue(text_, importedText(QString::fromUtf8(read.decoded.utf8)));
+}
+
+void ImportTextDialog::pasteAll()
+{
+    InsertWizardMarkup(workspace_.ActiveEditor(), Markup::before(Controls::value(text_)));
+}
+
+void ImportTextDialog::closeWindow()
+{
+    workspace_.enableFrame();
+    unload();
+}
