@@ -191,14 +191,13 @@ private slots:
         InsertWizardMarkup(nullptr, Markup::before("x")); // no document: no failure
     }
 
-    void everyRegisteredWizardIsItsCatalogueEntry()
+    void everyWizardIsRegisteredAsItsCatalogueEntry()
     {
         FakeWorkspace ws;
         WizardHost host(ws);
         registerWizards(host);
         for (const WizardTraits &traits : wizardCatalog()) {
-            if (!host.has(traits.formName))
-                continue;
+            QVERIFY2(host.has(traits.formName), qPrintable(traits.formName));
             WizardDialog *dialog = host.open(traits.formName);
             QVERIFY2(dialog, qPrintable(traits.formName));
             QCOMPARE(dialog->objectName(), traits.formName);
