@@ -186,8 +186,8 @@ void searchDocument(benchmark::State &state, const Page &page, SearchCase search
     TextBox *editor = window->Text1();
     SearchState find;
     find.FindText = findTextFor(search);
-    find.FindMatchCase = search.matchCase ? 1 : 0;
-    find.FindDirection = search.down ? 1 : 0;
+    find.FindMatchCase = search.matchCase;
+    find.FindDirection = search.down ? SearchDirection::Down : SearchDirection::Up;
     const int end = editor->length();
     for (auto _ : state) {
         find.FreshFind = true;

@@ -90,15 +90,11 @@ bool FileCommands::mayReplace(DocumentWindow *window, const QString &path)
     const DiskStamp now = diskStamp(path);
     if (!now.exists || now == window->diskStamp())
         return true;
-    MessageRequest question;
-    question.text = QStringLiteral("The file [") + path
-                    + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
-                                     "Do you want to replace it with the text in this window?");
-    question.title = QString::fromLatin1(kProgramTitle);
-    question.buttons = MessageButtons::YesNo;
-    question.icon = MessageIcon::Exclamation;
-    question.defaultAnswer = MessageAnswer::No;
-    return frame_.prompts().message(question) == MessageAnswer::Yes;
+    const QString question =
+        QStringLiteral("The file [") + path
+        + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
+                         "Do you want to replace it with the text in this window?");
+    return frame_.prompts().ask(question, MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 QByteArray FileCommands::documentBytes(DocumentWindow *window, TextEncoding &encoding)

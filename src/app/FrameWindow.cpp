@@ -140,7 +140,7 @@ void FrameWindow::load()
     createDocumentWindow(1);
     table_.state(1).Modified = false;
     recent_->LoadRecentFileMenus();
-    search_.FindDirection = 1;
+    search_.FindDirection = SearchDirection::Down;
     programs_->loadAllAtStart();
 }
 
@@ -269,15 +269,10 @@ bool FrameWindow::queryUnload(DocumentWindow *document)
 {
     if (!document->isModified())
         return true;
-    MessageRequest question;
-    question.text = QStringLiteral("The text in [") + document->caption()
-                    + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
-                    + QStringLiteral("Do you want to save the changes?");
-    question.title = QString::fromLatin1(kProgramTitle);
-    question.buttons = MessageButtons::YesNoCancel;
-    question.icon = MessageIcon::Exclamation;
-    question.defaultAnswer = MessageAnswer::Yes;
-    switch (prompts_.message(question)) {
+    const QString question = QStringLiteral("The text in [") + document->caption()
+                             + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
+                             + QStringLiteral("Do you want to save the changes?");
+    switch (prompts_.ask(question, MessageButtons::YesNoCancel, MessageAnswer::Yes)) {
     case MessageAnswer::Yes: {
         // The window closes only when its text was written.
         const QString path = document->isUntitled()

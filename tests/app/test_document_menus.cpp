@@ -148,7 +148,7 @@ private slots:
         f.editor()->select(0, 2);
         f.choose(QStringLiteral("mnuSFind"));
         QCOMPARE(f.frame->find().dialog()->findTextBox()->text(), QStringLiteral("ba"));
-        QCOMPARE(f.frame->searchState().FindDirection, 1);
+        QCOMPARE(f.frame->searchState().FindDirection, SearchDirection::Down);
     }
 
     void replaceAllThroughCtrlRIsOneUndoStep()
