@@ -97,7 +97,7 @@ void CrashRecovery::forget(DocumentWindow *document)
 
 void CrashRecovery::writeAll()
 {
-    for (DocumentWindow *document : frame_.table().openWindows())
+    for (DocumentWindow *document : frame_.openDocuments())
         if (document->isModified())
             write(document);
 }

@@ -135,7 +135,7 @@ void StartUp::startWithFiles(const QStringList &paths)
     DocumentWindow *start = frame->activeDocument();
     bool opened = false;
     for (const QString &path : paths)
-        opened = frame->files().LoadFileIntoWindow(path) || opened;
+        opened = frame->files().openFromCommandLine(path) || opened;
     // The empty start window gives way to the files asked for.
     if (opened && start && !start->isModified())
         start->closeWindow();

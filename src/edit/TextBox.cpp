@@ -334,6 +334,16 @@ void TextBox::releaseKeys(const QList<QKeySequence> &keys)
     }
 }
 
+void TextBox::setSavePoint()
+{
+    send(QsciScintillaBase::SCI_SETSAVEPOINT);
+}
+
+bool TextBox::isModifiedSinceSavePoint() const
+{
+    return send(QsciScintillaBase::SCI_GETMODIFY) != 0;
+}
+
 bool TextBox::canUndo() const { return sci_->isUndoAvailable(); }
 bool TextBox::canRedo() const { return sci_->isRedoAvailable(); }
 void TextBox::undo()

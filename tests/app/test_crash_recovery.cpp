@@ -141,7 +141,7 @@ private slots:
         prompts.answerMessage(MessageAnswer::No);
         StartUp startUp(prompts, 0);
         FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(frame->table().openWindows().size(), size_t(1));
+        QCOMPARE(frame->openDocuments().size(), size_t(1));
         QVERIFY(copies().isEmpty());
         prompts.allowUnscriptedMessages = true;
     }

@@ -1,19 +1,25 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
+#include "app/RecentFiles.h"
 #include "app/StartUp.h"
 #include "app/StatusLine.h"
 #include "edit/TextBox.h"
+#include "services/AppPaths.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <cstring>
 
 // What users of a modern editor expect around the classic commands: undo,
 // the usual file keys, the status bar and the command line.
@@ -80,7 +86,7 @@ private slots:
     {
         FrameFixture f;
         f.open(f.writeFile(QStringLiteral("s.htm"), "\xEF\xBB\xBF<p>\n\xC3\xA9t\xC3\xA9\n"));
-        StatusLine *status = f.frame->statusLine();
+        StatusLine *status = f.statusLine();
         QCOMPARE(status->encodingText(), QStringLiteral("UTF-8 with BOM"));
         QCOMPARE(status->lineBreakText(), QStringLiteral("LF"));
         f.editor()->SetSelStart(6);
@@ -92,6 +98,7 @@ private slots:
 
     void commandLineOpensFilesAndSkipsTheQuestion()
     {
+        QFile::remove(AppPaths::settingsFile());
         QTemporaryDir dir;
         auto make = [&dir](const char *name, const QByteArray &bytes) {
             QFile file(dir.filePath(QLatin1String(name)));
@@ -101,19 +108,57 @@ private slots:
         };
         const QString a = make("a.htm", "<p>a");
         const QString b = make("b.htm", QByteArray(70000, 'b')); // no size limit here
-        const QString missing = dir.filePath(QStringLiteral("missing.htm"));
+        const QString missing = dir.filePath(QStringLiteral("new.htm"));
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
         FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
-        startUp.startWithFiles({a, missing, b});
+        startUp.startWithFiles({a, missing, folder, b});
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible());
         QVERIFY(!startUp.question()->isVisible());
         QStringList captions;
-        for (DocumentWindow *window : frame->table().openWindows())
+        for (DocumentWindow *window : frame->openDocuments())
             captions << window->caption();
-        QCOMPARE(captions, (QStringList{a, b}));
-        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
+        // A name that does not exist yet is a new, empty document for it.
+        QCOMPARE(captions, (QStringList{a, missing, b}));
+        // What cannot be read is named, with the reason.
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + folder
+                                                     + QStringLiteral("\r\n")
+                                                     + QString::fromLocal8Bit(std::strerror(EISDIR))});
+        // The files read join the recent list, and every window shows it.
+        for (DocumentWindow *window : frame->openDocuments()) {
+            QCOMPARE(window->recentEntries()->caption(1), b);
+            QCOMPARE(window->recentEntries()->caption(2), a);
+            QVERIFY(window->recentEntries()->item(1)->isVisible());
+        }
+        // The new document is written on its first save, without a dialog.
+        DocumentWindow *fresh = frame->openDocuments().at(1);
+        QVERIFY(!fresh->isModified());
+        frame->activate(fresh);
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QTest::keyClicks(fresh->Text1()->inputWidget(), QStringLiteral("<p>new"));
+        QTest::keyClick(fresh->Text1()->inputWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FrameFixture::readFile(missing), QByteArray("<p>new\r\n"));
+        QVERIFY(prompts.fileRequests.isEmpty());
+        prompts.allowUnscriptedMessages = true;
+    }
+
+    void theStartWindowStaysWhenNothingOpened()
+    {
+        QTemporaryDir dir;
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.startWithFiles({dir.path()});
+        QStringList captions;
+        for (DocumentWindow *window : startUp.frame()->openDocuments())
+            captions << window->caption();
+        QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
+        QCOMPARE(prompts.messageTexts().size(), 1);
+        QVERIFY(prompts.lastMessage().startsWith(QStringLiteral("Can't open file: ") + dir.path()));
         prompts.allowUnscriptedMessages = true;
     }
 

@@ -3,6 +3,9 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <QTemporaryDir>
 
 class TestDocumentCodec : public QObject {
@@ -91,7 +94,7 @@ private slots:
         QCOMPARE(writeFileAtomically(path, "first"), QString());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         const QString error = writeFileAtomically(path, "second");
-        QCOMPARE(error, QStringLiteral("Permission denied"));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EACCES)));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first"));
