@@ -114,8 +114,11 @@ void CrashRecovery::write(DocumentWindow *document)
         out << kMagic << kVersion << document->caption() << qint32(document->encoding())
             << document->Text1()->text();
     }
+    // The copies hold unsaved text, sometimes of files only their owner
+    // may read: the folder and every copy are the owner's alone.
     QDir().mkpath(folder_);
-    writeFileAtomically(copyPath(document), bytes);
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeFileAtomically(copyPath(document), bytes, FileAccess::OwnerOnly);
 }
 
 QStringList CrashRecovery::staleCopies() const
