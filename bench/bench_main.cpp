@@ -207,7 +207,7 @@ void searchDocument(benchmark::State &state, const Page &page, SearchCase search
 // whole text, as written or upper-cased beforehand.
 void plainIndexOf(benchmark::State &state, const Page &page, bool upperCased)
 {
-    QString text = decodeDocument(readPlain(page.path)).text;
+    QString text = QString::fromUtf8(decodeDocumentToUtf8(readPlain(page.path)).utf8);
     QString pattern = QString::fromLatin1(pages::kLastMarker);
     if (upperCased) {
         text = text.toUpper();

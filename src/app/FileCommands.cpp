@@ -124,20 +124,10 @@ QByteArray FileCommands::documentBytes(DocumentWindow *window, TextEncoding &enc
 {
     // Every write ends the text with a line break, unless it has one
     // already or its file was read without one.
-    const bool addBreak = !window->keepsMissingFinalBreak();
-    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // The editor holds UTF-8 already: its bytes are the file's.
-        QByteArray utf8 = window->Text1()->utf8();
-        if (addBreak && !utf8.endsWith('\n') && !utf8.endsWith('\r'))
-            utf8 += detectLineBreakInUtf8(utf8).toLatin1();
-        if (encoding == TextEncoding::Utf8Bom)
-            utf8.prepend("\xEF\xBB\xBF");
-        return utf8;
-    }
-    QString text = window->Text1()->text();
-    if (addBreak && !endsWithLineBreak(text))
-        text += detectLineBreak(text);
-    return encodeDocument(text, encoding);
+    QByteArray utf8 = window->Text1()->utf8();
+    if (!window->keepsMissingFinalBreak() && !utf8.endsWith('\n') && !utf8.endsWith('\r'))
+        utf8 += detectLineBreakInUtf8(utf8).toLatin1();
+    return encodeDocumentUtf8(utf8, encoding);
 }
 
 bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path)

@@ -21,7 +21,6 @@ struct FileDialogRequest {
     int filterIndex = 0;      // 0-based
     QString fileName;         // initial name or path
     QString defaultSuffix;    // appended to a typed name without suffix
-    bool confirmOverwrite = true;
 };
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };

@@ -25,8 +25,6 @@ std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
     }
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.confirmOverwrite)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.isEmpty()) {
         const QFileInfo info(request.fileName);
         if (info.isAbsolute())
