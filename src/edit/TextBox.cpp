@@ -113,6 +113,10 @@ TextBox::TextBox(QWidget *parent)
     lexer->setDefaultFont(fixed);
     lexer->setFont(fixed, -1);
     sci_->setLexer(lexer);
+    // Only what is drawn is styled at once, a little at a time; the rest
+    // of the text up to what is shown follows in the background, so a jump
+    // to the end of a long page draws at once.
+    send(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE);
     sci_->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     sci_->setMarginType(0, QsciScintilla::NumberMargin);
     sci_->setMarginsFont(fixed);
