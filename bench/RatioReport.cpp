@@ -59,6 +59,19 @@ void RatioReporter::Finalize()
                  "time", "ratio", "target");
     std::vector<std::string> shown;
     for (const Comparison &c : comparisons_) {
+        if (c.baseline.empty()) {
+            // A figure judged against a time of its own.
+            const auto figure = seconds_.find(c.figure);
+            if (figure == seconds_.end())
+                continue;
+            const bool holds = figure->second <= c.limitSeconds;
+            targetsHold_ = targetsHold_ && holds;
+            std::fprintf(out, "%-40s %10s   %-28s %10s %8s  <= %-4s %s\n", c.figure.c_str(),
+                         duration(figure->second).c_str(), "-", "", "",
+                         duration(c.limitSeconds).c_str(), holds ? "ok" : "FAIL");
+            shown.push_back(c.figure);
+            continue;
+        }
         const auto figure = seconds_.find(c.figure);
         const auto baseline = seconds_.find(c.baseline);
         if (figure == seconds_.end() || baseline == seconds_.end()) {

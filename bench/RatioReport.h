@@ -10,8 +10,9 @@
 // beside the one it is judged against, with the ratio and its target.
 struct Comparison {
     std::string figure;   // benchmark name of the measured figure
-    std::string baseline; // benchmark name it is divided by
+    std::string baseline; // benchmark name it is divided by; empty: none
     double target = 0;    // the ratio must not exceed this; 0: shown only
+    double limitSeconds = 0; // without a baseline: the figure must not exceed this
 };
 
 class RatioReporter : public benchmark::ConsoleReporter {

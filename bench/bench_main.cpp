@@ -10,6 +10,7 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/Find.h"
+#include "edit/Replace.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "markup/Insertion.h"
@@ -20,10 +21,12 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QWindow>
@@ -60,6 +63,7 @@ struct Bench {
     QTemporaryDir dir;
     std::vector<Page> pages;
     QString smallPage; // 2 KB, for the start with a file
+    QString fiveMegabytePage; // as in the start-up table, for the first Ctrl+End
     QuietPrompts prompts;
     std::unique_ptr<FrameWindow> frame;
 };
@@ -186,8 +190,8 @@ void searchDocument(benchmark::State &state, const Page &page, SearchCase search
     TextBox *editor = window->Text1();
     SearchState find;
     find.FindText = findTextFor(search);
-    find.FindMatchCase = search.matchCase ? 1 : 0;
-    find.FindDirection = search.down ? 1 : 0;
+    find.FindMatchCase = search.matchCase;
+    find.FindDirection = search.down ? SearchDirection::Down : SearchDirection::Up;
     const int end = editor->length();
     for (auto _ : state) {
         find.FreshFind = true;
@@ -207,7 +211,7 @@ void searchDocument(benchmark::State &state, const Page &page, SearchCase search
 // whole text, as written or upper-cased beforehand.
 void plainIndexOf(benchmark::State &state, const Page &page, bool upperCased)
 {
-    QString text = decodeDocument(readPlain(page.path)).text;
+    QString text = QString::fromUtf8(decodeDocumentToUtf8(readPlain(page.path)).utf8);
     QString pattern = QString::fromLatin1(pages::kLastMarker);
     if (upperCased) {
         text = text.toUpper();
@@ -249,6 +253,78 @@ void writePlainBytes(benchmark::State &state, const Page &page)
             break;
         }
         file.close();
+    }
+}
+
+// Replace All of a tag that every table cell holds, as the replace dialog
+// does it: one edit of the document, undone for the next round.
+const QString kReplacedTag = QStringLiteral("<td>");
+const QString kReplacement = QStringLiteral("<TD ALIGN=RIGHT>");
+
+void replaceAll(benchmark::State &state, const Page &page)
+{
+    DocumentWindow *window = openPage(state, page);
+    if (!window)
+        return;
+    TextBox *editor = window->Text1();
+    SearchState find;
+    find.FindText = kReplacedTag;
+    find.FindMatchCase = true;
+    for (auto _ : state) {
+        editor->SetSelStart(0);
+        const Clock::time_point start = Clock::now();
+        const int count = ReplaceAllInActiveDocument(editor, find, kReplacement, bench->prompts);
+        state.SetIterationTime(since(start));
+        if (count == 0) {
+            state.SkipWithError("nothing was replaced");
+            break;
+        }
+        editor->undo();
+    }
+    closeDocument(window);
+}
+
+// The plain operation it is judged against: QString::replace on the same
+// text, held in memory.
+void plainReplace(benchmark::State &state, const Page &page)
+{
+    const QString text = QString::fromUtf8(decodeDocumentToUtf8(readPlain(page.path)).utf8);
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString copy = text;
+        copy.detach();
+        state.ResumeTiming();
+        copy.replace(kReplacedTag, kReplacement);
+        benchmark::DoNotOptimize(copy.data_ptr());
+    }
+}
+
+// The first Ctrl+End in a page just opened and shown: from the key until
+// the end of the page has been drawn. Only what the drawing needs is
+// styled at once; the rest follows in the background.
+void firstCtrlEnd(benchmark::State &state, const QString &path)
+{
+    for (auto _ : state) {
+        DocumentWindow *window = bench->frame->files().LoadFileIntoWindow(path);
+        if (!window) {
+            state.SkipWithError("the page could not be read");
+            break;
+        }
+        settle();
+        auto *input = qobject_cast<QAbstractScrollArea *>(window->Text1()->inputWidget());
+        input->viewport()->repaint(); // the start of the page is on screen
+        const Clock::time_point start = Clock::now();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_End, Qt::ControlModifier);
+        QCoreApplication::sendEvent(input, &press);
+        QCoreApplication::sendEvent(input, &release);
+        input->viewport()->repaint();
+        state.SetIterationTime(since(start));
+        if (window->Text1()->SelStart() != window->Text1()->length()) {
+            state.SkipWithError("Ctrl+End did not reach the end");
+            break;
+        }
+        closeDocument(window);
     }
 }
 
@@ -326,7 +402,13 @@ void registerBenchmarks()
         timed(benchmark::RegisterBenchmark(("IndexOf/upper" + size).c_str(), plainIndexOf, page, true));
         timed(benchmark::RegisterBenchmark(("WriteDocumentFile" + size).c_str(), writeDocument, page));
         timed(benchmark::RegisterBenchmark(("PlainWrite" + size).c_str(), writePlainBytes, page));
+        timed(benchmark::RegisterBenchmark(("ReplaceAll" + size).c_str(), replaceAll, page))->UseManualTime();
+        timed(benchmark::RegisterBenchmark(("StringReplace" + size).c_str(), plainReplace, page));
     }
+    benchmark::RegisterBenchmark("FirstCtrlEnd/5MB", firstCtrlEnd, bench->fiveMegabytePage)
+        ->Unit(benchmark::kMillisecond)
+        ->UseManualTime()
+        ->Iterations(5);
     benchmark::RegisterBenchmark("MakeRelativePath/typical", relativePath)->Unit(benchmark::kNanosecond);
     timed(benchmark::RegisterBenchmark("StartUp/question-answered", startToFirstWindow, false));
     timed(benchmark::RegisterBenchmark("StartUp/with-file", startToFirstWindow, true));
@@ -348,7 +430,10 @@ std::vector<Comparison> comparisons()
         }
         if (s != "/100KB")
             list.push_back({"InsertMarkup" + s, "InsertMarkup/100KB", judged ? 2.0 : 0});
+        list.push_back({"ReplaceAll" + s, "StringReplace" + s, judged ? 3.0 : 0});
     }
+    // The first Ctrl+End is judged on its own: at most 0.3 s.
+    list.push_back({"FirstCtrlEnd/5MB", "", 0, 0.3});
     return list;
 }
 
@@ -417,6 +502,8 @@ int main(int argc, char **argv)
     }
     state.smallPage = state.dir.filePath(QStringLiteral("page-2KB.htm"));
     writeBytes(state.smallPage, pages::generate(2 * 1024));
+    state.fiveMegabytePage = state.dir.filePath(QStringLiteral("page-5MB.htm"));
+    writeBytes(state.fiveMegabytePage, pages::generate(5 * 1024 * 1024));
 
     state.frame = std::make_unique<FrameWindow>(state.prompts);
     state.frame->load();

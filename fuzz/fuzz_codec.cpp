@@ -1,6 +1,7 @@
 // Any bytes read as a document and written back unchanged give the same
-// bytes: decodeDocument then encodeDocument is the identity, and the
-// loading path straight to UTF-8 agrees with it.
+// bytes, through the functions a file takes on its way in and out:
+// decodeDocumentToUtf8 then encodeDocumentUtf8 is the identity, and the
+// decision holds on a second round.
 
 #include "files/DocumentCodec.h"
 
@@ -10,19 +11,18 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    const DecodedText decoded = decodeDocument(bytes);
+    const DecodedBytes decoded = decodeDocumentToUtf8(bytes);
+    if (!QByteArrayView(decoded.utf8).isValidUtf8())
+        std::abort();
     TextEncoding encoding = decoded.encoding;
-    const QByteArray back = encodeDocument(decoded.text, encoding);
+    const QByteArray back = encodeDocumentUtf8(decoded.utf8, encoding);
     if (back != bytes || encoding != decoded.encoding)
         std::abort();
-    // Loading straight as UTF-8 makes the same decision and the same text.
-    const DecodedBytes asUtf8 = decodeDocumentToUtf8(bytes);
-    if (asUtf8.encoding != decoded.encoding || asUtf8.utf8 != decoded.text.toUtf8())
+    const DecodedBytes again = decodeDocumentToUtf8(back);
+    if (again.utf8 != decoded.utf8 || again.encoding != decoded.encoding)
         std::abort();
-    if (detectLineBreakInUtf8(asUtf8.utf8) != detectLineBreak(decoded.text))
-        std::abort();
-    // The line-break helpers take any text.
-    const QString lineBreak = detectLineBreak(decoded.text);
+    // The line-break helper takes any text.
+    const QString lineBreak = detectLineBreakInUtf8(decoded.utf8);
     if (lineBreak != QLatin1String("\r\n") && lineBreak != QLatin1String("\n")
         && lineBreak != QLatin1String("\r"))
         std::abort();

@@ -79,8 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     SearchState state;
     state.FindText = pattern;
-    state.FindMatchCase = flags & 1;
-    state.FindDirection = (flags & 2) ? 1 : 0;
+    state.FindMatchCase = (flags & 1) != 0;
+    state.FindDirection = (flags & 2) ? SearchDirection::Down : SearchDirection::Up;
     state.FreshFind = flags & 4;
     state.LastFindPosition = (flags & 8) ? caret : caret + 1;
     RecordingPrompts prompts;
@@ -94,7 +94,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // The nearest beginning in the search direction, by plain comparison.
     qsizetype expected = -1;
     if (!pattern.isEmpty()) {
-        if (state.FindDirection == 1) {
+        if (state.FindDirection == SearchDirection::Down) {
             for (qsizetype at = start; at + pattern.size() <= text.size() && expected < 0; ++at)
                 if (matchesAt(text, at, pattern, cs))
                     expected = at;

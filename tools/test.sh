@@ -8,7 +8,8 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 # poppler-utils: pdftotext reads back what the print tests print into PDF.
 "$top/tools/deps.sh" poppler-utils
 build="$top/build"
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+# Every target builds with -Wall -Wextra; here a new warning fails the run.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror >/dev/null
 cmake --build "$build"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"

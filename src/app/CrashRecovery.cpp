@@ -97,7 +97,7 @@ void CrashRecovery::forget(DocumentWindow *document)
 
 void CrashRecovery::writeAll()
 {
-    for (DocumentWindow *document : frame_.table().openWindows())
+    for (DocumentWindow *document : frame_.openDocuments())
         if (document->isModified())
             write(document);
 }
@@ -114,8 +114,11 @@ void CrashRecovery::write(DocumentWindow *document)
         out << kMagic << kVersion << document->caption() << qint32(document->encoding())
             << document->Text1()->text();
     }
+    // The copies hold unsaved text, sometimes of files only their owner
+    // may read: the folder and every copy are the owner's alone.
     QDir().mkpath(folder_);
-    writeFileAtomically(copyPath(document), bytes);
+    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    writeFileAtomically(copyPath(document), bytes, FileAccess::OwnerOnly);
 }
 
 QStringList CrashRecovery::staleCopies() const
@@ -137,17 +140,17 @@ int CrashRecovery::offerRestore()
     const QStringList stale = staleCopies();
     if (stale.isEmpty())
         return 0;
-    MessageRequest question;
-    question.title = QString::fromLatin1(kProgramTitle);
-    question.buttons = MessageButtons::YesNo;
-    question.icon = MessageIcon::Exclamation;
-    question.defaultAnswer = MessageAnswer::Yes;
-    question.text = stale.size() == 1
+    const QString question = stale.size() == 1
                         ? QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")
                         : QStringLiteral("Tavelo did not end normally. Restore the %1 unsaved documents?")
                               .arg(stale.size());
     int restored = 0;
-    if (frame_.prompts().message(question) == MessageAnswer::Yes) {
+    const MessageAnswer answer = frame_.prompts().ask(question, MessageButtons::YesNo, MessageAnswer::Yes);
+    // A question that went unanswered (the program was told to end while
+    // it was shown) keeps the copies for the next start.
+    if (answer == MessageAnswer::Cancel)
+        return 0;
+    if (answer == MessageAnswer::Yes) {
         for (const QString &path : stale) {
             Copy copy;
             if (!readCopy(path, copy))

@@ -1,14 +1,15 @@
 #include "app/DocumentWindow.h"
 
-#include "app/CrashRecovery.h"
+#include "app/DocumentHost.h"
+#include "app/DocumentTable.h"
 #include "app/FileCommands.h"
-#include "app/FrameWindow.h"
 #include "app/MenuItems.h"
 #include "app/Printing.h"
 #include "app/RecentFiles.h"
 #include "app/ToolWindows.h"
 #include "edit/EditCommands.h"
 #include "edit/Find.h"
+#include "edit/Replace.h"
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "services/ExternalPrograms.h"
@@ -17,13 +18,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QPointer>
 #include <QVBoxLayout>
 
-DocumentWindow::DocumentWindow(FrameWindow &frame, int slot)
-    : frame_(frame), slot_(slot), text_(new TextBox(this))
+DocumentWindow::DocumentWindow(DocumentHost &host, int slot)
+    : host_(host), slot_(slot), text_(new TextBox(this))
 {
     setObjectName(QStringLiteral("frmNotePad"));
     setProperty("Tag", Tag());
@@ -34,11 +35,9 @@ DocumentWindow::DocumentWindow(FrameWindow &frame, int slot)
     setFocusProxy(text_);
     setCaption(caption_);
 
-    connect(text_, &TextBox::changed, this, [this] { setModified(true); });
-    connect(text_, &TextBox::focusReceived, &frame, [&frame] {
-        frame.find().bringDialogToFront();
-        frame.replace().bringDialogToFront();
-    });
+    connect(text_, &TextBox::changed, this,
+            [this] { showModified(markedModified_ || text_->isModifiedSinceSavePoint()); });
+    connect(text_, &TextBox::focusReceived, this, [this] { host_.editorFocused(); });
     buildMenus();
 }
 
@@ -59,17 +58,22 @@ bool DocumentWindow::isUntitled() const
 
 bool DocumentWindow::isModified() const
 {
-    return frame_.table().state(slot_).Modified;
+    return host_.record(slot_).Modified;
 }
 
 void DocumentWindow::setModified(bool modified)
 {
-    frame_.table().state(slot_).Modified = modified;
+    markedModified_ = modified;
+    if (!modified)
+        text_->setSavePoint();
+    showModified(modified);
+}
+
+void DocumentWindow::showModified(bool modified)
+{
+    host_.record(slot_).Modified = modified;
     setWindowModified(modified);
-    if (modified)
-        frame_.recovery().schedule(this);
-    else
-        frame_.recovery().forget(this);
+    host_.modifiedChanged(this);
 }
 
 void DocumentWindow::loadDocumentText(const QString &text)
@@ -104,12 +108,12 @@ void DocumentWindow::closeWithoutQuestion()
 
 void DocumentWindow::closeEvent(QCloseEvent *event)
 {
-    if (askOnClose_ && !frame_.queryUnload(this)) {
+    if (askOnClose_ && !host_.queryUnload(this)) {
         event->ignore();
         return;
     }
     event->accept();
-    frame_.documentUnloaded(this);
+    host_.documentUnloaded(this);
 }
 
 void DocumentWindow::buildMenus()
@@ -128,9 +132,9 @@ void DocumentWindow::releaseMenuKeys()
 QMenu *DocumentWindow::buildFileMenu()
 {
     QMenu *menu = newMenu(this, "mnuFile", QStringLiteral("&File"));
-    FileCommands &files = frame_.files();
+    FileCommands &files = host_.files();
     connect(addMenuItem(menu, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
-            [this] { frame_.newFromMenu(true); });
+            [this] { host_.newFromDocument(); });
     connect(addMenuItem(menu, "mnuFOpen", QStringLiteral("&Open...")), &QAction::triggered, this,
             [&files] { files.PromptOpenFile(); });
     connect(addMenuItem(menu, "mnuFClose", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W)), &QAction::triggered, this,
@@ -141,10 +145,10 @@ QMenu *DocumentWindow::buildFileMenu()
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), &QAction::triggered,
             this, [this, &files] { files.SaveAs(this); });
     connect(addMenuItem(menu, "prntmnu", QStringLiteral("&Print")), &QAction::triggered, this,
-            [this] { PrintDocument(frame_.prompts(), frame_.activeDocument()); });
+            [this] { PrintDocument(host_.prompts(), host_.activeDocument()); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
     QMenu *preferences = addSubmenu(menu, "prefmnu", QStringLiteral("P&references"));
-    ExternalPrograms &programs = frame_.programs();
+    ExternalPrograms &programs = host_.programs();
     auto select = [this, preferences, &programs](const char *name, const char *caption, ProgramSetting setting) {
         connect(addMenuItem(preferences, name, QString::fromUtf8(caption)), &QAction::triggered, this,
                 [&programs, setting] { programs.SelectProgramPath(setting); });
@@ -159,20 +163,17 @@ QMenu *DocumentWindow::buildFileMenu()
     QMenu *options = addSubmenu(menu, "mnuOptions", QStringLiteral("&Options"));
     QAction *toolbarItem = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
     toolbarItem->setCheckable(true);
-    connect(options, &QMenu::aboutToShow, this, [this, toolbarItem] { frame_.showToolbarMark(toolbarItem); });
-    connect(toolbarItem, &QAction::triggered, this, [this, toolbarItem] { frame_.ToggleToolbar(toolbarItem, true); });
+    connect(options, &QMenu::aboutToShow, this, [this, toolbarItem] { host_.showToolbarMark(toolbarItem); });
+    connect(toolbarItem, &QAction::triggered, this, [this, toolbarItem] { host_.toggleToolbar(toolbarItem); });
     QMenu *font = addSubmenu(options, "mnuFont", QStringLiteral("&Font"));
     addMenuItem(font, "mnuFontName", QStringLiteral("Font &Name"));
     font->menuAction()->setVisible(false);
     font->menuAction()->setEnabled(false);
 
-    connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, &frame_,
-            &QWidget::close);
+    connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
+            [this] { host_.exitProgram(); });
     recent_ = new RecentFileEntries(menu, this);
-    connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) {
-        frame_.files().LoadFileIntoWindow(path);
-        frame_.recentFiles().LoadRecentFileMenus();
-    });
+    connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) { host_.openRecentFile(path); });
     windowListStart_ = menu->addSeparator();
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
     return menu;
@@ -187,18 +188,18 @@ void DocumentWindow::fillWindowList(QMenu *menu)
         delete actions.at(i);
     }
     int number = 0;
-    const DocumentWindow *active = frame_.activeDocument();
-    for (DocumentWindow *document : frame_.table().openWindows()) {
+    const DocumentWindow *active = host_.activeDocument();
+    for (DocumentWindow *document : host_.openDocuments()) {
         ++number;
         QString caption = document->caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
         entry->setCheckable(true);
         entry->setChecked(document == active);
-        QMdiSubWindow *window = document->subWindow();
-        connect(entry, &QAction::triggered, &frame_, [this, window] {
-            if (window)
-                frame_.mdiArea()->setActiveSubWindow(window);
+        QPointer<DocumentWindow> target(document);
+        connect(entry, &QAction::triggered, this, [this, target] {
+            if (target)
+                host_.activate(target);
         });
     }
     windowListStart_->setVisible(number > 0);
@@ -228,62 +229,57 @@ QMenu *DocumentWindow::buildEditMenu()
     onEditor(addMenuItem(menu, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete)), DeleteForward);
     menu->addSeparator()->setObjectName(QStringLiteral("mnusep20"));
     connect(addMenuItem(menu, "importtxtmnu", QStringLiteral("Import Text")), &QAction::triggered,
-            this, [this] { frame_.toolWindows().openImportText(); });
+            this, [this] { host_.toolWindows().openImportText(); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuESep1"));
     onEditor(addMenuItem(menu, "mnuESelectAll", QStringLiteral("Select &All")), SelectAllText);
     onEditor(addMenuItem(menu, "mnuETime", QStringLiteral("Time/&Date")), InsertTimeDate);
     QMenu *search = addSubmenu(menu, "mnuSearch", QStringLiteral("&Search"));
     connect(addMenuItem(search, "mnuSFind", QStringLiteral("&Find")), &QAction::triggered, this,
-            [this] { frame_.find().openFind(); });
+            [this] { host_.find().openFind(); });
     connect(addMenuItem(search, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, [this] { frame_.find().findNext(); });
+            &QAction::triggered, this, [this] { host_.find().findNext(); });
     connect(addMenuItem(search, "mnuSReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R)),
-            &QAction::triggered, this, [this] { frame_.replace().openReplace(); });
+            &QAction::triggered, this, [this] { host_.replace().openReplace(); });
     return menu;
 }
 
 void DocumentWindow::insert(const QString &opening, const QString &closing)
 {
-    InsertMarkup(frame_.ActiveEditor(), opening, closing);
-}
-
-QString DocumentWindow::lineBreak() const
-{
-    return text_->lineBreak();
+    InsertMarkup(host_.ActiveEditor(), opening, closing);
 }
 
 bool DocumentWindow::hasWizard(const QString &formName) const
 {
-    return frame_.wizards().has(formName);
+    return host_.wizards().has(formName);
 }
 
 void DocumentWindow::openWizard(const QString &formName)
 {
-    frame_.wizards().open(formName);
+    host_.wizards().open(formName);
 }
 
 void DocumentWindow::openScriptToolbox()
 {
-    frame_.toolWindows().openScriptToolbox();
+    host_.toolWindows().openScriptToolbox();
 }
 
 void DocumentWindow::showMessage(const QString &text)
 {
-    frame_.prompts().inform(text);
+    host_.prompts().inform(text);
 }
 
 void DocumentWindow::askMinimumTags()
 {
-    frame_.enableFrame();
-    emit frame_.startQuestionRequested();
+    host_.enableFrame();
+    host_.askStartQuestion();
 }
 
 QMenu *DocumentWindow::buildRunMenu()
 {
     QMenu *menu = newMenu(this, "usrmnu", QStringLiteral("&Run"));
-    ExternalPrograms &programs = frame_.programs();
+    ExternalPrograms &programs = host_.programs();
     connect(addMenuItem(menu, "previewmnu", QStringLiteral("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
-            &QAction::triggered, this, [this] { frame_.PreviewDocument(); });
+            &QAction::triggered, this, [this] { host_.PreviewDocument(); });
     connect(addMenuItem(menu, "edgraphmnu", QStringLiteral("&Edit Graphic")), &QAction::triggered, this,
             [this, &programs] { programs.EditGraphicFile(text_->SelText()); });
     connect(addMenuItem(menu, "mapappmnu", QStringLiteral("&Map Program")), &QAction::triggered, this,
@@ -296,10 +292,10 @@ QMenu *DocumentWindow::buildRunMenu()
 QMenu *DocumentWindow::buildWindowMenu()
 {
     QMenu *menu = newMenu(this, "mnuWindow", QStringLiteral("&Window"));
-    connect(addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade")), &QAction::triggered,
-            &frame_, &FrameWindow::cascadeWindows);
-    connect(addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile")), &QAction::triggered, &frame_,
-            &FrameWindow::tileWindows);
+    connect(addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
+            [this] { host_.cascadeWindows(); });
+    connect(addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile")), &QAction::triggered, this,
+            [this] { host_.tileWindows(); });
     QAction *arrange = addMenuItem(menu, "mnuWArrange", QStringLiteral("&Arrange Icons"));
     arrange->setVisible(false);
     arrange->setEnabled(false);

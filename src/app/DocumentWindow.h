@@ -7,7 +7,7 @@
 #include <QList>
 #include <QWidget>
 
-class FrameWindow;
+class DocumentHost;
 class QAction;
 class QMdiSubWindow;
 class QMenu;
@@ -21,7 +21,7 @@ class DocumentWindow : public QWidget, private MarkupCommands {
     Q_OBJECT
 
 public:
-    DocumentWindow(FrameWindow &frame, int slot);
+    DocumentWindow(DocumentHost &host, int slot);
 
     int slot() const { return slot_; }
     QString Tag() const { return QString::number(slot_); }
@@ -32,6 +32,11 @@ public:
     bool isUntitled() const;
 
     TextBox *Text1() const { return text_; }
+    // The modified mark follows the editor's save point: undoing back to
+    // the text as last read or written clears it, any change after that
+    // sets it again. Marking a window modified (a text restored after a
+    // crash) keeps the mark until the text is written; marking it
+    // unmodified makes the text as it stands the save point.
     bool isModified() const;
     void setModified(bool modified);
 
@@ -66,7 +71,6 @@ protected:
 private:
     // MarkupCommands
     void insert(const QString &opening, const QString &closing) override;
-    QString lineBreak() const override;
     bool hasWizard(const QString &formName) const override;
     void openWizard(const QString &formName) override;
     void openScriptToolbox() override;
@@ -80,8 +84,9 @@ private:
     QMenu *buildWindowMenu();
     void fillWindowList(QMenu *menu);
     void releaseMenuKeys();
+    void showModified(bool modified);
 
-    FrameWindow &frame_;
+    DocumentHost &host_;
     const int slot_;
     QString caption_ = QStringLiteral("Untitled");
     TextBox *text_;
@@ -89,6 +94,7 @@ private:
     bool keepMissingFinalBreak_ = false;
     DiskStamp diskStamp_;
     bool askOnClose_ = true;
+    bool markedModified_ = false; // modified whatever the save point says
     QList<QMenu *> menus_;
     RecentFileEntries *recent_ = nullptr;
     QAction *windowListStart_ = nullptr;

@@ -1,15 +1,14 @@
 #include "app/FileCommands.h"
 
 #include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
-#include "app/RecentFiles.h"
-#include "app/StatusLine.h"
+#include "app/FileHost.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "services/Prompts.h"
+#include "services/SharedFileDialog.h"
 
 #include <QApplication>
-#include <QMdiSubWindow>
+#include <QFileInfo>
 
 namespace {
 
@@ -26,24 +25,19 @@ public:
 
 void FileCommands::PromptOpenFile()
 {
-    SharedFileDialog &dialog = frame_.fileDialog();
-    dialog.setFileName(QString());
-    dialog.setFilter(kHypertextFilter);
-    if (!dialog.showOpen())
+    dialog_.setFileName(QString());
+    dialog_.setFilter(kHypertextFilter);
+    if (!dialog_.showOpen())
         return;
-    const QString path = dialog.fileName();
+    const QString path = dialog_.fileName();
     if (fileLength(path) > kOpenLimit) {
-        frame_.prompts().inform(QStringLiteral("The file is too large to open."));
+        prompts_.inform(QStringLiteral("The file is too large to open."));
         return;
     }
     // A path that could not be read does not enter the recent-file list.
     if (!LoadFileIntoWindow(path))
         return;
-    frame_.recentFiles().AddRecentFile(path);
-    if (frame_.EditPicturesHidden && frame_.table().AnyDocumentOpen()) {
-        frame_.setEditPicturesShown(true);
-        frame_.EditPicturesHidden = false;
-    }
+    host_.AddRecentFile(path);
 }
 
 DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
@@ -54,31 +48,60 @@ DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
         read = readDocumentFile(path);
     }
     if (!read.ok) {
-        frame_.prompts().inform(QStringLiteral("Can't open file: ") + path);
+        prompts_.inform(QStringLiteral("Can't open file: ") + path);
         return nullptr;
     }
+    return showInNewWindow(path, read.decoded, false);
+}
+
+DocumentWindow *FileCommands::openFromCommandLine(const QString &path)
+{
+    const QFileInfo info(path);
+    // A name that does not exist yet is a new document for that file.
+    if (!info.exists() && !info.isSymLink()) {
+        DocumentWindow *document = showInNewWindow(path, DecodedBytes(), true);
+        host_.LoadRecentFileMenus();
+        return document;
+    }
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = readDocumentFile(path);
+    }
+    if (!read.ok) {
+        prompts_.inform(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + read.error);
+        return nullptr;
+    }
+    DocumentWindow *document = showInNewWindow(path, read.decoded, false);
+    host_.AddRecentFile(path);
+    return document;
+}
+
+DocumentWindow *FileCommands::showInNewWindow(const QString &path, const DecodedBytes &decoded,
+                                              bool newFile)
+{
     WaitCursor wait;
-    const int slot = frame_.table().AllocateDocumentSlot();
-    DocumentWindow *document = frame_.createDocumentWindow(slot);
+    DocumentWindow *document = host_.openDocumentWindow();
     document->setCaption(path);
-    document->setEncoding(read.decoded.encoding);
-    const QByteArray &utf8 = read.decoded.utf8;
-    document->setKeepsMissingFinalBreak(!utf8.endsWith('\n') && !utf8.endsWith('\r'));
+    document->setEncoding(decoded.encoding);
+    const QByteArray &utf8 = decoded.utf8;
+    // A file read without a final line break is written without one; a new
+    // file gets one, as every new document does.
+    document->setKeepsMissingFinalBreak(!newFile && !utf8.endsWith('\n') && !utf8.endsWith('\r'));
     document->setDiskStamp(diskStamp(path));
     document->loadDocumentUtf8(utf8);
     document->setModified(false);
-    frame_.statusLine()->refresh();
+    host_.documentFileChanged(document);
     return document;
 }
 
 QString FileCommands::AskSaveFileName(const QString &defaultName)
 {
-    SharedFileDialog &dialog = frame_.fileDialog();
-    dialog.setFileName(defaultName);
-    dialog.setFilter(kHypertextFilter);
-    if (!dialog.showSave())
+    dialog_.setFileName(defaultName);
+    dialog_.setFilter(kHypertextFilter);
+    if (!dialog_.showSave())
         return QString();
-    return dialog.fileName();
+    return dialog_.fileName();
 }
 
 bool FileCommands::mayReplace(DocumentWindow *window, const QString &path)
@@ -90,35 +113,21 @@ bool FileCommands::mayReplace(DocumentWindow *window, const QString &path)
     const DiskStamp now = diskStamp(path);
     if (!now.exists || now == window->diskStamp())
         return true;
-    MessageRequest question;
-    question.text = QStringLiteral("The file [") + path
-                    + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
-                                     "Do you want to replace it with the text in this window?");
-    question.title = QString::fromLatin1(kProgramTitle);
-    question.buttons = MessageButtons::YesNo;
-    question.icon = MessageIcon::Exclamation;
-    question.defaultAnswer = MessageAnswer::No;
-    return frame_.prompts().message(question) == MessageAnswer::Yes;
+    const QString question =
+        QStringLiteral("The file [") + path
+        + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
+                         "Do you want to replace it with the text in this window?");
+    return prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
 
 QByteArray FileCommands::documentBytes(DocumentWindow *window, TextEncoding &encoding)
 {
     // Every write ends the text with a line break, unless it has one
     // already or its file was read without one.
-    const bool addBreak = !window->keepsMissingFinalBreak();
-    if (encoding == TextEncoding::Utf8 || encoding == TextEncoding::Utf8Bom) {
-        // The editor holds UTF-8 already: its bytes are the file's.
-        QByteArray utf8 = window->Text1()->utf8();
-        if (addBreak && !utf8.endsWith('\n') && !utf8.endsWith('\r'))
-            utf8 += detectLineBreakInUtf8(utf8).toLatin1();
-        if (encoding == TextEncoding::Utf8Bom)
-            utf8.prepend("\xEF\xBB\xBF");
-        return utf8;
-    }
-    QString text = window->Text1()->text();
-    if (addBreak && !endsWithLineBreak(text))
-        text += detectLineBreak(text);
-    return encodeDocument(text, encoding);
+    QByteArray utf8 = window->Text1()->utf8();
+    if (!window->keepsMissingFinalBreak() && !utf8.endsWith('\n') && !utf8.endsWith('\r'))
+        utf8 += detectLineBreakInUtf8(utf8).toLatin1();
+    return encodeDocumentUtf8(utf8, encoding);
 }
 
 bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path)
@@ -132,14 +141,14 @@ bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path
         error = writeFileAtomically(path, documentBytes(window, encoding));
     }
     if (!error.isEmpty()) {
-        frame_.prompts().warn(error);
+        prompts_.warn(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error);
         return false;
     }
     window->setEncoding(encoding);
     window->setDiskStamp(diskStamp(path));
     window->setCaption(path);
     window->setModified(false);
-    frame_.statusLine()->refresh();
+    host_.documentFileChanged(window);
     return true;
 }
 
@@ -159,12 +168,11 @@ bool FileCommands::SaveAs(DocumentWindow *window)
     const bool written = WriteDocumentFile(window, path);
     // The list takes the path only when the file was written.
     if (written)
-        frame_.recentFiles().AddRecentFile(path);
+        host_.AddRecentFile(path);
     return written;
 }
 
 void FileCommands::Close(DocumentWindow *window)
 {
-    frame_.setPreviewAndSaveShown(false);
     window->closeWindow();
 }

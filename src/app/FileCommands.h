@@ -5,18 +5,28 @@
 #include <QString>
 
 class DocumentWindow;
-class FrameWindow;
+class FileHost;
+class Prompts;
+class SharedFileDialog;
 
 // Opening, saving and closing documents.
 class FileCommands {
 public:
-    explicit FileCommands(FrameWindow &frame) : frame_(frame) {}
+    FileCommands(Prompts &prompts, SharedFileDialog &dialog, FileHost &host)
+        : prompts_(prompts), dialog_(dialog), host_(host)
+    {
+    }
 
     // File > Open: the open dialog, the 65,000-byte limit, a new window.
     void PromptOpenFile();
     // Reads the file into a new document window; null when it could not be
     // read (the message has been shown).
     DocumentWindow *LoadFileIntoWindow(const QString &path);
+    // A file named on the command line: read into a new window as above, a
+    // missing one becomes an empty document written on its first save, and
+    // one that cannot be read gets a message that says why. Null when
+    // nothing opened.
+    DocumentWindow *openFromCommandLine(const QString &path);
     // The chosen full path, or empty when the dialog was cancelled.
     QString AskSaveFileName(const QString &defaultName);
     // Writes the window's text; false (after the message) when it failed,
@@ -28,15 +38,19 @@ public:
     bool SaveAs(DocumentWindow *window);
     void Close(DocumentWindow *window);
 
+    // The bytes of the file the window's text makes; an 8-bit encoding that
+    // cannot hold the text becomes UTF-8, and `encoding` says so.
+    static QByteArray documentBytes(DocumentWindow *window, TextEncoding &encoding);
+
     static constexpr qint64 kOpenLimit = 65000;
 
 private:
     // False when the window's file was changed by another program and the
     // user does not want it replaced.
     bool mayReplace(DocumentWindow *window, const QString &path);
-    // The bytes of the file the window's text makes; an 8-bit encoding that
-    // cannot hold the text becomes UTF-8.
-    static QByteArray documentBytes(DocumentWindow *window, TextEncoding &encoding);
+    DocumentWindow *showInNewWindow(const QString &path, const DecodedBytes &decoded, bool newFile);
 
-    FrameWindow &frame_;
+    Prompts &prompts_;
+    SharedFileDialog &dialog_;
+    FileHost &host_;
 };

@@ -139,12 +139,12 @@ ToolbarPicture *FrameToolbar::picture(const QString &name) const
     return findChild<ToolbarPicture *>(name, Qt::FindDirectChildrenOnly);
 }
 
-void FrameToolbar::setPicturesShown(const QStringList &names, bool shown)
+void FrameToolbar::followDocuments(bool anyOpen)
 {
-    for (const QString &name : names) {
-        if (ToolbarPicture *p = picture(name)) {
-            p->setVisible(shown);
-            p->setEnabled(shown);
+    for (const char *name : {"imgCutButton", "imgCopyButton", "imgPasteButton", "Image3", "Image4"}) {
+        if (ToolbarPicture *p = picture(QLatin1String(name))) {
+            p->setVisible(anyOpen);
+            p->setEnabled(anyOpen);
         }
     }
 }

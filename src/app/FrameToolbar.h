@@ -44,6 +44,7 @@ public:
     explicit FrameToolbar(QWidget *parent = nullptr);
 
     ToolbarPicture *picture(const QString &name) const;
-    // Shows or hides, and enables or disables, the named pictures.
-    void setPicturesShown(const QStringList &names, bool shown);
+    // The pictures that act on a document (cut, copy, paste, save and
+    // preview) show, enabled, exactly while a document window is open.
+    void followDocuments(bool anyOpen);
 };

@@ -13,30 +13,27 @@
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
-#include "services/WizardDialog.h"
 #include "services/Prompts.h"
+#include "services/WizardDialog.h"
 #include "wizards/Wizards.h"
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QStyle>
+#include <QTemporaryFile>
 #include <QVBoxLayout>
-
-namespace {
-const QStringList kEditPictures = {QStringLiteral("imgCutButton"), QStringLiteral("imgCopyButton"),
-                                   QStringLiteral("imgPasteButton")};
-const QStringList kPreviewAndSave = {QStringLiteral("Image3"), QStringLiteral("Image4")};
-} // namespace
 
 FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     : QMainWindow(parent),
       prompts_(prompts),
       CMDialog1(prompts),
-      files_(std::make_unique<FileCommands>(*this)),
+      files_(std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<FileHost &>(*this))),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
@@ -79,11 +76,8 @@ void FrameWindow::buildFrameMenus()
     QMenu *file = newMenu(this, "mnuFile", QStringLiteral("&File"));
     connect(addMenuItem(file, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
             [this] { newFromMenu(false); });
-    connect(addMenuItem(file, "mnuFOpen", QStringLiteral("&Open")), &QAction::triggered, this, [this] {
-        files_->PromptOpenFile();
-        if (table_.AnyDocumentOpen())
-            setPreviewAndSaveShown(true);
-    });
+    connect(addMenuItem(file, "mnuFOpen", QStringLiteral("&Open")), &QAction::triggered, this,
+            [this] { files_->PromptOpenFile(); });
     connect(addMenuItem(file, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
             &QWidget::close);
     file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
@@ -94,10 +88,7 @@ void FrameWindow::buildFrameMenus()
             result.push_back(document->recentEntries());
         return result;
     });
-    connect(entries, &RecentFileEntries::chosen, this, [this](const QString &path) {
-        files_->LoadFileIntoWindow(path);
-        recent_->LoadRecentFileMenus();
-    });
+    connect(entries, &RecentFileEntries::chosen, this, &FrameWindow::openRecentFile);
 
     QMenu *options = newMenu(this, "mnuOptions", QStringLiteral("&Options"));
     frameToolbarItem_ = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
@@ -118,11 +109,7 @@ void FrameWindow::connectToolbar()
     };
     on("imgFileNewButton", [this] { NewDocument(); });
     on("imgFileOpenButton", [this] { files_->PromptOpenFile(); });
-    on("Image5", [this] {
-        files_->PromptOpenFile();
-        if (table_.AnyDocumentOpen())
-            setPreviewAndSaveShown(true);
-    });
+    on("Image5", [this] { files_->PromptOpenFile(); });
     on("Image4", [this] {
         if (DocumentWindow *document = activeDocument())
             files_->Save(document);
@@ -137,12 +124,12 @@ void FrameWindow::connectToolbar()
 void FrameWindow::load()
 {
     show();
-    setPreviewAndSaveShown(false);
+    toolbar_->followDocuments(false);
     table_.reset();
     createDocumentWindow(1);
     table_.state(1).Modified = false;
     recent_->LoadRecentFileMenus();
-    search_.FindDirection = 1;
+    search_.FindDirection = SearchDirection::Down;
     programs_->loadAllAtStart();
 }
 
@@ -153,7 +140,36 @@ ExternalPrograms &FrameWindow::programs()
 
 void FrameWindow::PreviewDocument()
 {
-    programs_->PreviewDocument(activeCaption());
+    DocumentWindow *document = activeDocument();
+    if (!document || !document->isUntitled()) {
+        programs_->PreviewDocument(activeCaption());
+        return;
+    }
+    // An untitled document has no file the browser could show: it gets
+    // the text as it stands.
+    const QString copy = writePreviewCopy(document);
+    if (!copy.isEmpty())
+        programs_->PreviewDocument(copy);
+}
+
+QString FrameWindow::writePreviewCopy(DocumentWindow *document)
+{
+    // One private file per window (readable by its owner only), rewritten
+    // on every preview and removed with the window.
+    auto *copy = document->findChild<QTemporaryFile *>(QStringLiteral("previewCopy"));
+    if (!copy) {
+        copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/tavelo-preview-XXXXXX.htm"), document);
+        copy->setObjectName(QStringLiteral("previewCopy"));
+    }
+    TextEncoding encoding = document->encoding();
+    const QByteArray bytes = FileCommands::documentBytes(document, encoding);
+    if (!copy->open() || !copy->resize(0) || !copy->seek(0) || copy->write(bytes) != bytes.size()
+        || !copy->flush()) {
+        prompts_.warn(QStringLiteral("Can't save file: ") + copy->fileName() + QStringLiteral("\r\n")
+                      + copy->errorString());
+        return QString();
+    }
+    return copy->fileName();
 }
 
 TextBox *FrameWindow::ActiveEditor() const
@@ -180,7 +196,7 @@ DocumentWindow *FrameWindow::activeDocument() const
 
 DocumentWindow *FrameWindow::createDocumentWindow(int slot)
 {
-    auto *document = new DocumentWindow(*this, slot);
+    auto *document = new DocumentWindow(static_cast<DocumentHost &>(*this), slot);
     table_.setWindow(slot, document);
     QMdiSubWindow *window = mdi_->addSubWindow(document);
     window->setWindowIcon(ToolbarArt::programIcon());
@@ -189,7 +205,7 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
         if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The window's Load.
-    setPreviewAndSaveShown(true);
+    toolbar_->followDocuments(true);
     window->show();
     placeNewWindow(window);
     mdi_->setActiveSubWindow(window);
@@ -216,14 +232,58 @@ DocumentWindow *FrameWindow::NewDocument()
     DocumentWindow *document = createDocumentWindow(slot);
     document->setCaption(QStringLiteral("Untitled:%1").arg(slot));
     document->setModified(false);
-    setEditPicturesShown(true);
     return document;
+}
+
+DocumentWindow *FrameWindow::openDocumentWindow()
+{
+    return createDocumentWindow(table_.AllocateDocumentSlot());
+}
+
+void FrameWindow::AddRecentFile(const QString &path)
+{
+    recent_->AddRecentFile(path);
+}
+
+void FrameWindow::LoadRecentFileMenus()
+{
+    recent_->LoadRecentFileMenus();
+}
+
+void FrameWindow::documentFileChanged(DocumentWindow *)
+{
+    status_->refresh();
+}
+
+void FrameWindow::openRecentFile(const QString &path)
+{
+    files_->LoadFileIntoWindow(path);
+    recent_->LoadRecentFileMenus();
+}
+
+void FrameWindow::modifiedChanged(DocumentWindow *document)
+{
+    if (document->isModified())
+        recovery_->schedule(document);
+    else
+        recovery_->forget(document);
+}
+
+void FrameWindow::editorFocused()
+{
+    find_->bringDialogToFront();
+    replace_->bringDialogToFront();
+}
+
+void FrameWindow::activate(DocumentWindow *document)
+{
+    if (QMdiSubWindow *window = document->subWindow())
+        mdi_->setActiveSubWindow(window);
 }
 
 void FrameWindow::newFromMenu(bool fromDocument)
 {
     NewDocument();
-    toolbar_->setPicturesShown({QStringLiteral("Image3")}, true);
     if (fromDocument)
         emit startQuestionRequested();
 }
@@ -243,7 +303,33 @@ void FrameWindow::showToolbarMark(QAction *toolbarItem) const
 
 void FrameWindow::cascadeWindows()
 {
-    mdi_->cascadeSubWindows();
+    // Each window two thirds of the workspace, so its title and text stay
+    // readable, a title bar's height down and right of the one before,
+    // starting again at the top left before one would leave the
+    // workspace. The active window ends in front.
+    QList<QMdiSubWindow *> windows;
+    QMdiSubWindow *active = mdi_->currentSubWindow();
+    for (QMdiSubWindow *window : mdi_->subWindowList())
+        if (!window->isHidden() && !window->isMinimized() && window != active)
+            windows << window;
+    if (active && !active->isHidden() && !active->isMinimized())
+        windows << active;
+    if (windows.isEmpty())
+        return;
+    const QSize area = mdi_->viewport()->size();
+    const QSize size(area.width() * 2 / 3, area.height() * 2 / 3);
+    const int step = qMax(16, windows.constFirst()->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr,
+                                                                          windows.constFirst()));
+    const int room = qMax(1, qMin(area.width() - size.width(), area.height() - size.height()) / step + 1);
+    for (int i = 0; i < windows.size(); ++i) {
+        QMdiSubWindow *window = windows.at(i);
+        window->showNormal();
+        const int offset = i % room * step;
+        window->setGeometry(QRect(QPoint(offset, offset), size));
+        window->raise();
+    }
+    if (active)
+        mdi_->setActiveSubWindow(active);
 }
 
 void FrameWindow::tileWindows()
@@ -271,15 +357,10 @@ bool FrameWindow::queryUnload(DocumentWindow *document)
 {
     if (!document->isModified())
         return true;
-    MessageRequest question;
-    question.text = QStringLiteral("The text in [") + document->caption()
-                    + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
-                    + QStringLiteral("Do you want to save the changes?");
-    question.title = QString::fromLatin1(kProgramTitle);
-    question.buttons = MessageButtons::YesNoCancel;
-    question.icon = MessageIcon::Exclamation;
-    question.defaultAnswer = MessageAnswer::Yes;
-    switch (prompts_.message(question)) {
+    const QString question = QStringLiteral("The text in [") + document->caption()
+                             + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
+                             + QStringLiteral("Do you want to save the changes?");
+    switch (prompts_.ask(question, MessageButtons::YesNoCancel, MessageAnswer::Yes)) {
     case MessageAnswer::Yes: {
         // The window closes only when its text was written.
         const QString path = document->isUntitled()
@@ -300,22 +381,9 @@ void FrameWindow::documentUnloaded(DocumentWindow *document)
     recovery_->forget(document);
     if (table_.AnyDocumentOpen())
         return;
-    setEditPicturesShown(false);
-    setPreviewAndSaveShown(false);
-    EditPicturesHidden = true;
+    toolbar_->followDocuments(false);
     refreshMenuBar();
     recent_->LoadRecentFileMenus();
-}
-
-void FrameWindow::setPreviewAndSaveShown(bool shown)
-{
-    toolbar_->setPicturesShown(kPreviewAndSave, shown);
-}
-
-void FrameWindow::setEditPicturesShown(bool shown)
-{
-    for (const QString &name : kEditPictures)
-        toolbar_->picture(name)->setVisible(shown);
 }
 
 void FrameWindow::refreshMenuBar()

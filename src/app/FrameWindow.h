@@ -1,10 +1,11 @@
 #pragma once
 
+#include "app/DocumentHost.h"
 #include "app/DocumentTable.h"
+#include "app/FileHost.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "services/SharedFileDialog.h"
-#include "services/Workspace.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,7 @@
 
 class CrashRecovery;
 class DocumentWindow;
+class ExternalPrograms;
 class FileCommands;
 class FrameToolbar;
 class QMdiArea;
@@ -20,12 +22,13 @@ class RecentFileMenus;
 class StatusLine;
 class ToolWindows;
 class WizardHost;
-class ExternalPrograms;
 
 // The frame window `frmMDI`: the toolbar, the document windows in an MDI
 // area, the document table and the shared file dialog. Commands live in
-// their own classes (files, recent files); the frame ties them together.
-class FrameWindow : public QMainWindow, public Workspace {
+// their own classes (files, recent files, search); the frame ties them
+// together. Document windows and file commands see it through their own
+// narrow interfaces, dialogs through Workspace.
+class FrameWindow : public QMainWindow, public DocumentHost, private FileHost {
     Q_OBJECT
 
 public:
@@ -36,6 +39,11 @@ public:
     // fills the recent-file entries.
     void load();
 
+    // A new empty window "Untitled:" and its slot (File > New, the new
+    // picture, a restored copy).
+    DocumentWindow *NewDocument();
+    CrashRecovery &recovery() { return *recovery_; }
+
     // Workspace
     TextBox *ActiveEditor() const override;
     QString activeCaption() const override;
@@ -44,46 +52,29 @@ public:
     ExternalPrograms &programs() override;
     void enableFrame() override { setEnabled(true); }
 
-    DocumentWindow *activeDocument() const;
-    DocumentTable &table() { return table_; }
-    FrameToolbar *toolbar() const { return toolbar_; }
-    FileCommands &files() { return *files_; }
-    RecentFileMenus &recentFiles() { return *recent_; }
-    QMdiArea *mdiArea() const { return mdi_; }
-    StatusLine *statusLine() const { return status_; }
-    FindController &find() { return *find_; }
-    ReplaceController &replace() { return *replace_; }
-    SearchState &searchState() { return search_; }
-    WizardHost &wizards() { return *wizards_; }
-    CrashRecovery &recovery() { return *recovery_; }
-    // The script toolbox and the Import Text dialog.
-    ToolWindows &toolWindows() { return *toolWindows_; }
-
-    // Creates the window of a slot: its Tag, its Load, shown and active.
-    DocumentWindow *createDocumentWindow(int slot);
-    DocumentWindow *NewDocument();
-    // File > New of the frame or of a document window.
-    void newFromMenu(bool fromDocument);
-
-    void ToggleToolbar(QAction *toolbarItem, bool fromDocument);
-    // Options menu opening: the item's mark shows the toolbar's state.
-    void showToolbarMark(QAction *toolbarItem) const;
-
-    // Run > Preview and the preview picture: the browser on the active
-    // document's saved file.
-    void PreviewDocument();
-
-    void cascadeWindows();
-    void tileWindows();
-
-    // The close question of a document window; false cancels the close.
-    bool queryUnload(DocumentWindow *document);
-    // A document window has closed.
-    void documentUnloaded(DocumentWindow *document);
-
-    void setPreviewAndSaveShown(bool shown);
-    void setEditPicturesShown(bool shown);
-    bool EditPicturesHidden = false;
+    // DocumentHost
+    DocumentRecord &record(int slot) override { return table_.state(slot); }
+    void modifiedChanged(DocumentWindow *document) override;
+    void editorFocused() override;
+    bool queryUnload(DocumentWindow *document) override;
+    void documentUnloaded(DocumentWindow *document) override;
+    FileCommands &files() override { return *files_; }
+    FindController &find() override { return *find_; }
+    ReplaceController &replace() override { return *replace_; }
+    WizardHost &wizards() override { return *wizards_; }
+    ToolWindows &toolWindows() override { return *toolWindows_; }
+    void newFromDocument() override { newFromMenu(true); }
+    void askStartQuestion() override { emit startQuestionRequested(); }
+    void openRecentFile(const QString &path) override;
+    void toggleToolbar(QAction *toolbarItem) override { ToggleToolbar(toolbarItem, true); }
+    void showToolbarMark(QAction *toolbarItem) const override;
+    void PreviewDocument() override;
+    void cascadeWindows() override;
+    void tileWindows() override;
+    void exitProgram() override { close(); }
+    std::vector<DocumentWindow *> openDocuments() const override { return table_.openWindows(); }
+    DocumentWindow *activeDocument() const override;
+    void activate(DocumentWindow *document) override;
 
 signals:
     // File > New of a document window asks the start question again.
@@ -95,6 +86,20 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    // FileHost
+    DocumentWindow *openDocumentWindow() override;
+    void AddRecentFile(const QString &path) override;
+    void LoadRecentFileMenus() override;
+    void documentFileChanged(DocumentWindow *document) override;
+
+    // Creates the window of a slot: its Tag, its Load, shown and active.
+    DocumentWindow *createDocumentWindow(int slot);
+    // File > New of the frame or of a document window.
+    void newFromMenu(bool fromDocument);
+    void ToggleToolbar(QAction *toolbarItem, bool fromDocument);
+    // The active untitled document's text in a private temporary file.
+    QString writePreviewCopy(DocumentWindow *document);
+
     void buildFrameMenus();
     void connectToolbar();
     void refreshMenuBar();
@@ -117,5 +122,4 @@ private:
     QAction *frameToolbarItem_ = nullptr;
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
-    bool closing_ = false;
 };

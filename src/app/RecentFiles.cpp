@@ -54,8 +54,12 @@ RecentFileEntries::RecentFileEntries(QMenu *fileMenu, QObject *parent) : QObject
     for (int k = 0; k <= 4; ++k) {
         QAction *action = k == 0 ? fileMenu->addSeparator() : fileMenu->addAction(QString());
         action->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(k));
-        captions_.at(size_t(k)) = k == 0 ? QStringLiteral("-") : QStringLiteral("RecentFile%1").arg(k);
-        action->setText(menuText(captions_.at(size_t(k))));
+        // The separator stays a plain line: a separator with text shows as
+        // a heading in some styles.
+        if (k > 0) {
+            captions_.at(size_t(k)) = QStringLiteral("RecentFile%1").arg(k);
+            action->setText(menuText(captions_.at(size_t(k))));
+        }
         action->setVisible(false);
         if (k > 0)
             connect(action, &QAction::triggered, this, [this, k] { emit chosen(caption(k)); });

@@ -139,7 +139,7 @@ void StartUp::startWithFiles(const QStringList &paths)
     DocumentWindow *start = frame->activeDocument();
     bool opened = false;
     for (const QString &path : paths)
-        opened = frame->files().LoadFileIntoWindow(path) || opened;
+        opened = frame->files().openFromCommandLine(path) || opened;
     // The empty start window gives way to the files asked for.
     if (opened && start && !start->isModified())
         start->closeWindow();
@@ -201,14 +201,23 @@ int runTavelo(int argc, char **argv)
             frame->recovery().writeAll();
     };
     SystemQuitWatcher watcher;
-    QObject::connect(&watcher, &SystemQuitWatcher::quitRequested, &app, [&app, keepUnsaved] {
+    bool ending = false;
+    QObject::connect(&watcher, &SystemQuitWatcher::quitRequested, &app, [keepUnsaved, &ending] {
         keepUnsaved();
-        app.quit();
+        ending = true;
+        // With the work kept, no window is asked: the start question
+        // would refuse to close and a close question would wait for an
+        // answer. Every event loop ends, a modal dialog's included.
+        QCoreApplication::exit(0);
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, keepUnsaved);
     if (files.isEmpty())
         startUp.start();
     else
         startUp.startWithFiles(files);
+    // Told to end while starting (a dialog of the start was showing): the
+    // main loop would start afresh and forget it.
+    if (ending)
+        return 0;
     return app.exec();
 }

@@ -46,15 +46,6 @@ void page(QPainter &p, const QRectF &r)
     p.drawLine(QPointF(r.right() - fold, r.top() + fold), QPointF(r.right(), r.top() + fold));
 }
 
-void lines(QPainter &p, const QRectF &r, int count)
-{
-    p.setPen(QPen(QColor(140, 150, 165), 1.0));
-    for (int i = 0; i < count; ++i) {
-        const qreal y = r.top() + r.height() * (0.4 + 0.15 * i);
-        p.drawLine(QPointF(r.left() + r.width() * 0.2, y), QPointF(r.right() - r.width() * 0.2, y));
-    }
-}
-
 void folder(QPainter &p, const QRectF &r)
 {
     p.setPen(QPen(kInk, 1.0));

@@ -30,11 +30,11 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     // Case-insensitive comparison folds each character on the spot, so the
     // match positions and lengths are those of the document itself.
     const Qt::CaseSensitivity sensitivity =
-        state.FindMatchCase != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
+        state.FindMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
 
     qsizetype match = -1;
     if (!pattern.isEmpty()) {
-        if (state.FindDirection == 1) {
+        if (state.FindDirection == SearchDirection::Down) {
             match = editor->find(pattern, start, true, sensitivity);
         } else if (start >= 2) {
             // Up skips the beginning just before start: the nearest
@@ -48,21 +48,23 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
         editor->select(int(match), int(pattern.size()));
         state.LastFindPosition = int(match);
     } else {
-        MessageRequest request;
-        request.text = QStringLiteral("Cannot find \"") + pattern + QLatin1Char('"');
-        request.title = QString::fromLatin1(kProgramTitle);
-        prompts.message(request);
+        prompts.inform(QStringLiteral("Cannot find \"") + pattern + QLatin1Char('"'));
         state.LastFindPosition = caret; // the selection stays as it was
     }
     state.FreshFind = false;
     return match >= 0;
 }
 
-SearchDialog::SearchDialog(const QString &name, const QString &caption, QWidget *parent)
+SearchDialog::SearchDialog(const QString &name, const QString &caption, SearchState &state,
+                           QWidget *parent)
     : QDialog(parent),
+      state_(state),
       findLabel_(new QLabel(QStringLiteral("Fi&nd What:"), this)),
       text_(new QLineEdit(this)),
-      cancel_(new QPushButton(QStringLiteral("Cancel"), this))
+      case_(new QCheckBox(QStringLiteral("Match &Case"), this)),
+      directionFrame_(new QGroupBox(QStringLiteral("Direction"), this)),
+      cancel_(new QPushButton(QStringLiteral("Cancel"), this)),
+      direction_(new QButtonGroup(this))
 {
     setObjectName(name);
     setWindowTitle(caption);
@@ -71,8 +73,65 @@ SearchDialog::SearchDialog(const QString &name, const QString &caption, QWidget 
     findLabel_->setObjectName(QStringLiteral("Label1"));
     text_->setObjectName(QStringLiteral("Text1"));
     findLabel_->setBuddy(text_);
+    case_->setObjectName(QStringLiteral("chkCase"));
+    directionFrame_->setObjectName(QStringLiteral("Frame1"));
+    auto *up = new QRadioButton(QStringLiteral("&Up"), directionFrame_);
+    up->setObjectName(QStringLiteral("optDirection(0)"));
+    auto *down = new QRadioButton(QStringLiteral("&Down"), directionFrame_);
+    down->setObjectName(QStringLiteral("optDirection(1)"));
+    direction_->addButton(up, int(SearchDirection::Up));
+    direction_->addButton(down, int(SearchDirection::Down));
+    auto *frameLayout = new QHBoxLayout(directionFrame_);
+    frameLayout->addWidget(up);
+    frameLayout->addWidget(down);
     cancel_->setObjectName(QStringLiteral("cmdcancel"));
     cancel_->setAutoDefault(false);
+
+    connect(direction_, &QButtonGroup::idClicked, this, [this](int index) {
+        state_.FindDirection = SearchDirection(index);
+        emit optionsWritten();
+    });
+    connect(case_, &QCheckBox::toggled, this, [this](bool ticked) {
+        state_.FindMatchCase = ticked;
+        emit optionsWritten();
+    });
+    connect(cancel_, &QPushButton::clicked, this, [this] {
+        storeOnCancel();
+        close();
+    });
+}
+
+QAbstractButton *SearchDialog::directionButton(SearchDirection direction) const
+{
+    return direction_->button(int(direction));
+}
+
+void SearchDialog::showDirection()
+{
+    if (QAbstractButton *button = directionButton(state_.FindDirection))
+        button->setChecked(true);
+}
+
+void SearchDialog::showOptions()
+{
+    case_->setChecked(state_.FindMatchCase);
+    showDirection();
+}
+
+void SearchDialog::storeOnCancel()
+{
+    state_.FindText = text_->text();
+    state_.FindMatchCase = case_->isChecked();
+}
+
+void SearchDialog::setTabOrderOf(std::initializer_list<QWidget *> controls)
+{
+    QWidget *previous = nullptr;
+    for (QWidget *control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
 }
 
 void SearchDialog::keyPressEvent(QKeyEvent *event)
@@ -84,41 +143,19 @@ void SearchDialog::keyPressEvent(QKeyEvent *event)
     QDialog::keyPressEvent(event);
 }
 
-QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction)
-{
-    matchCase = new QCheckBox(QStringLiteral("Match &Case"), dialog);
-    matchCase->setObjectName(QStringLiteral("chkCase"));
-    auto *frame = new QGroupBox(QStringLiteral("Direction"), dialog);
-    frame->setObjectName(QStringLiteral("Frame1"));
-    auto *up = new QRadioButton(QStringLiteral("&Up"), frame);
-    up->setObjectName(QStringLiteral("optDirection(0)"));
-    auto *down = new QRadioButton(QStringLiteral("&Down"), frame);
-    down->setObjectName(QStringLiteral("optDirection(1)"));
-    direction = new QButtonGroup(dialog);
-    direction->addButton(up, 0);
-    direction->addButton(down, 1);
-    auto *frameLayout = new QHBoxLayout(frame);
-    frameLayout->addWidget(up);
-    frameLayout->addWidget(down);
-    return frame;
-}
-
 FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget *parent)
-    : SearchDialog(QStringLiteral("frmFind"), QStringLiteral("Find"), parent), state_(state),
+    : SearchDialog(QStringLiteral("frmFind"), QStringLiteral("Find"), state, parent),
       search_(std::move(search))
 {
-
     find_ = new QPushButton(QStringLiteral("&Find"), this);
     find_->setObjectName(QStringLiteral("cmdFind"));
     find_->setDefault(true);
-
-    QGroupBox *frame = createSearchOptions(this, case_, direction_);
 
     auto *grid = new QGridLayout;
     grid->addWidget(findLabel_, 0, 0);
     grid->addWidget(text_, 0, 1);
     grid->addWidget(case_, 1, 0);
-    grid->addWidget(frame, 1, 1);
+    grid->addWidget(directionFrame_, 1, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(find_);
     buttons->addWidget(cancel_);
@@ -127,20 +164,17 @@ FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab goes the way the dialog reads: the text, the options, the buttons.
+    setTabOrderOf({text_, case_, directionButton(SearchDirection::Up),
+                   directionButton(SearchDirection::Down), find_, cancel_});
 
     // Load: no text yet, so nothing to find; the last direction.
     find_->setEnabled(false);
-    if (QAbstractButton *button = direction_->button(state_.FindDirection == 0 ? 0 : 1))
-        button->setChecked(true);
+    showDirection();
 
     connect(text_, &QLineEdit::textChanged, this,
             [this](const QString &text) { find_->setEnabled(!text.isEmpty()); });
-    connect(direction_, &QButtonGroup::idClicked, this,
-            [this](int index) { state_.FindDirection = index; });
-    connect(case_, &QCheckBox::toggled, this,
-            [this](bool ticked) { state_.FindMatchCase = ticked ? 1 : 0; });
     connect(find_, &QPushButton::clicked, this, &FindDialog::findClicked);
-    connect(cancel_, &QPushButton::clicked, this, &FindDialog::cancelClicked);
 }
 
 void FindDialog::findClicked()
@@ -149,14 +183,6 @@ void FindDialog::findClicked()
     if (search_)
         search_();
 }
-
-void FindDialog::cancelClicked()
-{
-    state_.FindText = text_->text();
-    state_.FindMatchCase = case_->isChecked() ? 1 : 0;
-    close();
-}
-
 
 FindController::FindController(SearchState &state, Prompts &prompts,
                                std::function<TextBox *()> activeEditor, QWidget *dialogParent)
@@ -191,7 +217,7 @@ void FindController::openFind()
     const QString selected = editor->SelText();
     dialog_->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
     state_.FreshFind = true;
-    if (state_.FindMatchCase != 0)
+    if (state_.FindMatchCase)
         dialog_->caseBox()->setChecked(true);
 
     dialog_->show();

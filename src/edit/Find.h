@@ -5,8 +5,10 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class Prompts;
+class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
 class QGroupBox;
@@ -15,14 +17,17 @@ class QLineEdit;
 class QPushButton;
 class TextBox;
 
+// Which way a search goes; the value is the index of its option button.
+enum class SearchDirection { Up = 0, Down = 1 };
+
 // The search state, kept for the whole run of the program and shared by
 // all document windows.
 struct SearchState {
-    QString FindText;          // the text last taken from the find dialog
-    int FindMatchCase = 0;     // 1: letter case must match
-    int FindDirection = 1;     // 1: down, 0: up
-    bool FreshFind = false;    // from Search > Find until the next search
-    int LastFindPosition = 0;  // the selection start right after the last search
+    QString FindText;                                 // the text last taken from a search dialog
+    bool FindMatchCase = false;                       // letter case must match
+    SearchDirection FindDirection = SearchDirection::Down;
+    bool FreshFind = false;                           // from Search > Find until the next search
+    int LastFindPosition = 0;                         // the selection start right after the last search
 };
 
 // Searches the editor's text for state.FindText from its caret, down or up,
@@ -31,28 +36,49 @@ struct SearchState {
 // selected. A null editor (no document open) is left alone.
 bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts);
 
-// The match-case box `chkCase` and the direction frame `Frame1` with its
-// option buttons `optDirection(0)` (up) and `optDirection(1)` (down), as
-// the find and replace dialogs both show them. Returns the frame.
-QGroupBox *createSearchOptions(QWidget *dialog, QCheckBox *&matchCase, QButtonGroup *&direction);
-
-// The find and replace dialogs: modeless, gone when closed, with the find
-// text box `Text1` under its label `Label1` "Fi&nd What:" and the Cancel
-// button `cmdcancel`, which Esc presses (it keeps the text typed so far).
+// The find and replace dialogs: modeless, gone when closed, on the
+// program's one search state. Both show the find text box `Text1` under its
+// label `Label1` "Fi&nd What:", the match-case box `chkCase`, the direction
+// frame `Frame1` with its option buttons `optDirection(0)` (up) and
+// `optDirection(1)` (down), and the Cancel button `cmdcancel`, which Esc
+// presses. Clicking the case box or a direction stores it in the state at
+// once; Cancel stores the find text and the case box and closes the dialog.
 class SearchDialog : public QDialog {
     Q_OBJECT
 
 public:
-    SearchDialog(const QString &name, const QString &caption, QWidget *parent);
+    SearchDialog(const QString &name, const QString &caption, SearchState &state, QWidget *parent);
+
     QLineEdit *findTextBox() const { return text_; }
+    QCheckBox *caseBox() const { return case_; }
     QPushButton *cancelButton() const { return cancel_; }
+    QAbstractButton *directionButton(SearchDirection direction) const;
+
+    // Shows the state's letter case and direction.
+    void showOptions();
+    // Only the direction (what the find dialog shows when it loads).
+    void showDirection();
+
+signals:
+    // A click has stored the case or the direction in the state.
+    void optionsWritten();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Cancel: the find text and the case box go to the state.
+    virtual void storeOnCancel();
+    // Tab moves through the controls in this order.
+    static void setTabOrderOf(std::initializer_list<QWidget *> controls);
 
+    SearchState &state_;
     QLabel *findLabel_;
     QLineEdit *text_;
+    QCheckBox *case_;
+    QGroupBox *directionFrame_;
     QPushButton *cancel_;
+
+private:
+    QButtonGroup *direction_;
 };
 
 // The modeless find dialog `frmFind`. It works on the search state it is
@@ -65,18 +91,13 @@ class FindDialog : public SearchDialog {
 public:
     FindDialog(SearchState &state, std::function<void()> search, QWidget *parent = nullptr);
 
-    QCheckBox *caseBox() const { return case_; }
     QPushButton *findButton() const { return find_; }
 
 private:
     void findClicked();
-    void cancelClicked();
 
-    SearchState &state_;
     std::function<void()> search_;
     QPushButton *find_;
-    QCheckBox *case_;
-    QButtonGroup *direction_;
 };
 
 // Search > Find and Search > Find Next of the document windows, on the

@@ -1,91 +1,27 @@
 #include "edit/Replace.h"
 
+#include "edit/ReplaceText.h"
 #include "edit/TextBox.h"
 #include "services/Prompts.h"
 
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 namespace {
 
 Qt::CaseSensitivity sensitivityOf(const SearchState &state)
 {
-    return state.FindMatchCase != 0 ? Qt::CaseSensitive : Qt::CaseInsensitive;
-}
-
-// The beginnings of the non-overlapping occurrences of find, left to right.
-// Case-insensitive matching folds each character in place, so every match
-// is exactly find.size() characters of the text.
-QList<qsizetype> occurrencesOf(const QString &text, const QString &find, Qt::CaseSensitivity cs)
-{
-    QList<qsizetype> at;
-    if (find.isEmpty())
-        return at;
-    for (qsizetype i = text.indexOf(find, 0, cs); i >= 0; i = text.indexOf(find, i + find.size(), cs))
-        at << i;
-    return at;
-}
-
-// The characters [from, to) of text with every match in that range replaced.
-QString rebuilt(const QString &text, qsizetype from, qsizetype to, const QList<qsizetype> &matches,
-                qsizetype findLength, const QString &replacement)
-{
-    QString result;
-    result.reserve(to - from + matches.size() * (replacement.size() - findLength));
-    qsizetype done = from;
-    for (qsizetype match : matches) {
-        result += QStringView(text).mid(done, match - done);
-        result += replacement;
-        done = match + findLength;
-    }
-    result += QStringView(text).mid(done, to - done);
-    return result;
-}
-
-// Where an offset of the old text lands in the new one: shifted by the
-// change in length of the matches before it, or just after the
-// replacement of a match it stood inside.
-qsizetype mappedPosition(qsizetype position, const QList<qsizetype> &matches, qsizetype findLength,
-                         qsizetype replacementLength)
-{
-    const qsizetype before =
-        std::upper_bound(matches.begin(), matches.end(), position - findLength) - matches.begin();
-    const qsizetype shift = before * (replacementLength - findLength);
-    if (before < matches.size() && matches[before] < position)
-        return matches[before] + shift + replacementLength;
-    return position + shift;
-}
-
-void tell(Prompts &prompts, const QString &text)
-{
-    MessageRequest request;
-    request.text = text;
-    request.title = QString::fromLatin1(kProgramTitle);
-    prompts.message(request);
+    return state.FindMatchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
 }
 
 } // namespace
-
-int replaceAllIn(QString &text, const QString &find, const QString &replacement,
-                 Qt::CaseSensitivity cs)
-{
-    const QList<qsizetype> matches = occurrencesOf(text, find, cs);
-    if (!matches.isEmpty())
-        text = rebuilt(text, 0, text.size(), matches, find.size(), replacement);
-    return int(matches.size());
-}
 
 bool ReplaceAndSearchActiveDocument(TextBox *editor, SearchState &state,
                                     const QString &replacement, Prompts &prompts)
@@ -98,7 +34,7 @@ bool ReplaceAndSearchActiveDocument(TextBox *editor, SearchState &state,
         const int start = editor->SelStart();
         editor->SetSelText(replacement); // the caret is now after the replacement
         replaced = true;
-        if (state.FindDirection == 1) {
+        if (state.FindDirection == SearchDirection::Down) {
             // Down: from the end of the replacement itself, so that neither
             // the new text nor an occurrence right after it is skipped.
             state.FreshFind = true;
@@ -124,7 +60,7 @@ int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
     const QString source = editor->text();
     const QList<qsizetype> matches = occurrencesOf(source, find, sensitivityOf(state));
     if (matches.isEmpty()) {
-        tell(prompts, QStringLiteral("Cannot find \"") + find + QLatin1Char('"'));
+        prompts.inform(QStringLiteral("Cannot find \"") + find + QLatin1Char('"'));
         return 0;
     }
 
@@ -133,19 +69,19 @@ int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
     const qsizetype first = matches.constFirst();
     const qsizetype end = matches.constLast() + find.size();
     const qsizetype caret =
-        mappedPosition(editor->SelStart(), matches, find.size(), replacement.size());
+        positionAfterReplacing(editor->SelStart(), matches, find.size(), replacement.size());
     editor->select(int(first), int(end - first));
-    editor->SetSelText(rebuilt(source, first, end, matches, find.size(), replacement));
+    editor->SetSelText(replacedRange(source, first, end, matches, find.size(), replacement));
     editor->SetSelStart(int(caret));
 
     const int count = int(matches.size());
-    tell(prompts, count == 1 ? QStringLiteral("Replaced 1 occurrence.")
+    prompts.inform(count == 1 ? QStringLiteral("Replaced 1 occurrence.")
                              : QStringLiteral("Replaced %1 occurrences.").arg(count));
     return count;
 }
 
 ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *parent)
-    : SearchDialog(QStringLiteral("frmReplace"), QStringLiteral("Replace"), parent), state_(state),
+    : SearchDialog(QStringLiteral("frmReplace"), QStringLiteral("Replace"), state, parent),
       actions_(std::move(actions)), knownFindText_(state.FindText)
 {
     auto *replaceLabel = new QLabel(QStringLiteral("Re&place With:"), this);
@@ -162,15 +98,13 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     replaceAll_ = new QPushButton(QStringLiteral("Replace &All"), this);
     replaceAll_->setObjectName(QStringLiteral("cmdReplaceAll"));
 
-    QGroupBox *frame = createSearchOptions(this, case_, direction_);
-
     auto *grid = new QGridLayout;
     grid->addWidget(findLabel_, 0, 0);
     grid->addWidget(text_, 0, 1);
     grid->addWidget(replaceLabel, 1, 0);
     grid->addWidget(replacement_, 1, 1);
     grid->addWidget(case_, 2, 0);
-    grid->addWidget(frame, 2, 1);
+    grid->addWidget(directionFrame_, 2, 1);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(findNext_);
     buttons->addWidget(replace_);
@@ -181,30 +115,23 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     layout->addLayout(grid);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    // Tab goes the way the dialog reads: the two texts, the options, the
+    // buttons.
+    setTabOrderOf({text_, replacement_, case_, directionButton(SearchDirection::Up),
+                   directionButton(SearchDirection::Down), findNext_, replace_, replaceAll_, cancel_});
 
     // Nothing to find yet; the last direction and case.
     for (QPushButton *button : {findNext_, replace_, replaceAll_})
         button->setEnabled(false);
-    case_->setChecked(state_.FindMatchCase != 0);
-    if (QAbstractButton *button = direction_->button(state_.FindDirection == 0 ? 0 : 1))
-        button->setChecked(true);
+    showOptions();
 
     connect(text_, &QLineEdit::textChanged, this, [this](const QString &text) {
         for (QPushButton *button : {findNext_, replace_, replaceAll_})
             button->setEnabled(!text.isEmpty());
     });
-    connect(direction_, &QButtonGroup::idClicked, this, [this](int index) {
-        state_.FindDirection = index;
-        emit optionsWritten();
-    });
-    connect(case_, &QCheckBox::toggled, this, [this](bool ticked) {
-        state_.FindMatchCase = ticked ? 1 : 0;
-        emit optionsWritten();
-    });
     connect(findNext_, &QPushButton::clicked, this, [this] { run(actions_.findNext); });
     connect(replace_, &QPushButton::clicked, this, [this] { run(actions_.replace); });
     connect(replaceAll_, &QPushButton::clicked, this, [this] { run(actions_.replaceAll); });
-    connect(cancel_, &QPushButton::clicked, this, &ReplaceDialog::cancelClicked);
 }
 
 void ReplaceDialog::showState()
@@ -213,9 +140,7 @@ void ReplaceDialog::showState()
         knownFindText_ = state_.FindText;
         text_->setText(state_.FindText);
     }
-    case_->setChecked(state_.FindMatchCase != 0);
-    if (QAbstractButton *button = direction_->button(state_.FindDirection == 0 ? 0 : 1))
-        button->setChecked(true);
+    showOptions();
 }
 
 void ReplaceDialog::takeFindText()
@@ -232,11 +157,10 @@ void ReplaceDialog::run(const std::function<void()> &action)
         action();
 }
 
-void ReplaceDialog::cancelClicked()
+void ReplaceDialog::storeOnCancel()
 {
     takeFindText();
-    state_.FindMatchCase = case_->isChecked() ? 1 : 0;
-    close();
+    state_.FindMatchCase = case_->isChecked();
 }
 
 bool ReplaceDialog::event(QEvent *event)
@@ -334,12 +258,6 @@ void ReplaceController::showFindTextInFindDialog()
 
 void ReplaceController::showOptionsInFindDialog()
 {
-    FindDialog *find = openFindDialog();
-    if (!find)
-        return;
-    find->caseBox()->setChecked(state_.FindMatchCase != 0);
-    const QString direction =
-        QStringLiteral("optDirection(%1)").arg(state_.FindDirection == 0 ? 0 : 1);
-    if (auto *button = find->findChild<QRadioButton *>(direction))
-        button->setChecked(true);
+    if (FindDialog *find = openFindDialog())
+        find->showOptions();
 }

@@ -9,19 +9,9 @@
 #include <functional>
 
 class Prompts;
-class QButtonGroup;
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class TextBox;
-
-// Replaces every occurrence of find in text, left to right and without
-// overlapping, and returns how many were replaced. Letter case is compared
-// on the text itself (no upper-cased copy), so characters whose upper case
-// has another length keep their positions. An empty find text replaces
-// nothing.
-int replaceAllIn(QString &text, const QString &find, const QString &replacement,
-                 Qt::CaseSensitivity cs);
 
 // Replace: when the editor's selection is state.FindText (letter case as
 // state.FindMatchCase says), it becomes replacement as one undo step; then
@@ -59,7 +49,6 @@ public:
     ReplaceDialog(SearchState &state, Actions actions, QWidget *parent = nullptr);
 
     QLineEdit *replacementBox() const { return replacement_; }
-    QCheckBox *caseBox() const { return case_; }
     QPushButton *findNextButton() const { return findNext_; }
     QPushButton *replaceButton() const { return replace_; }
     QPushButton *replaceAllButton() const { return replaceAll_; }
@@ -72,26 +61,21 @@ public:
 signals:
     // A button has stored the find text in the state.
     void findTextWritten();
-    // A click has stored the case or the direction in the state.
-    void optionsWritten();
 
 protected:
     bool event(QEvent *event) override;
+    void storeOnCancel() override;
 
 private:
     void takeFindText();
     void run(const std::function<void()> &action);
-    void cancelClicked();
 
-    SearchState &state_;
     Actions actions_;
     QString knownFindText_; // the state's find text as this dialog last saw it
     QLineEdit *replacement_;
     QPushButton *findNext_;
     QPushButton *replace_;
     QPushButton *replaceAll_;
-    QCheckBox *case_;
-    QButtonGroup *direction_;
 };
 
 // Search > Replace of the document windows, on the program's one search

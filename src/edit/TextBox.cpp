@@ -1,5 +1,7 @@
 #include "edit/TextBox.h"
 
+#include "edit/CaseBlindSearch.h"
+
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
 #include <Qsci/qscilexerhtml.h>
@@ -111,6 +113,10 @@ TextBox::TextBox(QWidget *parent)
     lexer->setDefaultFont(fixed);
     lexer->setFont(fixed, -1);
     sci_->setLexer(lexer);
+    // Only what is drawn is styled at once, a little at a time; the rest
+    // of the text up to what is shown follows in the background, so a jump
+    // to the end of a long page draws at once.
+    send(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE);
     sci_->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     sci_->setMarginType(0, QsciScintilla::NumberMargin);
     sci_->setMarginsFont(fixed);
@@ -279,65 +285,6 @@ void TextBox::replaceBytes(long from, long to, const QByteArray &utf8)
     announceChange();
 }
 
-namespace {
-
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c + ('a' - 'A')) : c;
-}
-
-// Letters outside ASCII that fold onto ASCII ones: long s, Kelvin sign,
-// dotted and dotless i. Where one stands, the byte scan cannot decide.
-bool foldsOntoAscii(const char *p, const char *end)
-{
-    const auto b0 = uchar(p[0]);
-    if ((b0 == 0xC4 || b0 == 0xC5) && p + 1 < end) {
-        const auto b1 = uchar(p[1]);
-        return (b0 == 0xC5 && b1 == 0xBF) || (b0 == 0xC4 && (b1 == 0xB0 || b1 == 0xB1));
-    }
-    return b0 == 0xE2 && p + 2 < end && uchar(p[1]) == 0x84 && uchar(p[2]) == 0xAA;
-}
-
-enum : qsizetype { kUndecided = -2 };
-
-// The case-blind search of an ASCII pattern over UTF-8 bytes: UTF-8
-// continuation bytes never equal an ASCII byte. kUndecided when a letter
-// that folds onto ASCII stands in the way.
-qsizetype scanWithoutCase(QByteArrayView buffer, const QByteArray &folded, qsizetype origin, bool down)
-{
-    const char *data = buffer.data();
-    const char *end = data + buffer.size();
-    const qsizetype size = folded.size();
-    const char first = folded.at(0);
-    const qsizetype lastStart = buffer.size() - size;
-    auto matchesAt = [&](qsizetype i) {
-        for (qsizetype j = 1; j < size; ++j)
-            if (asciiLower(data[i + j]) != folded.at(j))
-                return false;
-        return true;
-    };
-    if (down) {
-        for (qsizetype i = origin; i < buffer.size(); ++i) {
-            const char c = data[i];
-            if (uchar(c) >= 0xC4 && foldsOntoAscii(data + i, end))
-                return kUndecided;
-            if (i <= lastStart && asciiLower(c) == first && matchesAt(i))
-                return i;
-        }
-        return -1;
-    }
-    for (qsizetype i = qMin(origin + size - 1, buffer.size() - 1); i >= 0; --i) {
-        const char c = data[i];
-        if (uchar(c) >= 0xC4 && foldsOntoAscii(data + i, end))
-            return kUndecided;
-        if (i <= qMin(origin, lastStart) && asciiLower(c) == first && matchesAt(i))
-            return i;
-    }
-    return -1;
-}
-
-} // namespace
-
 int TextBox::find(const QString &pattern, int from, bool down, Qt::CaseSensitivity cs) const
 {
     if (pattern.isEmpty() || (down ? from > length() : from < 0))
@@ -351,16 +298,14 @@ int TextBox::find(const QString &pattern, int from, bool down, Qt::CaseSensitivi
     if (down && toChars(origin) < from)
         origin = send(QsciScintillaBase::SCI_POSITIONAFTER, origin);
 
-    qsizetype at = kUndecided;
+    qsizetype at = kCaseBlindUndecided;
     if (cs == Qt::CaseSensitive) {
         at = down ? buffer.indexOf(QByteArrayView(needle), origin)
                   : buffer.lastIndexOf(QByteArrayView(needle), origin);
-    } else if (std::all_of(needle.begin(), needle.end(), [](char c) { return uchar(c) < 0x80; })) {
-        QByteArray folded = needle;
-        std::transform(folded.begin(), folded.end(), folded.begin(), asciiLower);
-        at = scanWithoutCase(buffer, folded, origin, down);
+    } else if (const QByteArray folded = caseBlindPattern(needle); !folded.isEmpty()) {
+        at = findWithoutCase(buffer, folded, origin, down);
     }
-    if (at == kUndecided) {
+    if (at == kCaseBlindUndecided) {
         const QString text = this->text();
         return int(down ? text.indexOf(pattern, from, cs) : text.lastIndexOf(pattern, from, cs));
     }
@@ -391,6 +336,16 @@ void TextBox::releaseKeys(const QList<QKeySequence> &keys)
         if (command->alternateKey() != 0 && codes.contains(command->alternateKey()))
             command->setAlternateKey(0);
     }
+}
+
+void TextBox::setSavePoint()
+{
+    send(QsciScintillaBase::SCI_SETSAVEPOINT);
+}
+
+bool TextBox::isModifiedSinceSavePoint() const
+{
+    return send(QsciScintillaBase::SCI_GETMODIFY) != 0;
 }
 
 bool TextBox::canUndo() const { return sci_->isUndoAvailable(); }

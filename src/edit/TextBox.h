@@ -62,6 +62,11 @@ public:
     // Keys that belong to menu commands: the editor stops claiming them.
     void releaseKeys(const QList<QKeySequence> &keys);
 
+    // The save point: the text as it stands is the one last read or
+    // written. Undo and redo move back to it and away again.
+    void setSavePoint();
+    bool isModifiedSinceSavePoint() const;
+
     bool canUndo() const;
     bool canRedo() const;
     void undo();

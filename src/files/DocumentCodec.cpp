@@ -7,20 +7,14 @@ namespace {
 
 const char kBom[] = "\xEF\xBB\xBF";
 
-bool isValidUtf8(const QByteArray &bytes, QString &text)
-{
-    if (!QByteArrayView(bytes).isValidUtf8())
-        return false;
-    // A byte-order mark after the one already taken off is text: keep it.
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    text = decoder.decode(bytes);
-    return !decoder.hasError();
-}
-
 // windows-1252 when it gives every byte back unchanged, else Latin-1,
 // which always does.
-DecodedText decodeEightBit(const QByteArray &bytes)
+struct EightBit {
+    QString text;
+    TextEncoding encoding;
+};
+
+EightBit decodeEightBit(const QByteArray &bytes)
 {
     QStringDecoder decoder("windows-1252");
     if (decoder.isValid()) {
@@ -37,18 +31,6 @@ DecodedText decodeEightBit(const QByteArray &bytes)
 
 } // namespace
 
-DecodedText decodeDocument(const QByteArray &bytes)
-{
-    QString text;
-    if (bytes.startsWith(kBom)) {
-        if (isValidUtf8(bytes.mid(3), text))
-            return {text, TextEncoding::Utf8Bom};
-    } else if (isValidUtf8(bytes, text)) {
-        return {text, TextEncoding::Utf8};
-    }
-    return decodeEightBit(bytes);
-}
-
 DecodedBytes decodeDocumentToUtf8(const QByteArray &bytes)
 {
     // Valid UTF-8 is taken as it is, without a round trip through UTF-16.
@@ -59,8 +41,25 @@ DecodedBytes decodeDocumentToUtf8(const QByteArray &bytes)
     } else if (QByteArrayView(bytes).isValidUtf8()) {
         return {bytes, TextEncoding::Utf8};
     }
-    const DecodedText decoded = decodeEightBit(bytes);
+    const EightBit decoded = decodeEightBit(bytes);
     return {decoded.text.toUtf8(), decoded.encoding};
+}
+
+QByteArray encodeDocumentUtf8(const QByteArray &utf8, TextEncoding &encoding)
+{
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return utf8;
+    case TextEncoding::Utf8Bom:
+        return QByteArray(kBom) + utf8;
+    case TextEncoding::Windows1252:
+    case TextEncoding::Latin1:
+        break;
+    }
+    // A leading U+FEFF is the document's own character here, not a mark.
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return encodeDocument(decoder.decode(utf8), encoding);
 }
 
 QByteArray encodeDocument(const QString &text, TextEncoding &encoding)
@@ -107,10 +106,7 @@ QString encodingName(TextEncoding encoding)
 }
 
 
-namespace {
-// The first line break of a run of UTF-16 or UTF-8 code units.
-template <class Text>
-QString firstLineBreak(const Text &text)
+QString detectLineBreakInUtf8(QByteArrayView text)
 {
     for (qsizetype i = 0; i < text.size(); ++i) {
         if (text[i] == '\n')
@@ -120,20 +116,4 @@ QString firstLineBreak(const Text &text)
                                                                 : QStringLiteral("\r");
     }
     return QStringLiteral("\r\n");
-}
-} // namespace
-
-QString detectLineBreak(const QString &text)
-{
-    return firstLineBreak(text);
-}
-
-QString detectLineBreakInUtf8(QByteArrayView utf8)
-{
-    return firstLineBreak(utf8);
-}
-
-bool endsWithLineBreak(const QString &text)
-{
-    return text.endsWith(QLatin1Char('\n')) || text.endsWith(QLatin1Char('\r'));
 }

@@ -10,14 +10,7 @@
 // text back the same way.
 enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Latin1 };
 
-struct DecodedText {
-    QString text;
-    TextEncoding encoding = TextEncoding::Utf8;
-};
-
-DecodedText decodeDocument(const QByteArray &bytes);
-
-// The same decision, with the text given as UTF-8 (what the editor holds).
+// The text as UTF-8 (what the editor holds) and how the bytes gave it.
 struct DecodedBytes {
     QByteArray utf8;
     TextEncoding encoding = TextEncoding::Utf8;
@@ -28,11 +21,12 @@ DecodedBytes decodeDocumentToUtf8(const QByteArray &bytes);
 // text, the text is encoded as UTF-8 instead and `encoding` says so, so no
 // character is ever replaced.
 QByteArray encodeDocument(const QString &text, TextEncoding &encoding);
+// The same from the text as UTF-8: the bytes of the file it makes, so that
+// decodeDocumentToUtf8 and this give every file back byte for byte.
+QByteArray encodeDocumentUtf8(const QByteArray &utf8, TextEncoding &encoding);
 
 QString encodingName(TextEncoding encoding);
 
 // The first line break of the text ("\r\n", "\n" or "\r"), or CR LF when the
 // text has none.
-QString detectLineBreak(const QString &text);
 QString detectLineBreakInUtf8(QByteArrayView utf8);
-bool endsWithLineBreak(const QString &text);

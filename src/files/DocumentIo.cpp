@@ -53,7 +53,7 @@ ReadResult readDocumentFile(const QString &path)
     return result;
 }
 
-QString writeFileAtomically(const QString &path, const QByteArray &bytes)
+QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAccess access)
 {
     const QFileInfo info(path);
     if (info.isDir())
@@ -69,6 +69,14 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes)
     // Unbuffered: the bytes go to the system at once, not through a copy.
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
+    // The temporary file is still empty: no byte is written before only
+    // its owner may read it.
+    if (access == FileAccess::OwnerOnly
+        && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        const QString error = file.errorString();
+        file.cancelWriting();
+        return error;
+    }
     errno = 0;
     if (file.write(bytes) != bytes.size()) {
         // A write that stops part way (the disk filled up) comes back short

@@ -14,11 +14,16 @@ struct ReadResult {
 
 ReadResult readDocumentFile(const QString &path);
 
+// Who may read a file written anew: as the system's defaults say (an
+// existing file keeps its own permissions), or its owner alone (0600).
+enum class FileAccess { Default, OwnerOnly };
+
 // Writes the bytes to the path through a temporary file beside it that then
 // replaces the target, so a failed write leaves the old file as it was.
 // A file without write permission is not replaced. Returns the system's
 // description of the error, or an empty text on success.
-QString writeFileAtomically(const QString &path, const QByteArray &bytes);
+QString writeFileAtomically(const QString &path, const QByteArray &bytes,
+                            FileAccess access = FileAccess::Default);
 
 // The size of the file in bytes, or -1 when it cannot be measured.
 qint64 fileLength(const QString &path);

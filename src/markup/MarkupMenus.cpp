@@ -131,23 +131,13 @@ const MarkupEntry kTable[] = {
 };
 // clang-format on
 
-QString withLineBreak(const char *text, const QString &lineBreak)
-{
-    QString result = QString::fromLatin1(text);
-    if (lineBreak != QLatin1String("\r\n"))
-        result.replace(QLatin1String("\r\n"), lineBreak);
-    return result;
-}
-
 void run(const MarkupEntry &entry, MarkupCommands &commands)
 {
     switch (entry.kind) {
     case MarkupKind::Wrap:
-    case MarkupKind::Before: {
-        const QString lineBreak = commands.lineBreak();
-        commands.insert(entry.openingText(lineBreak), entry.closingText(lineBreak));
+    case MarkupKind::Before:
+        commands.insert(entry.openingText(), entry.closingText());
         break;
-    }
     case MarkupKind::OpensWizard:
         commands.openWizard(QString::fromLatin1(entry.form));
         break;
@@ -168,16 +158,6 @@ void run(const MarkupEntry &entry, MarkupCommands &commands)
 
 } // namespace
 
-QString MarkupEntry::openingText(const QString &lineBreak) const
-{
-    return withLineBreak(opening, lineBreak);
-}
-
-QString MarkupEntry::closingText(const QString &lineBreak) const
-{
-    return withLineBreak(closing, lineBreak);
-}
-
 QKeySequence MarkupEntry::keySequence() const
 {
     return QKeySequence(QString::fromLatin1(shortcut), QKeySequence::PortableText);
@@ -187,14 +167,6 @@ const QList<MarkupEntry> &markupEntries()
 {
     static const QList<MarkupEntry> entries(std::begin(kTable), std::end(kTable));
     return entries;
-}
-
-const MarkupEntry *findMarkupEntry(const QString &objectName)
-{
-    for (const MarkupEntry &entry : markupEntries())
-        if (objectName == QLatin1String(entry.objectName))
-            return &entry;
-    return nullptr;
 }
 
 QList<QMenu *> buildMarkupMenus(QWidget *owner, MarkupCommands &commands)
@@ -234,13 +206,4 @@ QList<QMenu *> buildMarkupMenus(QWidget *owner, MarkupCommands &commands)
         }
     }
     return topLevel;
-}
-
-QList<QKeySequence> markupShortcuts()
-{
-    QList<QKeySequence> keys;
-    for (const MarkupEntry &entry : markupEntries())
-        if (entry.shortcut && *entry.shortcut)
-            keys << entry.keySequence();
-    return keys;
 }

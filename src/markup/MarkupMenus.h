@@ -27,24 +27,22 @@ struct MarkupEntry {
     const char *caption;  // "&" marks the access key
     const char *shortcut; // portable key text such as "Ctrl+F", or empty
     MarkupKind kind;
-    // A "\r\n" in these two stands for the document's line break.
+    // Markup is written with CR LF; InsertMarkup gives it the document's
+    // own line break.
     const char *opening;
     const char *closing;
     const char *form;   // OpensWizard, OpensToolbox: the dialog's form name
     const char *parent; // objectName of the holding menu; null for the six menus
     const char *message = nullptr; // Message: the text shown
 
-    // The texts to insert into a document whose line break is lineBreak.
-    QString openingText(const QString &lineBreak = QStringLiteral("\r\n")) const;
-    QString closingText(const QString &lineBreak = QStringLiteral("\r\n")) const;
+    QString openingText() const { return QString::fromLatin1(opening); }
+    QString closingText() const { return QString::fromLatin1(closing); }
     QKeySequence keySequence() const;
 };
 
 // Every row, in menu order; the six top-level menus are the rows without a
 // parent.
 const QList<MarkupEntry> &markupEntries();
-// The row with this object name, or null.
-const MarkupEntry *findMarkupEntry(const QString &objectName);
 
 // What the markup menus need from the document window that shows them.
 class MarkupCommands {
@@ -53,8 +51,6 @@ public:
 
     // Inserts through InsertMarkup into the active document.
     virtual void insert(const QString &opening, const QString &closing) = 0;
-    // The line break written into markup that spans lines.
-    virtual QString lineBreak() const { return QStringLiteral("\r\n"); }
     // Whether the wizard dialog with this form name exists; items of the
     // others are present but disabled.
     virtual bool hasWizard(const QString &formName) const = 0;
@@ -72,6 +68,3 @@ public:
 // QMenu and on its menuAction). Items call commands when triggered, so
 // commands must outlive the menus.
 QList<QMenu *> buildMarkupMenus(QWidget *owner, MarkupCommands &commands);
-
-// Every shortcut the markup menus use, for releasing them from the editor.
-QList<QKeySequence> markupShortcuts();

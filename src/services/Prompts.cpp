@@ -16,3 +16,14 @@ void Prompts::warn(const QString &text)
     request.icon = MessageIcon::Exclamation;
     message(request);
 }
+
+MessageAnswer Prompts::ask(const QString &text, MessageButtons buttons, MessageAnswer defaultAnswer)
+{
+    MessageRequest request;
+    request.text = text;
+    request.title = QString::fromLatin1(kProgramTitle);
+    request.buttons = buttons;
+    request.icon = MessageIcon::Exclamation;
+    request.defaultAnswer = defaultAnswer;
+    return message(request);
+}

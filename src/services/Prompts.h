@@ -21,7 +21,6 @@ struct FileDialogRequest {
     int filterIndex = 0;      // 0-based
     QString fileName;         // initial name or path
     QString defaultSuffix;    // appended to a typed name without suffix
-    bool confirmOverwrite = true;
 };
 
 enum class MessageButtons { Ok, YesNo, YesNoCancel };
@@ -62,6 +61,11 @@ public:
     void inform(const QString &text);
     // The system's error description with the exclamation icon.
     void warn(const QString &text);
+    // A question with the buttons Yes and No, or Yes, No and Cancel, the
+    // exclamation icon and the program's title; Enter gives defaultAnswer.
+    // A question closed without an answer gives Cancel.
+    MessageAnswer ask(const QString &text, MessageButtons buttons = MessageButtons::YesNo,
+                      MessageAnswer defaultAnswer = MessageAnswer::Yes);
 };
 
 // The title of every message box.

@@ -24,8 +24,6 @@ std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
     }
     if (!request.defaultSuffix.isEmpty())
         dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.confirmOverwrite)
-        dialog.setOption(QFileDialog::DontConfirmOverwrite);
     if (!request.fileName.isEmpty()) {
         const QFileInfo info(request.fileName);
         if (info.isAbsolute())
@@ -62,11 +60,15 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
     case MessageAnswer::Cancel: box.setDefaultButton(QMessageBox::Cancel); break;
     default: box.setDefaultButton(QMessageBox::Yes); break;
     }
-    switch (box.exec()) {
-    case QMessageBox::Yes: return MessageAnswer::Yes;
-    case QMessageBox::No: return MessageAnswer::No;
-    default: return MessageAnswer::Cancel;
-    }
+    box.exec();
+    // A box closed without a button (the program ends while it shows)
+    // counts as cancelled, whatever its escape button is.
+    QAbstractButton *clicked = box.clickedButton();
+    if (clicked == box.button(QMessageBox::Yes))
+        return MessageAnswer::Yes;
+    if (clicked == box.button(QMessageBox::No))
+        return MessageAnswer::No;
+    return MessageAnswer::Cancel;
 }
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)

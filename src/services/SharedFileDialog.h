@@ -23,7 +23,6 @@ public:
     int filterIndex() const { return filterIndex_; }
     QString title() const { return title_; }
     QString fileName() const { return fileName_; }
-    QString defaultExtension() const { return defaultExt_; }
 
     // Show as open or save dialog. On a choice the file name becomes the
     // chosen full path and true is returned; a cancel returns false.

@@ -5,6 +5,7 @@
 #include "app/SystemQuitWatcher.h"
 #include "edit/TextBox.h"
 #include "support/FrameFixture.h"
+#include "support/PrivateFile.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -64,6 +65,25 @@ private slots:
         f.prompts.answerMessage(MessageAnswer::No);
         f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(copies().isEmpty());
+    }
+
+    void copiesAreTheOwnersAlone()
+    {
+        // A folder left readable by an earlier run is closed too.
+        QVERIFY(QDir().mkpath(CrashRecovery::defaultFolder()));
+        QFile::setPermissions(CrashRecovery::defaultFolder(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        FrameFixture f;
+        f.type(QStringLiteral("secret"));
+        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 5000);
+        QCOMPARE(permissionBits(CrashRecovery::defaultFolder()), 0700);
+        const QString copy = CrashRecovery::defaultFolder() + QLatin1Char('/') + copies().constFirst();
+        QCOMPARE(permissionBits(copy), 0600);
+        // Written again, it stays so.
+        f.type(QStringLiteral(" more"));
+        f.frame->recovery().writeAll();
+        QCOMPARE(permissionBits(copy), 0600);
     }
 
     void copiesOfTheLiveRunAreNotOffered()
@@ -141,7 +161,7 @@ private slots:
         prompts.answerMessage(MessageAnswer::No);
         StartUp startUp(prompts, 0);
         FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(frame->table().openWindows().size(), size_t(1));
+        QCOMPARE(frame->openDocuments().size(), size_t(1));
         QVERIFY(copies().isEmpty());
         prompts.allowUnscriptedMessages = true;
     }

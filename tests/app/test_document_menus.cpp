@@ -148,7 +148,8 @@ private slots:
         f.editor()->select(0, 2);
         f.choose(QStringLiteral("mnuSFind"));
         QCOMPARE(f.frame->find().dialog()->findTextBox()->text(), QStringLiteral("ba"));
-        QCOMPARE(f.frame->searchState().FindDirection, 1);
+        // The frame's Load set the direction down.
+        QVERIFY(f.frame->find().dialog()->directionButton(SearchDirection::Down)->isChecked());
     }
 
     void replaceAllThroughCtrlRIsOneUndoStep()
@@ -171,10 +172,10 @@ private slots:
     void searchAndEditWithoutADocumentDoNothing()
     {
         FrameFixture f;
-        f.frame->searchState().FindText = QStringLiteral("x");
         f.choose(QStringLiteral("mnuSFind"));
         FindDialog *dialog = f.frame->find().dialog();
         QVERIFY(dialog);
+        QTest::keyClicks(dialog->findTextBox(), QStringLiteral("x"));
         f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(!f.frame->ActiveEditor());
         QTest::mouseClick(dialog->findButton(), Qt::LeftButton);

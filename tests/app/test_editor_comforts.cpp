@@ -1,19 +1,126 @@
+#include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
+#include "app/RecentFiles.h"
 #include "app/StartUp.h"
 #include "app/StatusLine.h"
 #include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "services/ExternalPrograms.h"
+#include "services/Workspace.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QSignalSpy>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+// In the child process: every window that shows is reported on stdout as
+// "shown <object name>"; with TAVELO_CHILD_TYPES set, the text is typed
+// into the first document once the frame shows, then "typed" is reported.
+class WindowReporter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Show && widget && widget->isWindow()) {
+            report("shown " + widget->objectName().toUtf8());
+            if (widget->isModal())
+                report("modal " + widget->windowTitle().toUtf8());
+            const QString text = qEnvironmentVariable("TAVELO_CHILD_TYPES");
+            if (widget->objectName() == QLatin1String("frmMDI") && !text.isEmpty() && !typed_) {
+                typed_ = true;
+                QPointer<QWidget> frame(widget);
+                QTimer::singleShot(0, this, [frame, text] {
+                    auto *workspace = dynamic_cast<Workspace *>(frame.data());
+                    TextBox *box = workspace ? workspace->ActiveEditor() : nullptr;
+                    if (!box)
+                        return;
+                    QTest::keyClicks(box->inputWidget(), text);
+                    report("typed");
+                });
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    static void report(const QByteArray &line)
+    {
+        std::fputs((line + '\n').constData(), stdout);
+        std::fflush(stdout);
+    }
+    bool typed_ = false;
+};
+
+void reportWindowsInTheChild()
+{
+    if (qEnvironmentVariableIsSet("TAVELO_REPORT_WINDOWS"))
+        qApp->installEventFilter(new WindowReporter(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(reportWindowsInTheChild)
+
+// The program started as main starts it, in a child process of this test.
+struct ChildProgram {
+    explicit ChildProgram(const QStringList &arguments, const QString &typed = QString())
+    {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("TAVELO_REPORT_WINDOWS"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        if (!typed.isEmpty())
+            env.insert(QStringLiteral("TAVELO_CHILD_TYPES"), typed);
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(QCoreApplication::applicationFilePath(),
+                      QStringList{QStringLiteral("--run-tavelo")} + arguments);
+    }
+    ~ChildProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // Reads the child's lines until this one comes.
+    bool waitForLine(const QByteArray &wanted)
+    {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 30000) {
+            while (process.canReadLine())
+                if (process.readLine().trimmed() == wanted)
+                    return true;
+            if (process.state() == QProcess::NotRunning)
+                return false;
+            process.waitForReadyRead(1000);
+        }
+        return false;
+    }
+
+    QProcess process;
+};
+
+} // namespace
 
 // What users of a modern editor expect around the classic commands: undo,
 // the usual file keys, the status bar and the command line.
@@ -80,7 +187,7 @@ private slots:
     {
         FrameFixture f;
         f.open(f.writeFile(QStringLiteral("s.htm"), "\xEF\xBB\xBF<p>\n\xC3\xA9t\xC3\xA9\n"));
-        StatusLine *status = f.frame->statusLine();
+        StatusLine *status = f.statusLine();
         QCOMPARE(status->encodingText(), QStringLiteral("UTF-8 with BOM"));
         QCOMPARE(status->lineBreakText(), QStringLiteral("LF"));
         f.editor()->SetSelStart(6);
@@ -92,6 +199,7 @@ private slots:
 
     void commandLineOpensFilesAndSkipsTheQuestion()
     {
+        QFile::remove(AppPaths::settingsFile());
         QTemporaryDir dir;
         auto make = [&dir](const char *name, const QByteArray &bytes) {
             QFile file(dir.filePath(QLatin1String(name)));
@@ -101,46 +209,137 @@ private slots:
         };
         const QString a = make("a.htm", "<p>a");
         const QString b = make("b.htm", QByteArray(70000, 'b')); // no size limit here
-        const QString missing = dir.filePath(QStringLiteral("missing.htm"));
+        const QString missing = dir.filePath(QStringLiteral("new.htm"));
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        QVERIFY(QDir().mkpath(folder));
         FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
-        startUp.startWithFiles({a, missing, b});
+        startUp.startWithFiles({a, missing, folder, b});
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible());
         QVERIFY(!startUp.question()->isVisible());
         QStringList captions;
-        for (DocumentWindow *window : frame->table().openWindows())
+        for (DocumentWindow *window : frame->openDocuments())
             captions << window->caption();
-        QCOMPARE(captions, (QStringList{a, b}));
-        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + missing});
+        // A name that does not exist yet is a new, empty document for it.
+        QCOMPARE(captions, (QStringList{a, missing, b}));
+        // What cannot be read is named, with the reason.
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + folder
+                                                     + QStringLiteral("\r\n")
+                                                     + QString::fromLocal8Bit(std::strerror(EISDIR))});
+        // The files read join the recent list, and every window shows it.
+        for (DocumentWindow *window : frame->openDocuments()) {
+            QCOMPARE(window->recentEntries()->caption(1), b);
+            QCOMPARE(window->recentEntries()->caption(2), a);
+            QVERIFY(window->recentEntries()->item(1)->isVisible());
+        }
+        // The new document is written on its first save, without a dialog.
+        DocumentWindow *fresh = frame->openDocuments().at(1);
+        QVERIFY(!fresh->isModified());
+        frame->activate(fresh);
+        frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(frame));
+        QTest::keyClicks(fresh->Text1()->inputWidget(), QStringLiteral("<p>new"));
+        QTest::keyClick(fresh->Text1()->inputWidget(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(FrameFixture::readFile(missing), QByteArray("<p>new\r\n"));
+        QVERIFY(prompts.fileRequests.isEmpty());
         prompts.allowUnscriptedMessages = true;
+    }
+
+    void theStartWindowStaysWhenNothingOpened()
+    {
+        QTemporaryDir dir;
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.startWithFiles({dir.path()});
+        QStringList captions;
+        for (DocumentWindow *window : startUp.frame()->openDocuments())
+            captions << window->caption();
+        QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
+        QCOMPARE(prompts.messageTexts().size(), 1);
+        QVERIFY(prompts.lastMessage().startsWith(QStringLiteral("Can't open file: ") + dir.path()));
+        prompts.allowUnscriptedMessages = true;
+    }
+
+    // The program itself (runTavelo, as main runs it) in a child process,
+    // told by the system to end.
+    void theProgramEndsWhenTheSystemAsks_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<bool>("programsChosen");
+        QTest::addColumn<QByteArray>("readyLine");
+        QTest::newRow("start question shown") << false << true << QByteArray("shown Quest1frm");
+        QTest::newRow("file open") << true << true << QByteArray("shown frmMDI");
+        // The first start asks for the browser in a modal file dialog.
+        QTest::newRow("modal dialog shown") << true << false << QByteArray("modal Select Browser");
     }
 
     void theProgramEndsWhenTheSystemAsks()
     {
-        const QString binary = qEnvironmentVariable("TAVELO_BINARY");
-        if (binary.isEmpty())
-            QSKIP("TAVELO_BINARY is not set (run through ctest)");
+        QFETCH(bool, withFile);
+        QFETCH(bool, programsChosen);
+        QFETCH(QByteArray, readyLine);
+        FrameFixture::keepProgramsFromAsking();
+        if (!programsChosen)
+            QVERIFY(QFile::remove(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)));
+        QTemporaryDir dir;
+        QStringList arguments;
+        if (withFile) {
+            const QString page = dir.filePath(QStringLiteral("page.htm"));
+            QFile file(page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<p>");
+            arguments << page;
+        }
+        ChildProgram tavelo(arguments);
+        QVERIFY2(tavelo.waitForLine(readyLine), "the program did not get ready");
+        // The start question refuses to close; the program ends all the same,
+        // at once.
+        QElapsedTimer clock;
+        clock.start();
+        tavelo.process.terminate(); // SIGTERM
+        QVERIFY(tavelo.process.waitForFinished(10000));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(tavelo.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(tavelo.process.exitCode(), 0);
+        // A dialog cut short chose nothing.
+        if (!programsChosen)
+            QVERIFY(!QFile::exists(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)));
+        FrameFixture::keepProgramsFromAsking();
+    }
+
+    void typedTextSurvivesTheSystemsEnd()
+    {
+        QDir(CrashRecovery::defaultFolder()).removeRecursively();
         FrameFixture::keepProgramsFromAsking();
         QTemporaryDir dir;
         const QString page = dir.filePath(QStringLiteral("page.htm"));
-        QFile file(page);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("<p>");
-        file.close();
-        QProcess tavelo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        tavelo.setProcessEnvironment(env);
-        tavelo.start(binary, {page});
-        QVERIFY(tavelo.waitForStarted());
-        QTest::qWait(1500);
-        QCOMPARE(tavelo.state(), QProcess::Running);
-        tavelo.terminate(); // SIGTERM
-        QVERIFY(tavelo.waitForFinished(10000));
-        QCOMPARE(tavelo.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(tavelo.exitCode(), 0);
+        {
+            QFile file(page);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<p>saved\r\n");
+        }
+        ChildProgram tavelo({page}, QStringLiteral("typed at the end "));
+        QVERIFY2(tavelo.waitForLine("typed"), "the program did not take the typing");
+        // Ended before the copy's own moment came: the end writes it.
+        tavelo.process.terminate();
+        QVERIFY(tavelo.process.waitForFinished(10000));
+        QCOMPARE(tavelo.process.exitCode(), 0);
+        QCOMPARE(FrameFixture::readFile(page), QByteArray("<p>saved\r\n"));
+
+        ScriptedPrompts prompts;
+        prompts.answerMessage(MessageAnswer::Yes);
+        StartUp startUp(prompts, 0);
+        FrameWindow *frame = startUp.enableFrame();
+        QCOMPARE(prompts.messageTexts(),
+                 QStringList{QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")});
+        DocumentWindow *restored = frame->activeDocument();
+        QCOMPARE(restored->caption(), page);
+        QCOMPARE(restored->Text1()->text(), QStringLiteral("typed at the end <p>saved\r\n"));
+        QVERIFY(restored->isModified());
+        prompts.allowUnscriptedMessages = true;
     }
 
     void versionAndHelp()
@@ -160,5 +359,14 @@ private slots:
     }
 };
 
-TAVELO_TEST_MAIN(TestEditorComforts)
+int main(int argc, char **argv)
+{
+    TestEnvironment environment;
+    // The child: the program itself, with its own arguments.
+    if (argc >= 2 && qstrcmp(argv[1], "--run-tavelo") == 0)
+        return runTavelo(argc - 1, argv + 1);
+    QApplication app(argc, argv);
+    TestEditorComforts test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "test_editor_comforts.moc"

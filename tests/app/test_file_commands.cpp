@@ -10,6 +10,9 @@
 #include <QApplication>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+
 class TestFileCommands : public QObject {
     Q_OBJECT
 
@@ -141,8 +144,10 @@ private slots:
         f.type(QStringLiteral("new "));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         f.choose(QStringLiteral("mnuFSave"));
+        // The message names the file and gives the system's own reason.
         const MessageRequest &message = f.prompts.messageRequests.constLast();
-        QCOMPARE(message.text, QStringLiteral("Permission denied"));
+        QCOMPARE(message.text, QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n")
+                                   + QString::fromLocal8Bit(std::strerror(EACCES)));
         QVERIFY(message.icon == MessageIcon::Exclamation);
         QCOMPARE(message.title, QStringLiteral("Tavelo"));
         QCOMPARE(FrameFixture::readFile(path), QByteArray("old\r\n"));
@@ -200,7 +205,7 @@ private slots:
         const QString path = f.writeFile(QStringLiteral("pic.htm"), "x");
         f.open(path);
         f.type(QStringLiteral("y"));
-        ToolbarPicture *save = f.frame->toolbar()->picture(QStringLiteral("Image4"));
+        ToolbarPicture *save = f.toolbar()->picture(QStringLiteral("Image4"));
         QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
         QCOMPARE(FrameFixture::readFile(path), QByteArray("yx"));
     }

@@ -11,6 +11,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSet>
 #include <QSignalSpy>
 
 namespace {
@@ -57,7 +58,7 @@ private slots:
         QVERIFY(!startUp.question()->isVisible());
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible() && frame->isEnabled());
-        QCOMPARE(frame->table().openWindows().size(), size_t(1));
+        QCOMPARE(frame->openDocuments().size(), size_t(1));
         DocumentWindow *first = frame->activeDocument();
         QCOMPARE(first->caption(), QStringLiteral("Untitled"));
         QCOMPARE(first->Tag(), QStringLiteral("1"));
@@ -82,7 +83,7 @@ private slots:
         QTest::mouseClick(startUp.question()->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         QVERIFY(!startUp.question()->isVisible());
-        QCOMPARE(frame->table().openWindows().size(), size_t(2));
+        QCOMPARE(frame->openDocuments().size(), size_t(2));
         // File > Exit of a document window closes the frame and ends the program.
         frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFExit"))->trigger();
         QCOMPARE(ended.count(), 1);
@@ -98,20 +99,26 @@ private slots:
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), untitled(2), untitled(3)}));
 
-        f.frame->table().window(2)->closeWindow();
+        f.window(2)->closeWindow();
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), untitled(3)}));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(2));
         QCOMPARE(f.active()->Tag(), QStringLiteral("2"));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(4));
-        QCOMPARE(f.frame->table().count(), 4);
+        auto slotsInUse = [&f] {
+            QList<int> result;
+            for (DocumentWindow *window : f.openWindows())
+                result << window->slot();
+            return result;
+        };
+        QCOMPARE(slotsInUse(), (QList<int>{1, 2, 3, 4}));
 
         // The start window's slot comes back as "Untitled:1".
-        f.frame->table().window(1)->closeWindow();
+        f.window(1)->closeWindow();
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(1));
-        QCOMPARE(f.frame->table().count(), 4);
+        QCOMPARE(slotsInUse(), (QList<int>{1, 2, 3, 4}));
     }
 
     void reusedSlotStartsUnmodified()
@@ -149,6 +156,41 @@ private slots:
         QVERIFY(asked.defaultAnswer == MessageAnswer::Yes);
     }
 
+    void theModifiedMarkFollowsTheSavePoint()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("s.htm"), "<p>saved\r\n");
+        f.open(path);
+        auto undo = [&f] { f.key(Qt::Key_Backspace, Qt::AltModifier); };
+        auto redo = [&f] { f.key(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier); };
+        f.type(QStringLiteral("x"));
+        QVERIFY(f.active()->isModified());
+        QVERIFY(f.active()->isWindowModified());
+        undo(); // back to the text as read
+        QVERIFY(!f.active()->isModified());
+        QVERIFY(!f.active()->isWindowModified());
+        redo();
+        QVERIFY(f.active()->isModified());
+        // Saved, then undone past the save point: changed again.
+        f.choose(QStringLiteral("mnuFSave"));
+        QVERIFY(!f.active()->isModified());
+        undo();
+        QVERIFY(f.active()->isModified());
+        redo();
+        QVERIFY(!f.active()->isModified());
+        // An insertion marks it, whatever it inserts.
+        f.choose(QStringLiteral("boldmnu"));
+        QVERIFY(f.active()->isModified());
+        undo();
+        QVERIFY(!f.active()->isModified());
+        // Exit asks nothing about a text that is as saved (an unscripted
+        // question fails the test).
+        QSignalSpy ended(f.frame.get(), &FrameWindow::programEnded);
+        f.choose(QStringLiteral("mnuFExit"));
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+
     void closeQuestionYesKeepsTheWindowWhenNothingWasSaved()
     {
         FrameFixture f;
@@ -178,7 +220,7 @@ private slots:
             f.open(paths.constLast());
             f.type(QStringLiteral("new%1 ").arg(i));
         }
-        f.frame->table().window(1)->closeWindow(); // the untitled start window
+        f.window(1)->closeWindow(); // the untitled start window
         QCOMPARE(f.captions(), paths);
 
         // Cancel on the third question keeps every window open.
@@ -220,7 +262,7 @@ private slots:
         f.choose(QStringLiteral("mnuFNew"));
         DocumentWindow *second = f.active();
         QCOMPARE(f.menuItem(QStringLiteral("mnuFSave")), second->findChild<QAction *>(QStringLiteral("mnuFSave")));
-        f.frame->mdiArea()->setActiveSubWindow(first->subWindow());
+        f.mdiArea()->setActiveSubWindow(first->subWindow());
         QCOMPARE(f.menuItem(QStringLiteral("mnuFSave")), first->findChild<QAction *>(QStringLiteral("mnuFSave")));
         QVERIFY(!f.menuItem(QStringLiteral("mnuWArrange"))->isVisible());
     }
@@ -252,44 +294,59 @@ private slots:
 
     void toolbarPicturesFollowTheDocuments()
     {
+        // Every picture that acts on a document shows, enabled, exactly
+        // while a document window is open.
         FrameFixture f;
-        FrameToolbar *bar = f.frame->toolbar();
-        auto shown = [bar](const char *name) {
-            ToolbarPicture *p = bar->picture(QLatin1String(name));
-            return !p->isHidden() && p->isEnabled();
+        FrameToolbar *bar = f.toolbar();
+        const QStringList documentPictures = {"imgCutButton", "imgCopyButton", "imgPasteButton",
+                                              "Image3", "Image4"};
+        auto shown = [bar, &documentPictures] {
+            QStringList result;
+            for (const QString &name : documentPictures) {
+                ToolbarPicture *p = bar->picture(name);
+                if (p->isVisible() && p->isEnabled())
+                    result << name;
+            }
+            return result;
         };
-        auto visible = [bar](const char *name) { return !bar->picture(QLatin1String(name))->isHidden(); };
-        QVERIFY(shown("Image3") && shown("Image4"));
+        QCOMPARE(shown(), documentPictures);
         f.choose(QStringLiteral("mnuFNew"));
-        // Close of one of two windows hides preview and save.
+        // Closing one of two windows leaves them: a document is still open.
         f.choose(QStringLiteral("mnuFClose"));
         QCOMPARE(f.openWindows().size(), 1);
-        QVERIFY(!shown("Image3") && !shown("Image4"));
-        QVERIFY(visible("imgCutButton"));
-        f.choose(QStringLiteral("mnuFNew"));
-        QVERIFY(shown("Image3") && shown("Image4"));
+        QCOMPARE(shown(), documentPictures);
+        f.prompts.cancelFile();
+        QTest::mouseClick(bar->picture(QStringLiteral("Image4")), Qt::LeftButton, Qt::NoModifier,
+                          bar->picture(QStringLiteral("Image4"))->rect().center());
+        QCOMPARE(f.prompts.fileRequests.size(), 1); // Save of "Untitled" asks for a name
+        // A close that is cancelled changes nothing either.
+        f.type(QStringLiteral("x"));
+        f.prompts.answerMessage(MessageAnswer::Cancel);
         f.choose(QStringLiteral("mnuFClose"));
+        QCOMPARE(shown(), documentPictures);
+        f.prompts.answerMessage(MessageAnswer::No);
         f.choose(QStringLiteral("mnuFClose"));
-        QVERIFY(!visible("imgCutButton") && !visible("imgCopyButton") && !visible("imgPasteButton"));
-        QVERIFY(f.frame->EditPicturesHidden);
+        QCOMPARE(shown(), QStringList());
 
-        // Frame File > Open, cancelled, leaves preview and save hidden.
+        // Frame File > Open, cancelled, leaves them hidden.
         f.prompts.cancelFile();
         f.choose(QStringLiteral("mnuFOpen"));
-        QVERIFY(!shown("Image3") && !shown("Image4"));
-        // Opening a file brings everything back.
+        QCOMPARE(shown(), QStringList());
+        // Opening a file, or a recent one, brings them back.
         f.open(f.writeFile(QStringLiteral("a.htm"), "<p>"));
-        QVERIFY(visible("imgCutButton") && visible("imgCopyButton") && visible("imgPasteButton"));
-        QVERIFY(shown("Image3") && shown("Image4"));
-        QVERIFY(!f.frame->EditPicturesHidden);
+        QCOMPARE(shown(), documentPictures);
+        f.choose(QStringLiteral("mnuFClose"));
+        QCOMPARE(shown(), QStringList());
+        f.choose(QStringLiteral("mnuRecentFile(1)"));
+        QCOMPARE(shown(), documentPictures);
     }
 
     void toolbarButtonLooks()
     {
         FrameFixture f;
-        ToolbarPicture *cut = f.frame->toolbar()->picture(QStringLiteral("imgCutButton"));
-        auto *cutDown = f.frame->toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonDn"));
-        auto *cutUp = f.frame->toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonUp"));
+        ToolbarPicture *cut = f.toolbar()->picture(QStringLiteral("imgCutButton"));
+        auto *cutDown = f.toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonDn"));
+        auto *cutUp = f.toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonUp"));
         QVERIFY(cutDown && cutUp && !cutDown->isVisible() && !cutUp->isVisible());
         QSignalSpy clicks(cut, &ToolbarPicture::clicked);
         const QPoint inside(cut->width() / 2, cut->height() / 2);
@@ -314,7 +371,7 @@ private slots:
         QCOMPARE(clicks.count(), 0);
 
         // Copy has no released store: its start picture comes back.
-        ToolbarPicture *copy = f.frame->toolbar()->picture(QStringLiteral("imgCopyButton"));
+        ToolbarPicture *copy = f.toolbar()->picture(QStringLiteral("imgCopyButton"));
         const qint64 start = copy->pixmap().cacheKey();
         QSignalSpy copyClicks(copy, &ToolbarPicture::clicked);
         QTest::mousePress(copy, Qt::LeftButton, Qt::NoModifier, inside);
@@ -327,7 +384,7 @@ private slots:
     void newPictureMakesADocument()
     {
         FrameFixture f;
-        ToolbarPicture *picture = f.frame->toolbar()->picture(QStringLiteral("imgFileNewButton"));
+        ToolbarPicture *picture = f.toolbar()->picture(QStringLiteral("imgFileNewButton"));
         QTest::mouseClick(picture, Qt::LeftButton, Qt::NoModifier, QPoint(picture->width() / 2, picture->height() / 2));
         QCOMPARE(f.active()->caption(), untitled(2));
     }
@@ -338,18 +395,29 @@ private slots:
         f.choose(QStringLiteral("mnuFNew"));
         f.choose(QStringLiteral("mnuFNew"));
         f.choose(QStringLiteral("mnuWTile"));
-        const QList<QMdiSubWindow *> windows = f.frame->mdiArea()->subWindowList();
+        const QList<QMdiSubWindow *> windows = f.mdiArea()->subWindowList();
         QCOMPARE(windows.size(), 3);
-        const int width = f.frame->mdiArea()->viewport()->width();
+        const QSize area = f.mdiArea()->viewport()->size();
         int bottom = 0;
         for (QMdiSubWindow *window : windows) {
-            QCOMPARE(window->geometry().width(), width);
+            QCOMPARE(window->geometry().width(), area.width());
             QCOMPARE(window->geometry().top(), bottom);
             bottom = window->geometry().bottom() + 1;
         }
+        // Cascaded windows overlap, each a step from the last, and keep a
+        // usable size: about two thirds of the workspace, titles whole.
+        QMdiSubWindow *active = f.mdiArea()->activeSubWindow();
         f.choose(QStringLiteral("mnuWCascade"));
-        QVERIFY(windows[0]->geometry().topLeft() != windows[1]->geometry().topLeft());
+        QSet<QPoint> corners;
+        for (QMdiSubWindow *window : windows) {
+            corners << window->geometry().topLeft();
+            QCOMPARE(window->size(), QSize(area.width() * 2 / 3, area.height() * 2 / 3));
+            QVERIFY(f.mdiArea()->viewport()->rect().contains(window->geometry()));
+        }
+        QCOMPARE(corners.size(), 3);
         QVERIFY(windows[0]->geometry().intersects(windows[1]->geometry()));
+        QCOMPARE(f.mdiArea()->activeSubWindow(), active);
+        QCOMPARE(f.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), active);
     }
 
     void windowListInTheFileMenu()

@@ -44,10 +44,14 @@ private slots:
         QVERIFY(shown(f).isEmpty());
         const QString a = f.writeFile(QStringLiteral("a.htm"), "a");
         f.open(a);
-        QVERIFY(f.menuItem(QStringLiteral("mnuRecentFile(0)"))->isVisible());
+        // A separator line, not an item that reads "-".
+        QAction *separator = f.menuItem(QStringLiteral("mnuRecentFile(0)"));
+        QVERIFY(separator->isVisible());
+        QVERIFY(separator->isSeparator());
+        QCOMPARE(separator->text(), QString());
         QCOMPARE(shown(f), QStringList{a});
         // The start window's menu was refreshed too.
-        DocumentWindow *start = f.frame->table().window(1);
+        DocumentWindow *start = f.window(1);
         QCOMPARE(start->recentEntries()->caption(1), a);
         QVERIFY(start->recentEntries()->item(1)->isVisible());
     }

@@ -5,6 +5,7 @@
 #include "edit/TextBox.h"
 #include "services/ExternalPrograms.h"
 #include "support/FrameFixture.h"
+#include "support/PrivateFile.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -87,11 +88,18 @@ private slots:
         setProgram(ProgramSetting::Browser, "/opt/browser");
         FrameFixture f;
         auto click = [&f](const char *name) {
-            ToolbarPicture *p = f.frame->toolbar()->picture(QLatin1String(name));
+            ToolbarPicture *p = f.toolbar()->picture(QLatin1String(name));
             QTest::mouseClick(p, Qt::LeftButton, Qt::NoModifier, p->rect().center());
         };
+        // The untitled start window has no file: the browser gets its text
+        // as it stands, in a file only its owner may read.
+        f.type(QStringLiteral("<p>draft"));
         click("Image3");
-        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{QStringLiteral("Untitled")});
+        const QStringList arguments = f.prompts.starts.constLast().arguments;
+        QCOMPARE(arguments.size(), 1);
+        QVERIFY(arguments.constFirst() != QLatin1String("Untitled"));
+        QCOMPARE(FrameFixture::readFile(arguments.constFirst()), QByteArray("<p>draft\r\n"));
+        QCOMPARE(permissionBits(arguments.constFirst()), 0600);
         click("Image6");
         const QString address = f.prompts.starts.constLast().arguments.constFirst();
         QVERIFY(address.endsWith(QLatin1String("Tavelo/index.html")));

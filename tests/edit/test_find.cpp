@@ -2,6 +2,7 @@
 #include "edit/TextBox.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Selection.h"
+#include "support/TabOrder.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -19,8 +20,8 @@ class TestFind : public QObject {
     {
         SearchState state;
         state.FindText = text;
-        state.FindDirection = direction;
-        state.FindMatchCase = matchCase;
+        state.FindDirection = SearchDirection(direction);
+        state.FindMatchCase = matchCase != 0;
         state.FreshFind = true;
         return state;
     }
@@ -185,7 +186,7 @@ private slots:
         QVERIFY(SearchActiveDocument(&box, state, prompts));
         QCOMPARE(selectionOf(box), (Selection{70006, 6}));
 
-        state.FindDirection = 0;
+        state.FindDirection = SearchDirection::Up;
         QVERIFY(SearchActiveDocument(&box, state, prompts));
         QCOMPARE(selectionOf(box), (Selection{40000, 6}));
         QCOMPARE(state.LastFindPosition, 40000);
@@ -282,6 +283,19 @@ private slots:
         QVERIFY(!findButton->isEnabled());
     }
 
+    void tabFollowsTheLayout()
+    {
+        TextBox box;
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QTest::keyClicks(find.dialog()->findTextBox(), QStringLiteral("x"));
+        // One stop for the direction frame: the arrow keys choose in it.
+        QCOMPARE(tabWalk(find.dialog()->findTextBox()),
+                 (QStringList{"Text1", "chkCase", "optDirection(0)", "cmdFind", "cmdcancel"}));
+    }
+
     void directionAndCaseGoStraightToTheState()
     {
         TextBox box;
@@ -290,13 +304,13 @@ private slots:
         FindController find(state, prompts, [&box] { return &box; });
         find.openFind();
         find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->click();
-        QCOMPARE(state.FindDirection, 0);
+        QCOMPARE(state.FindDirection, SearchDirection::Up);
         find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(1)"))->click();
-        QCOMPARE(state.FindDirection, 1);
+        QCOMPARE(state.FindDirection, SearchDirection::Down);
         find.dialog()->caseBox()->click();
-        QCOMPARE(state.FindMatchCase, 1);
+        QVERIFY(state.FindMatchCase);
         find.dialog()->caseBox()->click();
-        QCOMPARE(state.FindMatchCase, 0);
+        QVERIFY(!state.FindMatchCase);
     }
 
     void cancelKeepsTextAndCaseAndReopeningShowsThem()
@@ -314,7 +328,7 @@ private slots:
         find.dialog()->cancelButton()->click();
 
         QCOMPARE(state.FindText, QStringLiteral("one"));
-        QCOMPARE(state.FindMatchCase, 1);
+        QVERIFY(state.FindMatchCase);
         QVERIFY(!find.dialog());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull()); // destroyed

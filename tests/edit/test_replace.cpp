@@ -3,10 +3,10 @@
 #include "edit/TextBox.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Selection.h"
+#include "support/TabOrder.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,15 +34,15 @@ class TestReplace : public QObject {
     {
         SearchState state;
         state.FindText = find;
-        state.FindDirection = direction;
-        state.FindMatchCase = matchCase;
+        state.FindDirection = SearchDirection(direction);
+        state.FindMatchCase = matchCase != 0;
         return state;
     }
 
 private slots:
-    // The pure helper.
+    // Replace All on a document, case by case.
 
-    void replaceAllIn_data()
+    void replaceAllCases_data()
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("find");
@@ -77,7 +77,7 @@ private slots:
             << "Stra\u00dfe STRASSE" << "strasse" << "road" << any << "Stra\u00dfe road" << 1;
     }
 
-    void replaceAllIn()
+    void replaceAllCases()
     {
         QFETCH(QString, text);
         QFETCH(QString, find);
@@ -86,11 +86,13 @@ private slots:
         QFETCH(QString, expected);
         QFETCH(int, count);
 
-        QCOMPARE(::replaceAllIn(text, find, replacement, cs), count);
-        QCOMPARE(text, expected);
+        TextBox box;
+        box.loadText(text);
+        ScriptedPrompts prompts;
+        const SearchState state = stateFor(find, 1, cs == Qt::CaseSensitive ? 1 : 0);
+        QCOMPARE(ReplaceAllInActiveDocument(&box, state, replacement, prompts), count);
+        QCOMPARE(box.text(), expected);
     }
-
-    // Replace All on a document.
 
     void replaceAllIsOneUndoStep()
     {
@@ -176,13 +178,9 @@ private slots:
         box.loadText(original);
         box.SetSelStart(original.size() - 1);
         ScriptedPrompts prompts;
-        QElapsedTimer clock;
-        clock.start();
         QCOMPARE(ReplaceAllInActiveDocument(&box, stateFor(QStringLiteral("<P>")),
                                             QStringLiteral("<P ALIGN=CENTER>"), prompts),
                  lines);
-        qInfo("Replace All of %d occurrences in %lld characters: %lld ms", lines,
-              qlonglong(original.size()), qlonglong(clock.elapsed()));
         QCOMPARE(prompts.lastMessage(), QStringLiteral("Replaced %1 occurrences.").arg(lines));
         QVERIFY(box.text() == expected);
         QCOMPARE(box.SelStart(), int(expected.size()) - 1);
@@ -315,6 +313,27 @@ private slots:
 
     // The dialog.
 
+    void tabFollowsTheLayout()
+    {
+        TextBox box;
+        ScriptedPrompts prompts;
+        SearchState state;
+        ReplaceController replace(state, prompts, [&box] { return &box; });
+        replace.openReplace();
+        ReplaceDialog *dialog = replace.dialog();
+        QTest::keyClicks(dialog->findTextBox(), QStringLiteral("cat"));
+        // Tab from the find text goes to the replacement, where typing lands.
+        // One stop for the direction frame: the arrow keys choose in it.
+        QCOMPARE(tabWalk(dialog->findTextBox()),
+                 (QStringList{"Text1", "Text2", "chkCase", "optDirection(0)", "cmdFind",
+                              "cmdReplace", "cmdReplaceAll", "cmdcancel"}));
+        dialog->findTextBox()->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(dialog->findTextBox(), Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dog"));
+        QCOMPARE(dialog->replacementBox()->text(), QStringLiteral("dog"));
+        QCOMPARE(dialog->findTextBox()->text(), QStringLiteral("cat"));
+    }
+
     void dialogControls()
     {
         TextBox box;
@@ -425,8 +444,8 @@ private slots:
         QTest::keyClicks(first->replacementBox(), QStringLiteral("1"));
         directionButton(first, 0)->click();
         first->caseBox()->click();
-        QCOMPARE(state.FindDirection, 0);
-        QCOMPARE(state.FindMatchCase, 1);
+        QCOMPARE(state.FindDirection, SearchDirection::Up);
+        QVERIFY(state.FindMatchCase);
         QTest::keyClick(first->findTextBox(), Qt::Key_Escape); // Esc is Cancel
 
         QCOMPARE(state.FindText, QStringLiteral("one"));

@@ -1,6 +1,8 @@
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
 
+#include <Qsci/qsciscintilla.h>
+
 #include <QClipboard>
 #include <QApplication>
 #include <QKeyEvent>
@@ -266,6 +268,31 @@ private slots:
         QSignalSpy spy(&box, &TextBox::changed);
         box.SetSelText(QStringLiteral("x"));
         QVERIFY(spy.count() >= 1);
+    }
+
+    void theEndOfALongPageIsStyledInTheBackground()
+    {
+        // Ctrl+End draws the end at once; its colours follow once the text
+        // before it has been styled, without another key or paint.
+        TextBox box;
+        box.resize(600, 400);
+        QString page;
+        for (int i = 0; i < 40000; ++i)
+            page += QStringLiteral("<p class=\"x\">line %1 <b>bold</b></p>\r\n").arg(i);
+        box.loadText(page);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
+        QVERIFY(editor);
+        box.setFocus();
+        QTest::keyClick(box.inputWidget(), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box.SelStart(), box.length());
+        editor->viewport()->repaint();
+        const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        QTRY_VERIFY_WITH_TIMEOUT(editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED) >= length - 2, 20000);
+        // A tag at the end has the lexer's tag style, not the default one.
+        const long tagAt = length - 6; // inside the last "</p>"
+        QVERIFY(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, tagAt) != 0);
     }
 
     void loadedTextHasNoUndoHistory()

@@ -3,6 +3,9 @@
 #include "support/TestMain.h"
 
 #include <QFile>
+
+#include <cerrno>
+#include <cstring>
 #include <QTemporaryDir>
 
 class TestDocumentCodec : public QObject {
@@ -41,16 +44,13 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(int, encoding);
         QFETCH(QString, text);
-        const DecodedText decoded = decodeDocument(bytes);
+        // As a file is read into the editor and written back.
+        const DecodedBytes decoded = decodeDocumentToUtf8(bytes);
         QCOMPARE(int(decoded.encoding), encoding);
         if (!text.isEmpty())
-            QCOMPARE(decoded.text, text);
+            QCOMPARE(decoded.utf8, text.toUtf8());
         TextEncoding back = decoded.encoding;
-        QCOMPARE(encodeDocument(decoded.text, back), bytes);
-        // Loading straight as UTF-8 makes the same decision.
-        const DecodedBytes asUtf8 = decodeDocumentToUtf8(bytes);
-        QCOMPARE(int(asUtf8.encoding), encoding);
-        QCOMPARE(asUtf8.utf8, decoded.text.toUtf8());
+        QCOMPARE(encodeDocumentUtf8(decoded.utf8, back), bytes);
         QCOMPARE(int(back), encoding);
     }
 
@@ -80,7 +80,6 @@ private slots:
     {
         QFETCH(QString, text);
         QFETCH(QString, lineBreak);
-        QCOMPARE(detectLineBreak(text), lineBreak);
         QCOMPARE(detectLineBreakInUtf8(text.toUtf8()), lineBreak);
     }
 
@@ -91,7 +90,7 @@ private slots:
         QCOMPARE(writeFileAtomically(path, "first"), QString());
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
         const QString error = writeFileAtomically(path, "second");
-        QCOMPARE(error, QStringLiteral("Permission denied"));
+        QCOMPARE(error, QString::fromLocal8Bit(std::strerror(EACCES)));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("first"));

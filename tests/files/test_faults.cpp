@@ -35,6 +35,12 @@ QString systemMessage(int code)
     return QString::fromLocal8Bit(std::strerror(code));
 }
 
+// A failed save names the file and the system's reason.
+QString cannotSave(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + reason;
+}
+
 bool isRoot()
 {
     return geteuid() == 0;
@@ -158,7 +164,7 @@ private slots:
         f.type(QStringLiteral("new "));
         f.choose(QStringLiteral("mnuFSave"));
         const MessageRequest &message = f.prompts.messageRequests.constLast();
-        QCOMPARE(message.text, expected);
+        QCOMPARE(message.text, cannotSave(path, expected));
         QVERIFY(message.icon == MessageIcon::Exclamation);
         QCOMPARE(message.title, QStringLiteral("Tavelo"));
         QCOMPARE(FrameFixture::readFile(path), QByteArray("old\r\n"));
@@ -169,7 +175,7 @@ private slots:
         // nothing behind.
         f.prompts.answerFile(folder + QStringLiteral("/new.htm"));
         f.choose(QStringLiteral("mnuFSaveAs"));
-        QCOMPARE(f.prompts.lastMessage(), expected);
+        QCOMPARE(f.prompts.lastMessage(), cannotSave(folder + QStringLiteral("/new.htm"), expected));
         QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
         QCOMPARE(f.active()->caption(), path);
         QVERIFY(f.active()->isModified());
@@ -194,7 +200,7 @@ private slots:
         f.editor()->SetSelText(big);
         f.choose(QStringLiteral("mnuFSave"));
         const MessageRequest &message = f.prompts.messageRequests.constLast();
-        QCOMPARE(message.text, systemMessage(ENOSPC));
+        QCOMPARE(message.text, cannotSave(path, systemMessage(ENOSPC)));
         QVERIFY(message.icon == MessageIcon::Exclamation);
         QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
         QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")}); // no partial file left
@@ -263,7 +269,7 @@ private slots:
             QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>one</p>\r\n"));
             QVERIFY(!f.active()->isModified());
         } else {
-            QCOMPARE(f.prompts.lastMessage(), message);
+            QCOMPARE(f.prompts.lastMessage(), cannotSave(path, message));
             QVERIFY(f.active()->isModified());
             QCOMPARE(f.active()->caption(), path);
             // Nothing is lost: Save As to a sound place still has it all.

@@ -1,3 +1,4 @@
+#include "app/MenuItems.h"
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "markup/MarkupMenus.h"
@@ -24,7 +25,6 @@ public:
     {
         InsertMarkup(box_, opening, closing);
     }
-    QString lineBreak() const override { return lineBreak_; }
     bool hasWizard(const QString &formName) const override
     {
         return allWizards || wizards.contains(formName);
@@ -36,7 +36,6 @@ public:
 
     bool allWizards = false;
     QStringList wizards;
-    QString lineBreak_ = QStringLiteral("\r\n");
     QStringList opened;
     QStringList messages;
     int minimumTagQuestions = 0;
@@ -170,8 +169,8 @@ private slots:
     {
         QWidget owner;
         TextBox box;
+        box.setLineBreak(QStringLiteral("\n"));
         RecordingCommands commands(&box);
-        commands.lineBreak_ = QStringLiteral("\n");
         const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
         action(menus, QStringLiteral("stylesheetmnu"))->trigger();
         QCOMPARE(box.text(), QStringLiteral("<STYLE><!--\n--></STYLE>"));
@@ -298,7 +297,8 @@ private slots:
             QVERIFY2(item->shortcut() == expected.value(item->objectName()),
                      qPrintable(item->objectName()));
 
-        QList<QKeySequence> listed = markupShortcuts();
+        // What the document window releases from its editor.
+        QList<QKeySequence> listed = menuShortcuts(menus);
         QList<QKeySequence> wanted = expected.values();
         auto byText = [](const QKeySequence &a, const QKeySequence &b) {
             return a.toString() < b.toString();
@@ -405,8 +405,9 @@ private slots:
     void shortcutsWinOverTheEditor_data()
     {
         QTest::addColumn<QKeySequence>("key");
-        for (const QKeySequence &key : markupShortcuts())
-            QTest::newRow(qPrintable(key.toString())) << key;
+        for (const MarkupEntry &entry : markupEntries())
+            if (!entry.keySequence().isEmpty())
+                QTest::newRow(entry.shortcut) << entry.keySequence();
     }
 
     void shortcutsWinOverTheEditor()
@@ -420,7 +421,7 @@ private slots:
         const QList<QMenu *> menus = buildMarkupMenus(&window, commands);
         for (QMenu *menu : menus)
             window.menuBar()->addMenu(menu);
-        box->releaseKeys(markupShortcuts());
+        box->releaseKeys(menuShortcuts(menus));
         box->loadText(QStringLiteral("some text\r\nmore"));
         box->select(2, 3);
 

@@ -1,13 +1,16 @@
 #include "support/FrameFixture.h"
 
 #include "app/DocumentWindow.h"
+#include "app/FrameToolbar.h"
 #include "app/FrameWindow.h"
+#include "app/StatusLine.h"
 #include "edit/TextBox.h"
 #include "services/ExternalPrograms.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTest>
@@ -54,9 +57,32 @@ TextBox *FrameFixture::editor() const
 QList<DocumentWindow *> FrameFixture::openWindows() const
 {
     QList<DocumentWindow *> windows;
-    for (DocumentWindow *window : frame->table().openWindows())
+    for (DocumentWindow *window : frame->openDocuments())
         windows << window;
     return windows;
+}
+
+DocumentWindow *FrameFixture::window(int slot) const
+{
+    for (DocumentWindow *window : frame->openDocuments())
+        if (window->slot() == slot)
+            return window;
+    return nullptr;
+}
+
+FrameToolbar *FrameFixture::toolbar() const
+{
+    return frame->findChild<FrameToolbar *>();
+}
+
+QMdiArea *FrameFixture::mdiArea() const
+{
+    return frame->findChild<QMdiArea *>();
+}
+
+StatusLine *FrameFixture::statusLine() const
+{
+    return frame->findChild<StatusLine *>();
 }
 
 QStringList FrameFixture::captions() const

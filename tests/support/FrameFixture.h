@@ -8,7 +8,10 @@
 #include <memory>
 
 class DocumentWindow;
+class FrameToolbar;
 class FrameWindow;
+class QMdiArea;
+class StatusLine;
 class QAction;
 class QMenu;
 class QWidget;
@@ -32,6 +35,13 @@ public:
     TextBox *editor() const;
     QList<DocumentWindow *> openWindows() const;
     QStringList captions() const;
+    // The open window whose Tag is this slot, or null.
+    DocumentWindow *window(int slot) const;
+
+    // The frame's parts as the user sees them.
+    FrameToolbar *toolbar() const;
+    QMdiArea *mdiArea() const;
+    StatusLine *statusLine() const;
 
     // The named action of the menu bar as it is shown now.
     QAction *menuItem(const QString &name) const;

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+#include <sys/stat.h>
+
+// The permission bits of a file or folder (as in ls -l, 0600 and so on),
+// or -1 when it is not there.
+inline int permissionBits(const QString &path)
+{
+    struct stat info {};
+    if (::stat(path.toLocal8Bit().constData(), &info) != 0)
+        return -1;
+    return int(info.st_mode & 07777);
+}
