@@ -9,6 +9,7 @@
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
+#include "app/ToolWindows.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "edit/TextBox.h"
@@ -16,6 +17,10 @@
 #include "markup/Insertion.h"
 #include "services/Prompts.h"
 #include "services/RelativePath.h"
+#include "services/ToolWindow.h"
+#include "services/WizardDialog.h"
+#include "wizards/ScriptToolbox.h"
+#include "app/ImportTextDialog.h"
 
 #include <benchmark/benchmark.h>
 
@@ -378,6 +383,66 @@ void startToFirstWindow(benchmark::State &state, bool withFile)
     }
 }
 
+bool onScreen(const QWidget *window)
+{
+    return window && window->isVisible() && window->windowHandle()
+           && window->windowHandle()->isExposed();
+}
+
+// Opens a window as its menu item does and waits until it is on screen
+// and painted; returns it, or null when it did not come up.
+template <class Open>
+QWidget *openAndShow(Open open)
+{
+    QWidget *window = open();
+    QElapsedTimer waited;
+    waited.start();
+    while (!onScreen(window) && waited.elapsed() < 2000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    QCoreApplication::processEvents();
+    return onScreen(window) ? window : nullptr;
+}
+
+// A wizard (or tool window) made afresh and shown: what its first opening
+// in a run of the program costs. Each round unloads it again, so every
+// round builds the dialog and fills its lists anew.
+template <class Open, class Unload>
+void firstOpening(benchmark::State &state, Open open, Unload unload)
+{
+    for (auto _ : state) {
+        QWidget *window = openAndShow(open);
+        state.PauseTiming();
+        if (!window) {
+            state.SkipWithError("the window did not come up");
+            break;
+        }
+        unload(window);
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void wizardFirstOpening(benchmark::State &state, const QString &formName)
+{
+    WizardHost &host = bench->frame->wizards();
+    firstOpening(
+        state, [&host, &formName] { return host.open(formName); },
+        [](QWidget *window) { static_cast<WizardDialog *>(window)->unload(); });
+}
+
+void toolWindowFirstOpening(benchmark::State &state, bool toolbox)
+{
+    ToolWindows &windows = bench->frame->toolWindows();
+    firstOpening(
+        state,
+        [&windows, toolbox]() -> QWidget * {
+            if (toolbox)
+                return windows.openScriptToolbox();
+            return windows.openImportText();
+        },
+        [](QWidget *window) { static_cast<ToolWindow *>(window)->unload(); });
+}
+
 // Milliseconds, and long enough for a steady figure on the 10 MB page.
 benchmark::internal::Benchmark *timed(benchmark::internal::Benchmark *b)
 {
@@ -412,6 +477,18 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("MakeRelativePath/typical", relativePath)->Unit(benchmark::kNanosecond);
     timed(benchmark::RegisterBenchmark("StartUp/question-answered", startToFirstWindow, false));
     timed(benchmark::RegisterBenchmark("StartUp/with-file", startToFirstWindow, true));
+    for (const WizardTraits &wizard : wizardCatalog()) {
+        const std::string name = "FirstOpening/" + wizard.formName.toStdString();
+        benchmark::RegisterBenchmark(name.c_str(), wizardFirstOpening, wizard.formName)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    }
+    benchmark::RegisterBenchmark("FirstOpening/VBScriptToofrm", toolWindowFirstOpening, true)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
+    benchmark::RegisterBenchmark("FirstOpening/ImportTxtfrm", toolWindowFirstOpening, false)
+        ->Unit(benchmark::kMillisecond)
+        ->MinTime(0.2);
 }
 
 std::vector<Comparison> comparisons()
@@ -434,6 +511,13 @@ std::vector<Comparison> comparisons()
     }
     // The first Ctrl+End is judged on its own: at most 0.3 s.
     list.push_back({"FirstCtrlEnd/5MB", "", 0, 0.3});
+    // A wizard's dialog is built when it is first opened: at most 50 ms,
+    // the very first of a run (which pays for the dialog style) included.
+    for (const WizardTraits &wizard : wizardCatalog())
+        list.push_back({"FirstOpening/" + wizard.formName.toStdString(), "", 0, 0.05});
+    list.push_back({"FirstOpening/VBScriptToofrm", "", 0, 0.05});
+    list.push_back({"FirstOpening/ImportTxtfrm", "", 0, 0.05});
+    list.push_back({"FirstOpening/first-of-the-run (once)", "", 0, 0.05});
     return list;
 }
 
@@ -456,7 +540,8 @@ void useTemporaryHome(const QString &root)
 // are easier to read without that.
 void quietPlatformWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (message.contains(QLatin1String("propagateSizeHints")))
+    if (message.contains(QLatin1String("propagateSizeHints"))
+        || message.contains(QLatin1String("does not support raise()")))
         return;
     std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
 }
@@ -512,6 +597,15 @@ int main(int argc, char **argv)
     registerBenchmarks();
     RatioReporter reporter(comparisons());
     reporter.addFigure("QApplication/construct (once)", appSeconds);
+    {
+        // The first dialog a run opens also pays for what every dialog shares.
+        const Clock::time_point start = Clock::now();
+        QWidget *first = openAndShow([&state] { return state.frame->wizards().open(QStringLiteral("TableWiz")); });
+        reporter.addFigure("FirstOpening/first-of-the-run (once)", since(start));
+        if (first)
+            static_cast<WizardDialog *>(first)->unload();
+        settle();
+    }
     benchmark::RunSpecifiedBenchmarks(&reporter);
     state.frame.reset();
     benchmark::Shutdown();
