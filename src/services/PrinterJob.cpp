@@ -63,11 +63,3 @@ std::unique_ptr<QPrinter> defaultPrinter()
         return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
-
-std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
-{
-    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    printer->setOutputFormat(QPrinter::PdfFormat);
-    printer->setOutputFileName(path);
-    return printer;
-}

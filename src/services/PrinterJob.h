@@ -34,5 +34,3 @@ private:
 
 // The system's default printer, or null when it has none.
 std::unique_ptr<QPrinter> defaultPrinter();
-// A printer that writes its pages into a PDF file.
-std::unique_ptr<QPrinter> pdfPrinter(const QString &path);

@@ -27,6 +27,16 @@ private:
     ScriptedPrompts &owner_;
 };
 
+// A printer that writes its pages into a PDF file, standing in for the
+// default printer.
+std::unique_ptr<QPrinter> pdfPrinter(const QString &path)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    return printer;
+}
+
 } // namespace
 
 QStringList ScriptedPrompts::messageTexts() const
