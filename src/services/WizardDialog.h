@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "services/ToolWindow.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -50,7 +51,7 @@ const WizardTraits *findWizardTraits(const QString &formName);
 // design values with its lists filled afresh; hiding keeps every field.
 // Esc runs cancel(); the close box (only with a control box) unloads
 // without inserting. A dialog without a control box has no close button.
-class WizardDialog : public QDialog {
+class WizardDialog : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -63,8 +64,6 @@ public:
 
     // Once, right after creation: the wizard-opening step and onLoad().
     void load();
-    // True from the moment the dialog is unloaded until it is destroyed.
-    bool isUnloaded() const { return unloaded_; }
 
 public slots:
     // Inserts buildMarkup() into the document active now, makes the
@@ -74,8 +73,6 @@ public slots:
     void cancel();
     // The closing step and the wizard's help page; the dialog stays.
     void help();
-    // Hides and destroys the dialog without inserting anything.
-    void unload();
 
 protected:
     // Fills the lists; runs once per loading, right after the
@@ -89,14 +86,14 @@ protected:
     virtual Markup buildMarkup() = 0;
 
     void reject() override;
-    void closeEvent(QCloseEvent *event) override;
+    bool closeWindow() override;
 
 private:
+    WizardDialog(Workspace &workspace, const WizardTraits &traits, QWidget *parent);
     void finish(WizardTraits::After after);
 
     Workspace &workspace_;
     const WizardTraits traits_;
-    bool unloaded_ = false;
     bool listsBeforeOpeningStep_ = false;
 };
 
