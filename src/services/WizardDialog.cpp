@@ -139,6 +139,12 @@ void WizardDialog::help()
     workspace_.programs().ShowHelpPage(traits_.helpPage);
 }
 
+void WizardDialog::editGraphic(const QString &path)
+{
+    workspace_.enableFrame();
+    workspace_.programs().EditGraphicFile(path);
+}
+
 void WizardDialog::finish(WizardTraits::After after)
 {
     if (after == WizardTraits::After::Unload)

@@ -38,10 +38,11 @@ const WizardTraits *findWizardTraits(const QString &formName);
 //  - a plain struct of its field values and a pure function that turns
 //    them into its Markup, in a widget-free file under wizards/builders/;
 //  - the dialog, a subclass of this: it creates its controls (see
-//    services/WizardControls.h) with the values they show at design,
-//    fills its lists in onLoad(), connects its buttons to ok(), cancel()
-//    and help(), reads its controls into the struct and returns the
-//    builder's markup from buildMarkup();
+//    services/WizardControls.h) with the values they show at design and
+//    lays them out, its OK, Cancel and Help buttons on ok(), cancel() and
+//    help() (see wizards/WizardLayout.h), fills its lists in onLoad(),
+//    reads its controls into the struct and returns the builder's markup
+//    from buildMarkup();
 //  - one line in registerWizards() (wizards/Wizards.cpp).
 // OK inserts that markup into the document active at that moment (nothing
 // when none is open), makes the wizard-closing step and hides or unloads
@@ -84,6 +85,9 @@ protected:
     // The markup of the fields as they stand: the builder applied to the
     // struct read from the controls.
     virtual Markup buildMarkup() = 0;
+    // Preview/Edit: the closing step, then the graphic editor on the path;
+    // the dialog stays.
+    void editGraphic(const QString &path);
 
     void reject() override;
     bool closeWindow() override;

@@ -1,9 +1,7 @@
 #include "wizards/FigureWizard.h"
 
-#include "services/ExternalPrograms.h"
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "services/Workspace.h"
 #include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
@@ -84,10 +82,7 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
                                map.useRelative, map.relativeBox, buttons.ok, buttons.cancel,
                                buttons.help});
 
-    connect(preview, &QPushButton::clicked, this, [this] {
-        this->workspace().enableFrame();
-        this->workspace().programs().EditGraphicFile(source_->path());
-    });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
 }
 
 void FigureWizard::onLoad()

@@ -121,10 +121,7 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
                                map.relativeBox, createMap, buttons.ok, buttons.cancel,
                                buttons.help});
 
-    connect(preview, &QPushButton::clicked, this, [this] {
-        this->workspace().enableFrame();
-        this->workspace().programs().EditGraphicFile(source_->path());
-    });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
     connect(createMap, &QPushButton::clicked, this, [this] {
         this->workspace().programs().StartMapEditor();
         this->workspace().enableFrame();
