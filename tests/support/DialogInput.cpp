@@ -133,6 +133,7 @@ QColor swatchColor(const QWidget *dialog, const QString &name)
     return box(dialog, name)->palette().color(QPalette::Base);
 }
 
+namespace {
 QString focusedControl()
 {
     QWidget *w = QApplication::focusWidget();
@@ -140,6 +141,7 @@ QString focusedControl()
         w = w->parentWidget();
     return w ? w->objectName() : QString();
 }
+} // namespace
 
 QStringList tabWalk(int presses)
 {

@@ -119,9 +119,8 @@ QStringList entries(const QComboBox *combo);
 QColor swatchColor(const QWidget *dialog, const QString &name);
 
 // The name of the control that has the focus (a combo box's edit part
-// counts as its combo box), empty for none.
-QString focusedControl();
-// The focused control, then the one after each of presses presses of Tab.
+// counts as its combo box), then of the one that has it after each of
+// presses presses of Tab.
 QStringList tabWalk(int presses);
 
 // The visible top-level window of that object name, or null.

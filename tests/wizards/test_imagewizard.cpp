@@ -213,10 +213,7 @@ private slots:
                 QVERIFY(box->x() > control<QLineEdit>(d, QString("Text3(%1)").arg(i - 1))->x());
         }
         auto *target = control<QComboBox>(d, "Combo1");
-        QStringList list;
-        for (int i = 0; i < target->count(); ++i)
-            list << target->itemText(i);
-        QCOMPARE(list, QStringList({"", "_self", "_top", "_parent", "_blank"}));
+        QCOMPARE(entries(target), QStringList({"", "_self", "_top", "_parent", "_blank"}));
         QCOMPARE(target->currentText(), QString());
         QVERIFY(!control<QPushButton>(d, "Command2")->isDefault());
         QCOMPARE(control<QLabel>(d, "Label4")->text(),

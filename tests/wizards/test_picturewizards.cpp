@@ -26,10 +26,7 @@ private slots:
         WizardDialog *d = f.open(Dynamic);
         QCOMPARE(box(d, "Text3")->text(), QString("-1"));
         auto *start = control<QComboBox>(d, "Combo1");
-        QStringList list;
-        for (int i = 0; i < start->count(); ++i)
-            list << start->itemText(i);
-        QCOMPARE(list, QStringList({"", "fileopen", "mouseover", "fileopen,mouseover"}));
+        QCOMPARE(entries(start), QStringList({"", "fileopen", "mouseover", "fileopen,mouseover"}));
         QCOMPARE(start->currentText(), QString());
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check3")->isChecked());
@@ -133,10 +130,7 @@ private slots:
         WizardFixture f;
         WizardDialog *d = f.open(Figure);
         auto *align = control<QListWidget>(d, "List1");
-        QStringList list;
-        for (int i = 0; i < align->count(); ++i)
-            list << align->item(i)->text();
-        QCOMPARE(list, QStringList({"", "left", "center", "right"}));
+        QCOMPARE(entries(align), QStringList({"", "left", "center", "right"}));
         QVERIFY(align->selectedItems().isEmpty());
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
@@ -177,8 +171,7 @@ private slots:
         QTest::keyClicks(description, "two");
         toggle(d, "Check3");
         auto *align = control<QListWidget>(d, "List1");
-        QTest::mouseClick(align->viewport(), Qt::LeftButton, {},
-                          align->visualItemRect(align->item(3)).center());
+        pick(align, "right");
         QTest::keyClicks(box(d, "Text13"), "en");
         QTest::keyClicks(box(d, "Text12"), "wide");
         QTest::keyClicks(box(d, "Text5"), "f1");
