@@ -17,12 +17,10 @@
 #include <QVBoxLayout>
 
 ImportTextDialog::ImportTextDialog(Workspace &workspace, QWidget *parent)
-    : ToolWindow(parent), workspace_(workspace)
+    : ToolWindow(QLatin1String(kFormName), QStringLiteral("Import Text"),
+                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent),
+      workspace_(workspace)
 {
-    setObjectName(QLatin1String(kFormName));
-    setWindowTitle(QStringLiteral("Import Text"));
-    setModal(false);
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
     open_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("Open "));
     pasteAll_ = Controls::commandButton(this, QStringLiteral("Command2"), QStringLiteral("Paste All"));
@@ -84,8 +82,9 @@ void ImportTextDialog::pasteAll()
     InsertWizardMarkup(workspace_.ActiveEditor(), Markup::before(Controls::value(text_)));
 }
 
-void ImportTextDialog::closeWindow()
+bool ImportTextDialog::closeWindow()
 {
     workspace_.enableFrame();
     unload();
+    return true;
 }

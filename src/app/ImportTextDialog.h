@@ -27,7 +27,7 @@ private:
     // with no document open, or an empty Text1, nothing happens.
     void pasteAll();
     // Close: the wizard-closing step, then the dialog is unloaded.
-    void closeWindow() override;
+    bool closeWindow() override;
 
     Workspace &workspace_;
     QPushButton *open_;

@@ -2,6 +2,23 @@
 
 #include <QCloseEvent>
 
+ToolWindow::ToolWindow(const QString &formName, const QString &caption, Qt::WindowFlags flags,
+                       QWidget *parent)
+    : QDialog(parent)
+{
+    setObjectName(formName);
+    setWindowTitle(caption);
+    setModal(false);
+    setWindowFlags(flags);
+}
+
+void ToolWindow::showInFront()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
 void ToolWindow::unload()
 {
     if (unloaded_)
@@ -13,7 +30,9 @@ void ToolWindow::unload()
 
 void ToolWindow::closeEvent(QCloseEvent *event)
 {
-    event->accept();
-    if (!unloaded_ && isVisible())
-        closeWindow();
+    if (unloaded_ || !isVisible()) {
+        event->accept();
+        return;
+    }
+    event->setAccepted(closeWindow());
 }

@@ -5,28 +5,39 @@
 
 #include <utility>
 
-// A modeless window opened from a document window's menu that is not a
-// wizard (the script toolbox, Text Import). It lives until it is
-// unloaded, which destroys it, so the next opening starts afresh. Having
-// no Cancel button, it ignores Esc; a close from the window system (its
-// close box, where it has one) runs closeWindow().
+// A modeless top-level window opened from a document window's menu: a
+// wizard dialog (WizardDialog), the script toolbox or Text Import. It
+// lives until it is unloaded, which destroys it, so the next opening
+// starts afresh. Unless a window says otherwise, it ignores Esc (it has no
+// Cancel button) and a close from the window system (its close box, where
+// it has one) unloads it.
 class ToolWindow : public QDialog {
     Q_OBJECT
 
 public:
-    using QDialog::QDialog;
+    // The window named formName and captioned caption, with these flags.
+    ToolWindow(const QString &formName, const QString &caption, Qt::WindowFlags flags,
+               QWidget *parent);
 
     // True from the moment the window is unloaded until it is destroyed.
     bool isUnloaded() const { return unloaded_; }
+
+    // Shows the window, in front of the others and active.
+    void showInFront();
 
 public slots:
     // Hides and destroys the window.
     void unload();
 
 protected:
-    // What closing the window does; unloading it, unless a window says
+    // What a close from the window system does to the window on show;
+    // false refuses the close. Unloading it, unless a window says
     // otherwise.
-    virtual void closeWindow() { unload(); }
+    virtual bool closeWindow()
+    {
+        unload();
+        return true;
+    }
 
     // Esc: nothing.
     void reject() override {}
@@ -58,9 +69,7 @@ public:
             window = std::forward<Make>(make)();
             window_ = window;
         }
-        window->show();
-        window->raise();
-        window->activateWindow();
+        window->showInFront();
         return window;
     }
 

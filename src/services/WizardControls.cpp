@@ -25,7 +25,7 @@ Widget *named(Widget *widget, const QString &name)
 }
 
 // Runs the handler when the watched control loses the focus to another
-// control, not when a pop-up of its own takes it.
+// control of its window, not when a pop-up of its own takes it.
 class FocusOutWatcher : public QObject {
 public:
     FocusOutWatcher(QObject *owner, std::function<void()> handler)
@@ -39,13 +39,16 @@ protected:
         if (event->type() != QEvent::FocusOut)
             return false;
         // Neither a pop-up (a drop-down list opening takes the focus more
-        // than once) nor another window taking the focus counts; a control
-        // no longer on screen (its window hidden or going away) loses the
-        // focus to no other control.
+        // than once) nor another window taking the focus counts, nor the
+        // focus going to no control at all, as when the window is hidden
+        // or destroyed (the handler must never see a half-destroyed
+        // dialog); a hidden control loses the focus to no other control.
+        const auto *control = static_cast<QWidget *>(watched);
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const QWidget *now = QApplication::focusWidget();
         if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason
-            && !QApplication::activePopupWidget()
-            && static_cast<QWidget *>(watched)->isVisible())
+            && !QApplication::activePopupWidget() && now && now->window() == control->window()
+            && control->isVisible())
             handler_();
         return false;
     }
@@ -142,6 +145,14 @@ QLabel *Controls::label(QWidget *parent, const QString &name, const QString &cap
     return label;
 }
 
+QLineEdit *Controls::swatch(QWidget *parent, const QString &name)
+{
+    QLineEdit *box = textBox(parent, name);
+    box->setReadOnly(true);
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
 QList<QLineEdit *> Controls::textBoxArray(QWidget *parent, const QString &name, int count)
 {
     QList<QLineEdit *> boxes;
@@ -201,6 +212,11 @@ void Controls::fitToEntries(QListWidget *list)
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
+void Controls::showRows(QListWidget *list, int rows)
+{
+    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+}
+
 QString Controls::value(const QLineEdit *box)
 {
     return box->text();
@@ -234,6 +250,13 @@ void Controls::setValue(QPlainTextEdit *box, const QString &text)
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     box->setPlainText(plain);
+}
+
+void Controls::setColor(QLineEdit *swatch, const QColor &color)
+{
+    QPalette palette = swatch->palette();
+    palette.setColor(QPalette::Base, color);
+    swatch->setPalette(palette);
 }
 
 void Controls::select(QListWidget *list, const QString &entry)

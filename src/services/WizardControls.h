@@ -8,6 +8,7 @@
 
 class QAbstractButton;
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -57,6 +58,9 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption);
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption,
                            bool isDefault = false);
 QLabel *label(QWidget *parent, const QString &name, const QString &caption);
+// A colour swatch: a read-only text box, never in the tab order, whose
+// background shows a colour (see setColor).
+QLineEdit *swatch(QWidget *parent, const QString &name);
 
 // Control arrays of count elements named name(0) .. name(count - 1).
 QList<QLineEdit *> textBoxArray(QWidget *parent, const QString &name, int count);
@@ -70,6 +74,8 @@ void addEntries(QComboBox *combo, const QStringList &entries);
 // Sizes a list box to show all its entries, the widest included, without
 // scrolling; call it once the entries are in.
 void fitToEntries(QListWidget *list);
+// Makes a filled list box as tall as rows entries as high as its first.
+void showRows(QListWidget *list, int rows);
 
 QString value(const QLineEdit *box);
 QString value(const QPlainTextEdit *box);
@@ -79,6 +85,8 @@ bool ticked(const QAbstractButton *button);
 
 // Sets a multi-line box from text with CR LF line breaks.
 void setValue(QPlainTextEdit *box, const QString &text);
+// Shows the colour on the swatch.
+void setColor(QLineEdit *swatch, const QColor &color);
 // Selects the first entry with this text; no such entry: nothing selected.
 void select(QListWidget *list, const QString &entry);
 void clearSelection(QListWidget *list);

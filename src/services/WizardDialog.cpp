@@ -5,8 +5,6 @@
 #include "services/ExternalPrograms.h"
 #include "services/Workspace.h"
 
-#include <QCloseEvent>
-
 namespace {
 
 WizardTraits wizard(const char *formName, const char *caption, WizardTraits::After afterOk,
@@ -84,16 +82,25 @@ const WizardTraits &catalogTraits(const QString &formName)
 }
 } // namespace
 
-WizardDialog::WizardDialog(Workspace &workspace, const QString &formName, QWidget *parent)
-    : QDialog(parent), workspace_(workspace), traits_(catalogTraits(formName))
+namespace {
+Qt::WindowFlags flagsOf(const WizardTraits &traits)
 {
-    setObjectName(traits_.formName);
-    setWindowTitle(traits_.caption);
-    setModal(false);
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (traits_.hasControlBox)
+    if (traits.hasControlBox)
         flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
-    setWindowFlags(flags);
+    return flags;
+}
+} // namespace
+
+WizardDialog::WizardDialog(Workspace &workspace, const QString &formName, QWidget *parent)
+    : WizardDialog(workspace, catalogTraits(formName), parent)
+{
+}
+
+WizardDialog::WizardDialog(Workspace &workspace, const WizardTraits &traits, QWidget *parent)
+    : ToolWindow(traits.formName, traits.caption, flagsOf(traits), parent),
+      workspace_(workspace), traits_(traits)
+{
 }
 
 void WizardDialog::load()
@@ -109,7 +116,7 @@ void WizardDialog::load()
 
 void WizardDialog::ok()
 {
-    if (unloaded_)
+    if (isUnloaded())
         return;
     InsertWizardMarkup(workspace_.ActiveEditor(), buildMarkup());
     workspace_.enableFrame();
@@ -118,7 +125,7 @@ void WizardDialog::ok()
 
 void WizardDialog::cancel()
 {
-    if (unloaded_)
+    if (isUnloaded())
         return;
     workspace_.enableFrame();
     finish(traits_.afterCancel);
@@ -126,19 +133,16 @@ void WizardDialog::cancel()
 
 void WizardDialog::help()
 {
-    if (unloaded_ || traits_.helpPage.isEmpty())
+    if (isUnloaded() || traits_.helpPage.isEmpty())
         return;
     workspace_.enableFrame();
     workspace_.programs().ShowHelpPage(traits_.helpPage);
 }
 
-void WizardDialog::unload()
+void WizardDialog::editGraphic(const QString &path)
 {
-    if (unloaded_)
-        return;
-    unloaded_ = true;
-    hide();
-    deleteLater();
+    workspace_.enableFrame();
+    workspace_.programs().EditGraphicFile(path);
 }
 
 void WizardDialog::finish(WizardTraits::After after)
@@ -155,20 +159,16 @@ void WizardDialog::reject()
     cancel();
 }
 
-void WizardDialog::closeEvent(QCloseEvent *event)
+bool WizardDialog::closeWindow()
 {
-    if (unloaded_ || !isVisible()) {
-        event->accept();
-        return;
-    }
     if (traits_.hasControlBox) {
-        event->accept();
         unload();
-        return;
+        return true;
     }
-    // No close box: a close the window system asks for acts like Esc.
-    event->ignore();
+    // No close box: a close the window system asks for acts like Esc, and
+    // the window stays as that leaves it.
     reject();
+    return false;
 }
 
 WizardHost::WizardHost(Workspace &workspace, QWidget *dialogParent)
@@ -215,8 +215,6 @@ WizardDialog *WizardHost::open(const QString &formName)
         dialogs_.insert(formName, dialog);
         dialog->load();
     }
-    dialog->show();
-    dialog->raise();
-    dialog->activateWindow();
+    dialog->showInFront();
     return dialog;
 }

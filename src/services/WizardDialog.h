@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDialog>
+#include "services/ToolWindow.h"
+
 #include <QHash>
 #include <QList>
 #include <QPointer>
@@ -37,10 +38,11 @@ const WizardTraits *findWizardTraits(const QString &formName);
 //  - a plain struct of its field values and a pure function that turns
 //    them into its Markup, in a widget-free file under wizards/builders/;
 //  - the dialog, a subclass of this: it creates its controls (see
-//    services/WizardControls.h) with the values they show at design,
-//    fills its lists in onLoad(), connects its buttons to ok(), cancel()
-//    and help(), reads its controls into the struct and returns the
-//    builder's markup from buildMarkup();
+//    services/WizardControls.h) with the values they show at design and
+//    lays them out, its OK, Cancel and Help buttons on ok(), cancel() and
+//    help() (see wizards/WizardLayout.h), fills its lists in onLoad(),
+//    reads its controls into the struct and returns the builder's markup
+//    from buildMarkup();
 //  - one line in registerWizards() (wizards/Wizards.cpp).
 // OK inserts that markup into the document active at that moment (nothing
 // when none is open), makes the wizard-closing step and hides or unloads
@@ -50,7 +52,7 @@ const WizardTraits *findWizardTraits(const QString &formName);
 // design values with its lists filled afresh; hiding keeps every field.
 // Esc runs cancel(); the close box (only with a control box) unloads
 // without inserting. A dialog without a control box has no close button.
-class WizardDialog : public QDialog {
+class WizardDialog : public ToolWindow {
     Q_OBJECT
 
 public:
@@ -63,8 +65,6 @@ public:
 
     // Once, right after creation: the wizard-opening step and onLoad().
     void load();
-    // True from the moment the dialog is unloaded until it is destroyed.
-    bool isUnloaded() const { return unloaded_; }
 
 public slots:
     // Inserts buildMarkup() into the document active now, makes the
@@ -74,8 +74,6 @@ public slots:
     void cancel();
     // The closing step and the wizard's help page; the dialog stays.
     void help();
-    // Hides and destroys the dialog without inserting anything.
-    void unload();
 
 protected:
     // Fills the lists; runs once per loading, right after the
@@ -87,16 +85,19 @@ protected:
     // The markup of the fields as they stand: the builder applied to the
     // struct read from the controls.
     virtual Markup buildMarkup() = 0;
+    // Preview/Edit: the closing step, then the graphic editor on the path;
+    // the dialog stays.
+    void editGraphic(const QString &path);
 
     void reject() override;
-    void closeEvent(QCloseEvent *event) override;
+    bool closeWindow() override;
 
 private:
+    WizardDialog(Workspace &workspace, const WizardTraits &traits, QWidget *parent);
     void finish(WizardTraits::After after);
 
     Workspace &workspace_;
     const WizardTraits traits_;
-    bool unloaded_ = false;
     bool listsBeforeOpeningStep_ = false;
 };
 

@@ -2,11 +2,10 @@
 
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,29 +14,20 @@
 AppletWizard::AppletWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    QLineEdit *path = Controls::textBox(this, "Text1");
-    QLabel *pathLabel = WizardRows::label(this, "Label1", "Applet class", path);
-    QPushButton *browse = Controls::commandButton(this, "Command1", "Browse");
-    QCheckBox *useRelative = Controls::checkBox(this, "Check2", "Use Relative", true);
-    QLineEdit *relative = Controls::textBox(this, "Text6");
-    int row = WizardRows::addPathPair(grid, 0, pathLabel, path, browse, useRelative, relative);
+    const WizardLayout::PathPairControls code = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text1"),
+        {"Label1", "Applet class", "Command1", "Browse", "Check2", "Use Relative", "Text6"});
+    code_ = code.pair;
+    const int row = WizardLayout::addPathPair(grid, 0, code);
 
     width_ = Controls::textBox(this, "Text2", "300");
     height_ = Controls::textBox(this, "Text3", "300");
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(width_);
-    sizeRow->addWidget(WizardRows::label(this, "Label3", "Height", height_));
-    sizeRow->addWidget(height_);
-    sizeRow->addStretch(1);
-    for (QLineEdit *box : {width_, height_})
-        WizardRows::setTextWidth(box, 6);
-    grid->addWidget(WizardRows::label(this, "Label2", "Width", width_), row, 0);
-    grid->addLayout(sizeRow, row++, 1);
+    WizardLayout::addSizeRow(grid, row, this, {"Label2", "Width", width_},
+                             {"Label3", "Height", height_});
 
     auto *parameters = new QGridLayout;
     layout->addLayout(parameters);
@@ -46,28 +36,21 @@ AppletWizard::AppletWizard(Workspace &workspace, QWidget *parent)
     ticked_ = Controls::checkBoxArray(this, "Check1", "Param", kParameterRows);
     names_ = Controls::textBoxArray(this, "Text4", kParameterRows);
     values_ = Controls::textBoxArray(this, "Text5", kParameterRows);
-    QList<QWidget *> order{path, browse, useRelative, relative, width_, height_};
+    QList<QWidget *> order{code.pathBox, code.button, code.useRelative, code.relativeBox, width_,
+                           height_};
     for (int i = 0; i < kParameterRows; ++i) {
-        WizardRows::setTextWidth(names_.at(i), 16);
-        WizardRows::setTextWidth(values_.at(i), 24);
+        WizardLayout::setTextWidth(names_.at(i), 16);
+        WizardLayout::setTextWidth(values_.at(i), 24);
         parameters->addWidget(ticked_.at(i), i + 1, 0);
         parameters->addWidget(names_.at(i), i + 1, 1);
         parameters->addWidget(values_.at(i), i + 1, 2);
         order << ticked_.at(i) << names_.at(i) << values_.at(i);
     }
 
-    QPushButton *okButton = Controls::commandButton(this, "Command2", "OK", true);
-    QPushButton *cancelButton = Controls::commandButton(this, "Command3", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command4", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
-    order << okButton << cancelButton << helpButton;
-    WizardRows::setTabOrder(order);
-
-    code_ = new PathPair(workspace, path, relative, useRelative);
-    connect(browse, &QPushButton::clicked, this, [this] { code_->browse(); });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesOk);
+    order << buttons.ok << buttons.cancel << buttons.help;
+    WizardLayout::setTabOrder(order);
 }
 
 AppletFields AppletWizard::fields() const

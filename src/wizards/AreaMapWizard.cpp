@@ -2,7 +2,7 @@
 
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,8 +16,7 @@
 AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
 
     // The boxes in the order coords is written: left, top, right, bottom.
     QGroupBox *coordFrame = Controls::frame(this, "Frame1", "Area Coordinates");
@@ -25,9 +24,9 @@ AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
     coords_ = Controls::textBoxArray(coordFrame, "Text3", 4);
     const char *const captions[] = {"Left", "Top", "Right", "Bottom"};
     for (int i = 0; i < 4; ++i) {
-        WizardRows::setTextWidth(coords_.at(i), 6);
-        coordGrid->addWidget(WizardRows::label(coordFrame, qPrintable(Controls::arrayName("Label1", i)),
-                                               captions[i], coords_.at(i)),
+        WizardLayout::setTextWidth(coords_.at(i), 6);
+        coordGrid->addWidget(WizardLayout::label(coordFrame, Controls::arrayName("Label1", i),
+                                                 captions[i], coords_.at(i)),
                              0, i);
         coordGrid->addWidget(coords_.at(i), 1, i);
     }
@@ -35,15 +34,13 @@ AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    QLineEdit *url = Controls::textBox(this, "Text1");
-    QLabel *urlLabel = WizardRows::label(this, "Label2", "URL", url);
-    QPushButton *find = Controls::commandButton(this, "Command1", "Find");
-    QCheckBox *useRelative = Controls::checkBox(this, "Check1", "Use Relative", true);
-    QLineEdit *relative = Controls::textBox(this, "Text2");
-    int row = WizardRows::addPathPair(grid, 0, urlLabel, url, find, useRelative, relative);
+    const WizardLayout::PathPairControls url = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text1"),
+        {"Label2", "URL", "Command1", "Find", "Check1", "Use Relative", "Text2"});
+    address_ = url.pair;
+    const int row = WizardLayout::addPathPair(grid, 0, url);
     target_ = Controls::comboBox(this, "Combo1");
-    grid->addWidget(WizardRows::label(this, "Label3", "Target", target_), row, 0);
-    grid->addWidget(target_, row++, 1);
+    WizardLayout::addFieldRows(grid, row, this, {{"Label3", "Target", target_}});
 
     QLabel *note = Controls::label(
         this, "Label4",
@@ -54,21 +51,13 @@ AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
     note->setPalette(blue);
     layout->addWidget(note);
 
-    QPushButton *okButton = Controls::commandButton(this, "Command2", "OK");
-    QPushButton *cancelButton = Controls::commandButton(this, "Command3", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command4", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesNothing);
 
     QList<QWidget *> order(coords_.begin(), coords_.end());
-    order << url << find << useRelative << relative << target_ << okButton << cancelButton
-          << helpButton;
-    WizardRows::setTabOrder(order);
-
-    address_ = new PathPair(workspace, url, relative, useRelative);
-    connect(find, &QPushButton::clicked, this, [this] { address_->browse(); });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    order << url.pathBox << url.button << url.useRelative << url.relativeBox << target_
+          << buttons.ok << buttons.cancel << buttons.help;
+    WizardLayout::setTabOrder(order);
 }
 
 void AreaMapWizard::onLoad()

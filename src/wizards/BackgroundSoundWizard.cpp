@@ -2,7 +2,7 @@
 
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,21 +16,19 @@
 BackgroundSoundWizard::BackgroundSoundWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    QComboBox *path = Controls::comboBox(this, "Combo1");
-    QLabel *pathLabel = WizardRows::label(this, "Label1", "Source", path);
-    QPushButton *browse = Controls::commandButton(this, "Command4", "Browse");
-    QCheckBox *useRelative = Controls::checkBox(this, "Check1", "Use RelPath", true);
-    QLineEdit *relative = Controls::textBox(this, "Text2");
-    int row = WizardRows::addPathPair(grid, 0, pathLabel, path, browse, useRelative, relative);
+    const WizardLayout::PathPairControls sound = WizardLayout::pathPair(
+        workspace, Controls::comboBox(this, "Combo1"),
+        {"Label1", "Source", "Command4", "Browse", "Check1", "Use RelPath", "Text2"});
+    source_ = sound.pair;
+    const int row = WizardLayout::addPathPair(grid, 0, sound);
     loop_ = Controls::textBox(this, "Text1", "-1");
-    WizardRows::setTextWidth(loop_, 6);
-    grid->addWidget(WizardRows::label(this, "Label2", "Loop (-1 = infinite)", loop_), row, 0);
-    grid->addWidget(loop_, row++, 1, Qt::AlignLeft);
+    WizardLayout::setTextWidth(loop_, 6);
+    grid->addWidget(WizardLayout::label(this, "Label2", "Loop (-1 = infinite)", loop_), row, 0);
+    grid->addWidget(loop_, row, 1, Qt::AlignLeft);
 
     bgsound_ = Controls::checkBox(this, "Check2", "Microsoft BGSOUND", true);
     embed_ = Controls::checkBox(this, "Check3", "NetScape EMBED ", true);
@@ -45,18 +43,10 @@ BackgroundSoundWizard::BackgroundSoundWizard(Workspace &workspace, QWidget *pare
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    QPushButton *okButton = Controls::commandButton(this, "Command1", "OK", true);
-    QPushButton *cancelButton = Controls::commandButton(this, "Command2", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command3", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
-    WizardRows::setTabOrder({path, browse, useRelative, relative, loop_, bgsound_, embed_,
-                             okButton, cancelButton, helpButton});
-
-    source_ = new PathPair(workspace, path, relative, useRelative);
-    connect(browse, &QPushButton::clicked, this, [this] { source_->browse(); });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command1", "Command2", "Command3"}, WizardLayout::Enter::PressesOk);
+    WizardLayout::setTabOrder({sound.pathBox, sound.button, sound.useRelative, sound.relativeBox,
+                               loop_, bgsound_, embed_, buttons.ok, buttons.cancel, buttons.help});
 }
 
 BackgroundSoundFields BackgroundSoundWizard::fields() const

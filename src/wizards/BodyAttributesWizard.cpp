@@ -6,15 +6,17 @@
 #include "services/Prompts.h"
 #include "services/WizardControls.h"
 #include "services/Workspace.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+using WizardLayout::Enter;
 
 namespace {
 
@@ -35,21 +37,6 @@ const RowDesign kRows[kBodyColorCount] = {
     {"Command5", "Set Hyperlink", "Text5", "Command10", "Text10"},
 };
 
-QFrame *horizontalLine(QWidget *parent)
-{
-    auto *line = new QFrame(parent);
-    line->setFrameShape(QFrame::HLine);
-    line->setFrameShadow(QFrame::Sunken);
-    return line;
-}
-
-QLabel *labelFor(QWidget *parent, const char *name, const QString &caption, QWidget *buddy)
-{
-    QLabel *label = Controls::label(parent, QLatin1String(name), caption);
-    label->setBuddy(buddy);
-    return label;
-}
-
 } // namespace
 
 BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent)
@@ -61,15 +48,13 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
     setAutoFillBackground(true);
 
     // Created in the order Tab walks them, band by band.
-    Text11 = Controls::textBox(this, QStringLiteral("Text11"));
-    Text11->setMinimumWidth(fontMetrics().averageCharWidth() * 36);
-    QPushButton *find = Controls::commandButton(this, QStringLiteral("Command11"),
-                                                QStringLiteral("Find"));
-    Check2 = Controls::checkBox(this, QStringLiteral("Check2"), QStringLiteral("Use Relative"), true);
-    Text12 = Controls::textBox(this, QStringLiteral("Text12"));
+    QLineEdit *path = Controls::textBox(this, QStringLiteral("Text11"));
+    const WizardLayout::PathPairControls image = WizardLayout::pathPair(
+        workspace, path,
+        {"Label1", "Image Path", "Command11", "Find", "Check2", "Use Relative", "Text12"});
+    imagePath_ = image.pair;
     QPushButton *preview = Controls::commandButton(this, QStringLiteral("Command12"),
                                                    QStringLiteral("Preview"));
-    imagePath_ = new PathPair(workspace, Text11, Text12, Check2);
 
     Check1 = Controls::checkBox(this, QStringLiteral("Check1"),
                                 QStringLiteral("Fixed Background (MS)"));
@@ -86,9 +71,7 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
         ColorRow &row = colors_[size_t(i)];
         QPushButton *set = Controls::commandButton(this, QLatin1String(design.setButton),
                                                    QLatin1String(design.setCaption));
-        row.swatch = Controls::textBox(this, QLatin1String(design.swatch));
-        row.swatch->setReadOnly(true);
-        row.swatch->setFocusPolicy(Qt::NoFocus);
+        row.swatch = Controls::swatch(this, QLatin1String(design.swatch));
         row.swatch->setFixedWidth(swatchWidth);
         QPushButton *apply = Controls::commandButton(this, QLatin1String(design.applyButton),
                                                      QStringLiteral("<->"));
@@ -107,52 +90,32 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
     }
     colorGrid->setColumnStretch(4, 1);
 
-    QPushButton *ok = Controls::commandButton(this, QStringLiteral("Command13"), QStringLiteral("OK"));
-    QPushButton *cancel = Controls::commandButton(this, QStringLiteral("Command14"),
-                                                  QStringLiteral("Cancel"));
-    QPushButton *help = Controls::commandButton(this, QStringLiteral("Command15"),
-                                                QStringLiteral("Help"));
-
     auto *imageGrid = new QGridLayout;
-    imageGrid->addWidget(labelFor(this, "Label1", QStringLiteral("Image Path"), Text11), 0, 0);
-    imageGrid->addWidget(Text11, 0, 1);
-    imageGrid->addWidget(find, 0, 2);
-    imageGrid->addWidget(Check2, 1, 0);
-    imageGrid->addWidget(Text12, 1, 1);
+    WizardLayout::addPathPair(imageGrid, 0, image, 36);
     imageGrid->addWidget(preview, 1, 2);
 
     auto *margins = new QGridLayout;
     margins->addWidget(Check1, 0, 0, 2, 1, Qt::AlignVCenter);
     margins->addWidget(Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Margin (Pixels)")),
                        0, 1, 1, 4, Qt::AlignLeft);
-    margins->addWidget(labelFor(this, "Label3", QStringLiteral("From Left"), Text13), 1, 1);
+    margins->addWidget(WizardLayout::label(this, "Label3", "From Left", Text13), 1, 1);
     margins->addWidget(Text13, 1, 2);
-    margins->addWidget(labelFor(this, "Label4", QStringLiteral("From Top"), Text14), 1, 3);
+    margins->addWidget(WizardLayout::label(this, "Label4", "From Top", Text14), 1, 3);
     margins->addWidget(Text14, 1, 4);
     margins->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 30);
     margins->setColumnStretch(5, 1);
 
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    buttons->addWidget(help);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(imageGrid);
-    layout->addWidget(horizontalLine(this));
+    layout->addWidget(WizardLayout::line(this, Qt::Horizontal));
     layout->addLayout(margins);
-    layout->addWidget(horizontalLine(this));
+    layout->addWidget(WizardLayout::line(this, Qt::Horizontal));
     layout->addLayout(colorGrid);
-    layout->addLayout(buttons);
+    WizardLayout::addCommandRow(layout, this, {"Command13", "Command14", "Command15"},
+                                Enter::PressesNothing);
 
-    connect(find, &QPushButton::clicked, imagePath_, &PathPair::browse);
     connect(preview, &QPushButton::clicked, this,
             [this] { this->workspace().programs().EditGraphicFile(imagePath_->path()); });
-    connect(ok, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancel, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(help, &QPushButton::clicked, this, &WizardDialog::help);
 }
 
 void BodyAttributesWizard::onLoad()
@@ -164,9 +127,7 @@ void BodyAttributesWizard::onLoad()
 void BodyAttributesWizard::setSwatch(ColorRow &row, uint value)
 {
     row.value = value;
-    QPalette palette = row.swatch->palette();
-    palette.setColor(QPalette::Base, colorOfValue(value));
-    row.swatch->setPalette(palette);
+    Controls::setColor(row.swatch, colorOfValue(value));
 }
 
 void BodyAttributesWizard::pickColor(ColorRow &row)

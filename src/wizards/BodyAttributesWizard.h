@@ -42,10 +42,7 @@ private:
     // "<->": the hex text onto the swatch, when it stands for a colour.
     void applyHexText(ColorRow &row);
 
-    QLineEdit *Text11;
-    QLineEdit *Text12;
-    QCheckBox *Check2;
-    PathPair *imagePath_;
+    PathPair *imagePath_; // Text11 / Text12 / Check2
     QCheckBox *Check1;
     QLineEdit *Text13;
     QLineEdit *Text14;

@@ -4,7 +4,6 @@
 #include "wizards/builders/DocTypeMarkup.h"
 
 class QComboBox;
-class QPushButton;
 
 // `DocTypefrm`: a document type and the minimum tags, from the Special
 // menu and from Yes of the start question. OK and Cancel both unload it.
@@ -24,6 +23,4 @@ protected:
 
 private:
     QComboBox *Combo1;
-    QPushButton *Command1;
-    QPushButton *Command2;
 };

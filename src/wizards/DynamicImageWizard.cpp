@@ -2,7 +2,7 @@
 
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,59 +15,43 @@
 DynamicImageWizard::DynamicImageWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
+    // Resizable: what it gains goes below the fields.
     auto *layout = new QVBoxLayout(this);
     auto *grid = new QGridLayout;
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    QLineEdit *clipPath = Controls::textBox(this, "Text1");
-    QLabel *clipLabel = WizardRows::label(this, "Label1", "Dynamic Source URL", clipPath);
-    QPushButton *findClip = Controls::commandButton(this, "Command1", "Find");
-    QCheckBox *clipRelative = Controls::checkBox(this, "Check1", "Use Relative", true);
-    QLineEdit *clipRelativeBox = Controls::textBox(this, "Text2");
-    int row = WizardRows::addPathPair(grid, 0, clipLabel, clipPath, findClip, clipRelative,
-                                      clipRelativeBox);
+    const WizardLayout::PathPairControls clip = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text1"),
+        {"Label1", "Dynamic Source URL", "Command1", "Find", "Check1", "Use Relative", "Text2"});
+    clip_ = clip.pair;
+    int row = WizardLayout::addPathPair(grid, 0, clip);
 
     start_ = Controls::comboBox(this, "Combo1");
-    grid->addWidget(WizardRows::label(this, "Label2", "Start On", start_), row, 0);
-    grid->addWidget(start_, row++, 1);
+    row = WizardLayout::addFieldRows(grid, row, this, {{"Label2", "Start On", start_}});
     loop_ = Controls::textBox(this, "Text3", "-1");
-    grid->addWidget(WizardRows::label(this, "Label3", "Loop", loop_), row, 0);
-    grid->addWidget(loop_, row, 1);
-    grid->addWidget(Controls::label(this, "Label4", "Infinite=-1"), row++, 2);
+    grid->addWidget(Controls::label(this, "Label4", "Infinite=-1"), row, 2);
+    row = WizardLayout::addFieldRows(grid, row, this, {{"Label3", "Loop", loop_}});
     loopDelay_ = Controls::textBox(this, "Text4");
-    grid->addWidget(WizardRows::label(this, "Label5", "Loop Delay", loopDelay_), row, 0);
-    grid->addWidget(loopDelay_, row++, 1);
+    row = WizardLayout::addFieldRows(grid, row, this, {{"Label5", "Loop Delay", loopDelay_}});
     controls_ = Controls::checkBox(this, "Check2", "Controls");
     grid->addWidget(controls_, row++, 1);
 
-    QLineEdit *stillPath = Controls::textBox(this, "Text5");
-    QLabel *stillLabel = WizardRows::label(this, "Label6", "Image SouRCe URL", stillPath);
-    QPushButton *findStill = Controls::commandButton(this, "Command2", "Find");
-    QCheckBox *stillRelative = Controls::checkBox(this, "Check3", "Use Relative", true);
-    QLineEdit *stillRelativeBox = Controls::textBox(this, "Text6");
-    row = WizardRows::addPathPair(grid, row, stillLabel, stillPath, findStill, stillRelative,
-                                  stillRelativeBox);
+    const WizardLayout::PathPairControls still = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text5"),
+        {"Label6", "Image SouRCe URL", "Command2", "Find", "Check3", "Use Relative", "Text6"});
+    still_ = still.pair;
+    row = WizardLayout::addPathPair(grid, row, still);
     alt_ = Controls::textBox(this, "Text7");
-    grid->addWidget(WizardRows::label(this, "Label7", "Alternate Text", alt_), row, 0);
-    grid->addWidget(alt_, row++, 1);
+    WizardLayout::addFieldRows(grid, row, this, {{"Label7", "Alternate Text", alt_}});
     layout->addStretch(1);
 
-    QPushButton *okButton = Controls::commandButton(this, "Command3", "OK");
-    QPushButton *cancelButton = Controls::commandButton(this, "Command4", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command5", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
-    WizardRows::setTabOrder({clipPath, findClip, clipRelative, clipRelativeBox, start_, loop_,
-                             loopDelay_, controls_, stillPath, findStill, stillRelative,
-                             stillRelativeBox, alt_, okButton, cancelButton, helpButton});
-
-    clip_ = new PathPair(workspace, clipPath, clipRelativeBox, clipRelative);
-    still_ = new PathPair(workspace, stillPath, stillRelativeBox, stillRelative);
-    connect(findClip, &QPushButton::clicked, this, [this] { clip_->browse(); });
-    connect(findStill, &QPushButton::clicked, this, [this] { still_->browse(); });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command3", "Command4", "Command5"}, WizardLayout::Enter::PressesNothing);
+    WizardLayout::setTabOrder({clip.pathBox, clip.button, clip.useRelative, clip.relativeBox,
+                               start_, loop_, loopDelay_, controls_, still.pathBox, still.button,
+                               still.useRelative, still.relativeBox, alt_, buttons.ok,
+                               buttons.cancel, buttons.help});
 }
 
 void DynamicImageWizard::onLoad()

@@ -1,14 +1,11 @@
 #include "wizards/FigureWizard.h"
 
-#include "services/ExternalPrograms.h"
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "services/Workspace.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,27 +13,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using WizardRows::label;
+using WizardLayout::label;
 
 FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    int row = 0;
 
     caption_ = Controls::textBox(this, "Text7");
-    grid->addWidget(label(this, "Label1", "Caption", caption_), row, 0);
-    grid->addWidget(caption_, row++, 1);
+    int row = WizardLayout::addFieldRows(grid, 0, this, {{"Label1", "Caption", caption_}});
 
-    path_ = Controls::textBox(this, "Text1");
-    QLabel *pathLabel = label(this, "Label2", "Image Source", path_);
-    QPushButton *find = Controls::commandButton(this, "Command1", "Find");
-    QCheckBox *useRelative = Controls::checkBox(this, "Check1", "Use Relative", true);
-    QLineEdit *relative = Controls::textBox(this, "Text2");
-    row = WizardRows::addPathPair(grid, row, pathLabel, path_, find, useRelative, relative);
+    const WizardLayout::PathPairControls image = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text1"),
+        {"Label2", "Image Source", "Command1", "Find", "Check1", "Use Relative", "Text2"});
+    source_ = image.pair;
+    row = WizardLayout::addPathPair(grid, row, image);
     QPushButton *preview = Controls::commandButton(this, "Command2", "Preview/Edit");
     grid->addWidget(preview, row - 1, 2);
 
@@ -44,15 +37,8 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     // written first.
     width_ = Controls::textBox(this, "Text4");
     height_ = Controls::textBox(this, "Text3");
-    auto *sizeRow = new QHBoxLayout;
-    sizeRow->addWidget(width_);
-    sizeRow->addWidget(label(this, "Label4", "Height", height_));
-    sizeRow->addWidget(height_);
-    sizeRow->addStretch(1);
-    for (QLineEdit *box : {width_, height_})
-        WizardRows::setTextWidth(box, 6);
-    grid->addWidget(label(this, "Label3", "Width", width_), row, 0);
-    grid->addLayout(sizeRow, row++, 1);
+    WizardLayout::addSizeRow(grid, row++, this, {"Label3", "Width", width_},
+                             {"Label4", "Height", height_});
 
     description_ = Controls::multiLineTextBox(this, "Text15");
     description_->setTabChangesFocus(true);
@@ -66,7 +52,7 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     grid->addWidget(noWrap_, row++, 1);
 
     align_ = Controls::listBox(this, "List1");
-    WizardRows::setTextWidth(align_, 12);
+    WizardLayout::setTextWidth(align_, 12);
     align_->setFixedHeight(align_->fontMetrics().lineSpacing() * 5
                            + 2 * align_->frameWidth());
     grid->addWidget(label(this, "Label6", "Align", align_), row, 0, Qt::AlignTop);
@@ -76,49 +62,27 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     className_ = Controls::textBox(this, "Text12");
     credit_ = Controls::textBox(this, "Text14");
     id_ = Controls::textBox(this, "Text5");
-    const struct {
-        const char *name;
-        const char *caption;
-        QLineEdit *field;
-    } rows[] = {
-        {"Label7", "Units", units_},
-        {"Label8", "Class", className_},
-        {"Label9", "Credit", credit_},
-        {"Label10", "ID", id_},
-    };
-    for (const auto &r : rows) {
-        grid->addWidget(label(this, r.name, r.caption, r.field), row, 0);
-        grid->addWidget(r.field, row++, 1);
-    }
+    row = WizardLayout::addFieldRows(grid, row, this,
+                                     {{"Label7", "Units", units_},
+                                      {"Label8", "Class", className_},
+                                      {"Label9", "Credit", credit_},
+                                      {"Label10", "ID", id_}});
 
-    QLineEdit *mapPath = Controls::textBox(this, "Text6");
-    QLabel *mapLabel = label(this, "Label11", "Image Map", mapPath);
-    QPushButton *findMap = Controls::commandButton(this, "Command3", "Find");
-    QCheckBox *mapRelative = Controls::checkBox(this, "Check2", "Use Relative", true);
-    QLineEdit *mapRelativeBox = Controls::textBox(this, "Text8");
-    row = WizardRows::addPathPair(grid, row, mapLabel, mapPath, findMap, mapRelative,
-                                  mapRelativeBox);
+    const WizardLayout::PathPairControls map = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text6"),
+        {"Label11", "Image Map", "Command3", "Find", "Check2", "Use Relative", "Text8"});
+    imageMap_ = map.pair;
+    WizardLayout::addPathPair(grid, row, map);
 
-    QPushButton *okButton = Controls::commandButton(this, "Command4", "OK");
-    QPushButton *cancelButton = Controls::commandButton(this, "Command5", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command6", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
-    WizardRows::setTabOrder({caption_, path_, find, useRelative, relative, preview, width_,
-                             height_, description_, noWrap_, align_, units_, className_,
-                             credit_, id_, mapPath, findMap, mapRelative, mapRelativeBox,
-                             okButton, cancelButton, helpButton});
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command4", "Command5", "Command6"}, WizardLayout::Enter::PressesNothing);
+    WizardLayout::setTabOrder({caption_, image.pathBox, image.button, image.useRelative,
+                               image.relativeBox, preview, width_, height_, description_, noWrap_,
+                               align_, units_, className_, credit_, id_, map.pathBox, map.button,
+                               map.useRelative, map.relativeBox, buttons.ok, buttons.cancel,
+                               buttons.help});
 
-    source_ = new PathPair(workspace, path_, relative, useRelative);
-    imageMap_ = new PathPair(workspace, mapPath, mapRelativeBox, mapRelative);
-    connect(find, &QPushButton::clicked, this, [this] { source_->browse(); });
-    connect(findMap, &QPushButton::clicked, this, [this] { imageMap_->browse(); });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        this->workspace().enableFrame();
-        this->workspace().programs().EditGraphicFile(Controls::value(path_));
-    });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
 }
 
 void FigureWizard::onLoad()

@@ -30,7 +30,6 @@ private:
     FigureFields fields() const;
 
     QLineEdit *caption_;          // Text7
-    QLineEdit *path_;             // Text1
     PathPair *source_;            // Text1 / Text2 / Check1
     QLineEdit *width_;            // Text4
     QLineEdit *height_;           // Text3

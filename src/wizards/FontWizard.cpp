@@ -4,6 +4,7 @@
 #include "services/Prompts.h"
 #include "services/WizardControls.h"
 #include "services/Workspace.h"
+#include "wizards/WizardLayout.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -13,14 +14,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-// A filled list as tall as its entries, so none needs scrolling.
-void fitRows(QListWidget *list)
-{
-    list->setFixedHeight(list->count() * list->sizeHintForRow(0) + 2 * list->frameWidth());
-}
-} // namespace
 
 FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
@@ -33,15 +26,13 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     colorText_ = Controls::textBox(this, QStringLiteral("Text1"));
     colorText_->setEnabled(false);
     colorText_->setFixedWidth(colorText_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
-    swatch_ = Controls::textBox(this, QStringLiteral("Text2"));
-    swatch_->setReadOnly(true);
-    swatch_->setFocusPolicy(Qt::NoFocus);
+    swatch_ = Controls::swatch(this, QStringLiteral("Text2"));
     swatch_->setCursor(Qt::PointingHandCursor);
     swatch_->setToolTip(QStringLiteral("Double-click to choose the color"));
     const int side = swatch_->sizeHint().height();
     swatch_->setFixedSize(side, side);
     swatch_->installEventFilter(this);
-    showSwatch(color_);
+    Controls::setColor(swatch_, color_);
 
     auto *sizeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 1),
                                       QStringLiteral("Size"));
@@ -57,10 +48,6 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     faces_ = Controls::listBox(this, QStringLiteral("List1"));
     faces_->setMinimumWidth(faces_->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman"))
                             + 4 * faces_->frameWidth() + 16);
-
-    ok_ = Controls::commandButton(this, QStringLiteral("Command2"), QStringLiteral("OK"), true);
-    cancel_ = Controls::commandButton(this, QStringLiteral("Command3"), QStringLiteral("Cancel"));
-    help_ = Controls::commandButton(this, QStringLiteral("Command4"), QStringLiteral("Help"));
 
     // Size and colour on the left, the face on the right, buttons below.
     auto *colorRow = new QHBoxLayout;
@@ -86,30 +73,18 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     fields->addLayout(left);
     fields->addSpacing(12);
     fields->addLayout(right);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(help_);
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(fields);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesOk);
 
-    setTabOrder(selectColor_, size_);
-    setTabOrder(size_, modes_);
-    setTabOrder(modes_, faces_);
-    setTabOrder(faces_, ok_);
-    setTabOrder(ok_, cancel_);
-    setTabOrder(cancel_, help_);
+    WizardLayout::setTabOrder(
+        {selectColor_, size_, modes_, faces_, buttons.ok, buttons.cancel, buttons.help});
     // The first control has the focus, not the default button.
     selectColor_->setFocus();
 
     connect(selectColor_, &QPushButton::clicked, this, &FontWizard::chooseColor);
-    connect(ok_, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancel_, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(help_, &QPushButton::clicked, this, &WizardDialog::help);
 }
 
 void FontWizard::onLoad()
@@ -118,8 +93,8 @@ void FontWizard::onLoad()
                                   QStringLiteral("Times New Roman")});
     Controls::addEntries(modes_, {QStringLiteral("ABS"), QStringLiteral("REL+"),
                                   QStringLiteral("REL-")});
-    fitRows(faces_);
-    fitRows(modes_);
+    Controls::showRows(faces_, faces_->count());
+    Controls::showRows(modes_, modes_->count());
 }
 
 FontFields FontWizard::fields() const
@@ -139,14 +114,7 @@ void FontWizard::chooseColor()
         return;
     color_ = chosen->toRgb();
     colorText_->setText(htmlHexOfColor(color_));
-    showSwatch(color_);
-}
-
-void FontWizard::showSwatch(const QColor &color)
-{
-    QPalette swatch = swatch_->palette();
-    swatch.setColor(QPalette::Base, color);
-    swatch_->setPalette(swatch);
+    Controls::setColor(swatch_, color_);
 }
 
 bool FontWizard::eventFilter(QObject *watched, QEvent *event)

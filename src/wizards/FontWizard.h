@@ -32,7 +32,6 @@ private:
     // The colour dialog, from the colour chosen last. A chosen colour goes
     // into Text1 (in HTML form) and the swatch; a cancel changes nothing.
     void chooseColor();
-    void showSwatch(const QColor &color);
 
     QColor color_ = Qt::black; // where the colour dialog starts: black until one is chosen
     QPushButton *selectColor_;
@@ -41,7 +40,4 @@ private:
     QLineEdit *size_;
     QListWidget *modes_;
     QListWidget *faces_;
-    QPushButton *ok_;
-    QPushButton *cancel_;
-    QPushButton *help_;
 };

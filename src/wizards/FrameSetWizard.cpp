@@ -2,13 +2,13 @@
 
 #include "markup/Markup.h"
 #include "services/WizardControls.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 FrameSetWizard::FrameSetWizard(Workspace &workspace, QWidget *parent)
@@ -44,32 +44,21 @@ FrameSetWizard::FrameSetWizard(Workspace &workspace, QWidget *parent)
     noFramesText_ = Controls::textBox(this, "Text3", design.noFramesText);
     noFramesText_->setMinimumWidth(character * 64);
     noFramesText_->setCursorPosition(0);
-    QLabel *noFramesLabel = Controls::label(
-        this, QString(), QStringLiteral("The following will show on browsers not supporting frames. "));
-    noFramesLabel->setBuddy(noFramesText_);
     QLabel *hint = Controls::label(this, QString(), QStringLiteral("Hint: FrameSets may be nested"));
 
-    auto *okButton = Controls::commandButton(this, "Command1", QStringLiteral("OK"), true);
-    auto *cancelButton = Controls::commandButton(this, "Command2", QStringLiteral("Cancel"));
-    auto *helpButton = Controls::commandButton(this, "Command3", QStringLiteral("Help"));
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
-    auto *buttons = new QHBoxLayout;
-    buttons->addWidget(hint);
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(sizes);
     layout->addSpacing(8);
-    layout->addWidget(noFramesLabel);
+    layout->addWidget(WizardLayout::label(
+        this, QStringLiteral("The following will show on browsers not supporting frames. "),
+        noFramesText_));
     layout->addWidget(noFramesText_);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    // The hint at the left of the buttons.
+    layout->addLayout(WizardLayout::buttonRow(
+        WizardLayout::commandButtons(this, {"Command1", "Command2", "Command3"},
+                                     WizardLayout::Enter::PressesOk),
+        hint));
 }
 
 FrameSetFields FrameSetWizard::fields() const

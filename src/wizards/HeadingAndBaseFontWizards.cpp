@@ -3,26 +3,16 @@
 #include "services/Prompts.h"
 #include "services/WizardControls.h"
 #include "services/Workspace.h"
+#include "wizards/WizardLayout.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-QHBoxLayout *buttonRow(std::initializer_list<QPushButton *> buttons)
-{
-    auto *row = new QHBoxLayout;
-    row->addStretch();
-    for (QPushButton *button : buttons)
-        row->addWidget(button);
-    return row;
-}
-} // namespace
+using WizardLayout::Enter;
 
 HeadingsWizard::HeadingsWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
@@ -52,33 +42,15 @@ HeadingsWizard::HeadingsWizard(Workspace &workspace, QWidget *parent)
     }
     grid->setColumnStretch(2, 1);
 
-    QPushButton *ok = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"));
-    QPushButton *cancel = Controls::commandButton(this, QStringLiteral("Command2"),
-                                                  QStringLiteral("Cancel"));
+    // Resizable: what it gains goes below the rows.
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
-    layout->addLayout(buttonRow({ok, cancel}));
-
-    connect(ok, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancel, &QPushButton::clicked, this, &WizardDialog::cancel);
-}
-
-HeadingsWizard::~HeadingsWizard()
-{
-    // A level box that still has the focus loses it now, while the check
-    // can still see this dialog, not later in the base's teardown.
-    if (QWidget *focused = QApplication::focusWidget(); focused && isAncestorOf(focused))
-        focused->clearFocus();
+    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
 }
 
 void HeadingsWizard::checkLevel(int row)
 {
-    // Only a move to another control of this dialog: switching to another
-    // window, or the dialog closing, leaves the box alone.
-    const QWidget *now = QApplication::focusWidget();
-    if (!now || now->window() != this)
-        return;
     QLineEdit *box = Text1[size_t(row)];
     if (const std::optional<QString> level = acceptedHeadingLevel(box->text())) {
         if (*level != box->text())
@@ -106,25 +78,16 @@ BaseFontWizard::BaseFontWizard(Workspace &workspace, QWidget *parent)
 {
     Text1 = Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("4"));
     Text1->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
-    QLabel *label = Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Size (1-7)"));
-    label->setBuddy(Text1);
-    // A one-field dialog: Enter takes it.
-    QPushButton *ok = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"),
-                                              true);
-    QPushButton *cancel = Controls::commandButton(this, QStringLiteral("Command2"),
-                                                  QStringLiteral("Cancel"));
 
     auto *field = new QHBoxLayout;
-    field->addWidget(label);
+    field->addWidget(
+        WizardLayout::label(this, QStringLiteral("Label1"), QStringLiteral("Size (1-7)"), Text1));
     field->addWidget(Text1);
     field->addStretch();
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(field);
-    layout->addLayout(buttonRow({ok, cancel}));
-
-    connect(ok, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancel, &QPushButton::clicked, this, &WizardDialog::cancel);
+    // A one-field dialog: Enter takes it.
+    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
 }
 
 BaseFontFields BaseFontWizard::fields() const

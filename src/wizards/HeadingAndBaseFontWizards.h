@@ -19,7 +19,6 @@ public:
     static constexpr const char *kFormName = "BHeadingsfrm";
 
     HeadingsWizard(Workspace &workspace, QWidget *parent);
-    ~HeadingsWizard() override;
 
     HeadingsFields fields() const;
 

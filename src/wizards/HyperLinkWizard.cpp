@@ -2,7 +2,7 @@
 
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -24,17 +24,16 @@ void remember(QComboBox *combo)
 HyperLinkWizard::HyperLinkWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    QLabel *urlLabel = Controls::label(this, "Label1", "URL");
     address_ = Controls::comboBox(this, "Combo1", "http://");
-    QPushButton *browse = Controls::commandButton(this, "Command1", "Browse");
-    useRelative_ = Controls::checkBox(this, "Check1", "Use Relative", true);
-    relative_ = Controls::textBox(this, "Text2");
-    int row = WizardRows::addPathPair(grid, 0, urlLabel, address_, browse, useRelative_, relative_);
+    const WizardLayout::PathPairControls address = WizardLayout::pathPair(
+        workspace, address_,
+        {"Label1", "URL", "Command1", "Browse", "Check1", "Use Relative", "Text2"});
+    pair_ = address.pair;
+    int row = WizardLayout::addPathPair(grid, 0, address);
 
     QLabel *note = Controls::label(
         this, "Label5",
@@ -47,40 +46,24 @@ HyperLinkWizard::HyperLinkWizard(Workspace &workspace, QWidget *parent)
     rel_ = Controls::comboBox(this, "Combo4");
     rev_ = Controls::comboBox(this, "Combo5");
     target_ = Controls::comboBox(this, "Combo3");
-    const struct {
-        const char *name;
-        const char *caption;
-        QWidget *field;
-    } rows[] = {
-        {"Label2", "Title Of Linked Document", title_},
-        {"Label3", "Name Of This Anchor", name_},
-        {"Label4", "Relationships", rel_},
-        {"Label6", "Reverse Relationship", rev_},
-        {"Label7", "My Target", target_},
-    };
-    for (const auto &r : rows) {
-        grid->addWidget(WizardRows::label(this, r.name, r.caption, r.field), row, 0);
-        grid->addWidget(r.field, row++, 1);
-    }
+    WizardLayout::addFieldRows(grid, row, this,
+                               {{"Label2", "Title Of Linked Document", title_},
+                                {"Label3", "Name Of This Anchor", name_},
+                                {"Label4", "Relationships", rel_},
+                                {"Label6", "Reverse Relationship", rev_},
+                                {"Label7", "My Target", target_}});
 
-    QPushButton *okButton = Controls::commandButton(this, "Command2", "OK", true);
-    QPushButton *cancelButton = Controls::commandButton(this, "Command3", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command4", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
-    WizardRows::setTabOrder({address_, browse, useRelative_, relative_, title_, name_, rel_,
-                               rev_, target_, okButton, cancelButton, helpButton});
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesOk);
+    WizardLayout::setTabOrder({address_, address.button, address.useRelative, address.relativeBox,
+                               title_, name_, rel_, rev_, target_, buttons.ok, buttons.cancel,
+                               buttons.help});
 
-    pair_ = new PathPair(workspace, address_, relative_, useRelative_);
     Controls::onClick(address_, this, [this] { remember(address_); });
     for (QComboBox *combo : {address_, target_, rel_, rev_})
         Controls::onLostFocus(combo, [combo] { remember(combo); });
-    connect(browse, &QPushButton::clicked, this, [this] {
-        pair_->browse();
-        remember(address_);
-    });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
+    // After the pair's browse: the picked address.
+    connect(address.button, &QPushButton::clicked, this, [this] { remember(address_); });
 }
 
 void HyperLinkWizard::onLoad()

@@ -4,7 +4,6 @@
 #include "wizards/builders/HyperLinkMarkup.h"
 
 class PathPair;
-class QCheckBox;
 class QComboBox;
 class QLineEdit;
 
@@ -29,12 +28,10 @@ private:
     HyperLinkFields fields() const;
 
     QComboBox *address_;  // Combo1
-    QCheckBox *useRelative_;
-    QLineEdit *relative_; // Text2
     QLineEdit *title_;    // Text4
     QLineEdit *name_;     // Text1
     QComboBox *rel_;      // Combo4
     QComboBox *rev_;      // Combo5
     QComboBox *target_;   // Combo3
-    PathPair *pair_;
+    PathPair *pair_;      // Combo1 / Text2 / Check1
 };

@@ -4,7 +4,7 @@
 #include "services/PathPair.h"
 #include "services/WizardControls.h"
 #include "services/Workspace.h"
-#include "wizards/WizardRows.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,30 +17,27 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using WizardRows::label;
+using WizardLayout::label;
 
 ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
 
     // The picture.
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    path_ = Controls::textBox(this, "Text1");
-    QLabel *pathLabel = label(this, "Label1", "Image Path", path_);
-    QPushButton *find = Controls::commandButton(this, "Command1", "Find");
-    QCheckBox *useRelative = Controls::checkBox(this, "Check1", "Use Relative Path", true);
-    QLineEdit *relative = Controls::textBox(this, "Text2");
-    int row = WizardRows::addPathPair(grid, 0, pathLabel, path_, find, useRelative, relative);
+    const WizardLayout::PathPairControls image = WizardLayout::pathPair(
+        workspace, Controls::textBox(this, "Text1"),
+        {"Label1", "Image Path", "Command1", "Find", "Check1", "Use Relative Path", "Text2"});
+    source_ = image.pair;
+    int row = WizardLayout::addPathPair(grid, 0, image);
     QPushButton *preview = Controls::commandButton(this, "Command2", "Preview/Edit");
     grid->addWidget(preview, row - 1, 2);
     center_ = Controls::checkBox(this, "Check2", "Center");
     grid->addWidget(center_, row++, 0);
     alt_ = Controls::textBox(this, "Text3");
-    grid->addWidget(label(this, "Label2", "Text Alternative ", alt_), row, 0);
-    grid->addWidget(alt_, row++, 1);
+    row = WizardLayout::addFieldRows(grid, row, this, {{"Label2", "Text Alternative ", alt_}});
 
     // Border, alignment, size and spacing side by side.
     auto *middle = new QHBoxLayout;
@@ -49,7 +46,7 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     borderYes_ = Controls::optionButton(borderFrame, "Option1", "Yes");
     QRadioButton *borderNo = Controls::optionButton(borderFrame, "Option2", "No", true);
     borderWidth_ = Controls::textBox(borderFrame, "Text4");
-    WizardRows::setTextWidth(borderWidth_, 5);
+    WizardLayout::setTextWidth(borderWidth_, 5);
     auto *borderGrid = new QGridLayout(borderFrame);
     borderGrid->addWidget(borderYes_, 0, 0);
     borderGrid->addWidget(borderNo, 1, 0);
@@ -61,31 +58,25 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     auto *alignColumn = new QVBoxLayout;
     alignColumn->addWidget(label(this, "Label4", "Align:", align_));
     alignColumn->addWidget(align_);
-    WizardRows::setTextWidth(align_, 12);
+    WizardLayout::setTextWidth(align_, 12);
     align_->setMaximumHeight(align_->fontMetrics().height() * 6);
     middle->addLayout(alignColumn);
 
     QGroupBox *sizeFrame = Controls::frame(this, "Frame2", "Size");
     width_ = Controls::textBox(sizeFrame, "Text5");
     height_ = Controls::textBox(sizeFrame, "Text6");
-    auto *sizeGrid = new QGridLayout(sizeFrame);
-    sizeGrid->addWidget(label(sizeFrame, "Label5", "Width", width_), 0, 0);
-    sizeGrid->addWidget(width_, 0, 1);
-    sizeGrid->addWidget(label(sizeFrame, "Label6", "Height", height_), 1, 0);
-    sizeGrid->addWidget(height_, 1, 1);
+    WizardLayout::addFieldRows(sizeFrame,
+                               {{"Label5", "Width", width_}, {"Label6", "Height", height_}});
     middle->addWidget(sizeFrame);
 
     QGroupBox *spaceFrame = Controls::frame(this, "Frame3", "Space");
     vspace_ = Controls::textBox(spaceFrame, "Text7");
     hspace_ = Controls::textBox(spaceFrame, "Text8");
-    auto *spaceGrid = new QGridLayout(spaceFrame);
-    spaceGrid->addWidget(label(spaceFrame, "Label7", "Vertical", vspace_), 0, 0);
-    spaceGrid->addWidget(vspace_, 0, 1);
-    spaceGrid->addWidget(label(spaceFrame, "Label8", "Horizontal", hspace_), 1, 0);
-    spaceGrid->addWidget(hspace_, 1, 1);
+    WizardLayout::addFieldRows(spaceFrame,
+                               {{"Label7", "Vertical", vspace_}, {"Label8", "Horizontal", hspace_}});
     middle->addWidget(spaceFrame);
     for (QLineEdit *box : {width_, height_, vspace_, hspace_})
-        WizardRows::setTextWidth(box, 5);
+        WizardLayout::setTextWidth(box, 5);
 
     // The maps.
     QGroupBox *mapFrame = Controls::frame(this, "Frame4", QString());
@@ -100,15 +91,14 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     mapGrid->addWidget(imageMap_, 0, 0);
     mapGrid->addWidget(typeFrame, 0, 1);
     mapName_ = Controls::textBox(mapFrame, "Text11");
-    mapGrid->addWidget(label(mapFrame, "Label9", "Client Side Map Name", mapName_), 1, 0);
-    mapGrid->addWidget(mapName_, 1, 1);
-    QLineEdit *mapPath = Controls::textBox(mapFrame, "Text9");
-    QLabel *mapLabel = label(mapFrame, "Label10", "Server Side Map File URL", mapPath);
-    QPushButton *findMap = Controls::commandButton(mapFrame, "Command6", "Find");
-    QCheckBox *mapRelative = Controls::checkBox(mapFrame, "Check6", "Use Relative", true);
-    QLineEdit *mapRelativeBox = Controls::textBox(mapFrame, "Text10");
-    int mapRow = WizardRows::addPathPair(mapGrid, 2, mapLabel, mapPath, findMap, mapRelative,
-                                   mapRelativeBox);
+    WizardLayout::addFieldRows(mapGrid, 1, mapFrame,
+                               {{"Label9", "Client Side Map Name", mapName_}});
+    const WizardLayout::PathPairControls map = WizardLayout::pathPair(
+        workspace, Controls::textBox(mapFrame, "Text9"),
+        {"Label10", "Server Side Map File URL", "Command6", "Find", "Check6", "Use Relative",
+         "Text10"});
+    serverMap_ = map.pair;
+    int mapRow = WizardLayout::addPathPair(mapGrid, 2, map);
     QPushButton *createMap = Controls::commandButton(mapFrame, "Command7", "Create Map");
     mapGrid->addWidget(createMap, mapRow - 1, 2);
     QLabel *note = Controls::label(
@@ -121,32 +111,21 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     mapGrid->addWidget(note, mapRow, 0, 1, 3);
     layout->addWidget(mapFrame);
 
-    QPushButton *okButton = Controls::commandButton(this, "Command3", "OK", true);
-    QPushButton *cancelButton = Controls::commandButton(this, "Command4", "Cancel");
-    QPushButton *helpButton = Controls::commandButton(this, "Command5", "Help");
-    layout->addLayout(WizardRows::buttonRow({okButton, cancelButton, helpButton}));
+    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
+        layout, this, {"Command3", "Command4", "Command5"}, WizardLayout::Enter::PressesOk);
 
-    WizardRows::setTabOrder({path_, find, useRelative, relative, preview, center_, alt_,
-                               borderYes_, borderNo, borderWidth_, align_, width_, height_,
-                               vspace_, hspace_, imageMap_, clientSide_, serverSide_, mapName_,
-                               mapPath, findMap, mapRelative, mapRelativeBox, createMap,
-                               okButton, cancelButton, helpButton});
+    WizardLayout::setTabOrder({image.pathBox, image.button, image.useRelative, image.relativeBox,
+                               preview, center_, alt_, borderYes_, borderNo, borderWidth_, align_,
+                               width_, height_, vspace_, hspace_, imageMap_, clientSide_,
+                               serverSide_, mapName_, map.pathBox, map.button, map.useRelative,
+                               map.relativeBox, createMap, buttons.ok, buttons.cancel,
+                               buttons.help});
 
-    source_ = new PathPair(workspace, path_, relative, useRelative);
-    serverMap_ = new PathPair(workspace, mapPath, mapRelativeBox, mapRelative);
-    connect(find, &QPushButton::clicked, this, [this] { source_->browse(); });
-    connect(findMap, &QPushButton::clicked, this, [this] { serverMap_->browse(); });
-    connect(preview, &QPushButton::clicked, this, [this] {
-        this->workspace().enableFrame();
-        this->workspace().programs().EditGraphicFile(Controls::value(path_));
-    });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
     connect(createMap, &QPushButton::clicked, this, [this] {
         this->workspace().programs().StartMapEditor();
         this->workspace().enableFrame();
     });
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
 }
 
 void ImageWizard::onLoad()

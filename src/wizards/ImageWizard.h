@@ -30,7 +30,6 @@ protected:
 private:
     ImageFields fields() const;
 
-    QLineEdit *path_;         // Text1
     PathPair *source_;        // Text1 / Text2 / Check1
     QCheckBox *center_;       // Check2
     QLineEdit *alt_;          // Text3

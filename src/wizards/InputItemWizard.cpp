@@ -2,6 +2,7 @@
 
 #include "markup/Markup.h"
 #include "services/WizardControls.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -9,28 +10,29 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
+
+using WizardLayout::label;
 
 namespace {
 
-// A field that comes and goes with the type keeps its room, so the dialog
-// does not jump as the type changes.
+// A control that comes and goes with the type keeps its room, so the
+// dialog does not jump as the type changes.
 template <class Widget>
-Widget *switched(Widget *widget)
+Widget *keepingItsRoom(Widget *widget)
 {
     QSizePolicy policy = widget->sizePolicy();
     policy.setRetainSizeWhenHidden(true);
     widget->setSizePolicy(policy);
-    widget->hide();
     return widget;
 }
 
-QLabel *labelFor(QWidget *parent, const QString &name, const QString &caption, QWidget *box)
+// A field of some types only: hidden until its type is chosen.
+template <class Widget>
+Widget *switched(Widget *widget)
 {
-    QLabel *label = Controls::label(parent, name, caption);
-    label->setBuddy(box);
-    return label;
+    keepingItsRoom(widget)->hide();
+    return widget;
 }
 
 bool isOneOf(const QString &type, std::initializer_list<const char *> types)
@@ -66,22 +68,19 @@ InputItemWizard::InputItemWizard(Workspace &workspace, QWidget *parent)
     maxLength_->setFixedWidth(character * 8);
     source_->setMinimumWidth(character * 24);
 
-    sizeLabel_ = switched(labelFor(this, "Label5", QStringLiteral("Size"), size_));
-    maxLengthLabel_ = switched(labelFor(this, "Label6", QStringLiteral("Max Length"), maxLength_));
+    sizeLabel_ = switched(label(this, "Label5", QStringLiteral("Size"), size_));
+    maxLengthLabel_ = switched(label(this, "Label6", QStringLiteral("Max Length"), maxLength_));
     imageHeading_ = switched(Controls::label(this, Controls::arrayName("Label1", 3),
                                              QStringLiteral("Image ")));
     QFont heading = imageHeading_->font();
     heading.setBold(true);
     imageHeading_->setFont(heading);
-    sourceLabel_ = switched(labelFor(this, Controls::arrayName("Label2", 0),
-                                     QStringLiteral("Source"), source_));
-    alignLabel_ = switched(labelFor(this, Controls::arrayName("Label2", 1), QStringLiteral("Align"),
-                                    align_));
-    radioNote_ = Controls::label(this, "Label4",
-                                 QStringLiteral("Radio Buttons must have a name and value assigned."));
-    QSizePolicy notePolicy = radioNote_->sizePolicy();
-    notePolicy.setRetainSizeWhenHidden(true);
-    radioNote_->setSizePolicy(notePolicy);
+    sourceLabel_ = switched(label(this, Controls::arrayName("Label2", 0), QStringLiteral("Source"),
+                                  source_));
+    alignLabel_ = switched(label(this, Controls::arrayName("Label2", 1), QStringLiteral("Align"),
+                                 align_));
+    radioNote_ = keepingItsRoom(Controls::label(
+        this, "Label4", QStringLiteral("Radio Buttons must have a name and value assigned.")));
 
     // The fields of the chosen type, beside the type list. The two check
     // boxes share one place; at most one of them shows.
@@ -108,10 +107,9 @@ InputItemWizard::InputItemWizard(Workspace &workspace, QWidget *parent)
     typeFields->setColumnStretch(3, 1);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(labelFor(this, QString(), QStringLiteral("Description"), description_), 0, 0);
+    grid->addWidget(label(this, QStringLiteral("Description"), description_), 0, 0);
     grid->addWidget(description_, 0, 1, 1, 3);
-    grid->addWidget(labelFor(this, QString(), QStringLiteral("Type of Input  "), type_), 1, 0,
-                    Qt::AlignTop);
+    grid->addWidget(label(this, QStringLiteral("Type of Input  "), type_), 1, 0, Qt::AlignTop);
     grid->addWidget(type_, 1, 1, Qt::AlignTop);
     grid->addLayout(typeFields, 1, 2, 1, 2);
     grid->addWidget(radioNote_, 2, 0, 1, 4);
@@ -119,30 +117,18 @@ InputItemWizard::InputItemWizard(Workspace &workspace, QWidget *parent)
     nameAndValue->setSpacing(8);
     nameAndValue->addWidget(name_, 1);
     nameAndValue->addSpacing(12);
-    nameAndValue->addWidget(labelFor(this, QString(), QStringLiteral("Value"), value_));
+    nameAndValue->addWidget(label(this, QStringLiteral("Value"), value_));
     nameAndValue->addWidget(value_, 1);
-    grid->addWidget(labelFor(this, QString(), QStringLiteral("Name"), name_), 3, 0);
+    grid->addWidget(label(this, QStringLiteral("Name"), name_), 3, 0);
     grid->addLayout(nameAndValue, 3, 1, 1, 3);
     grid->setColumnMinimumWidth(2, character * 2);
     grid->setHorizontalSpacing(10);
 
-    auto *okButton = Controls::commandButton(this, "Command1", QStringLiteral("OK"), true);
-    auto *cancelButton = Controls::commandButton(this, "Command2", QStringLiteral("Cancel"));
-    auto *helpButton = Controls::commandButton(this, "Command3", QStringLiteral("Help"));
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                                WizardLayout::Enter::PressesOk);
 
     Controls::onClick(type_, this, [this] { showFieldsFor(Controls::value(type_)); });
 }

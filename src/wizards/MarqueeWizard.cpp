@@ -1,6 +1,7 @@
 #include "wizards/MarqueeWizard.h"
 
 #include "services/WizardControls.h"
+#include "wizards/WizardLayout.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -14,12 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-// A filled list showing rows entries at once.
-void showRows(QListWidget *list, int rows)
-{
-    list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
-}
 
 // A list as wide as the widest of the captions needs.
 void fitWidth(QListWidget *list, const QString &widest)
@@ -45,7 +40,7 @@ QVBoxLayout *captioned(QWidget *parent, const char *labelName, const QString &ca
 MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
 {
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
 
     text_ = Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("Scrolling text"));
     text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
@@ -70,42 +65,38 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
         box->setFixedWidth(numberWidth);
         return box;
     };
-    auto labelled = [this](QFormLayout *form, const char *labelName, const QString &caption,
-                           QLineEdit *box) {
-        QLabel *label = Controls::label(this, QLatin1String(labelName), caption);
-        label->setBuddy(box);
-        form->addRow(label, box);
+    // The number boxes in forms, each box behind its label.
+    auto addRows = [this](QFormLayout *form, std::initializer_list<WizardLayout::Field> rows) {
+        for (const WizardLayout::Field &row : rows)
+            form->addRow(WizardLayout::label(this, row.label, row.caption, row.field), row.field);
     };
 
     QGroupBox *size = Controls::frame(this, QStringLiteral("Frame1"), QStringLiteral("Size"));
-    auto *sizeForm = new QFormLayout(size);
     height_ = number("Text2");
     width_ = number("Text7");
-    labelled(sizeForm, "Label5", QStringLiteral("Height"), height_);
-    labelled(sizeForm, "Label6", QStringLiteral("Width"), width_);
+    addRows(new QFormLayout(size), {{"Label5", "Height", height_}, {"Label6", "Width", width_}});
 
     QGroupBox *margins = Controls::frame(this, QStringLiteral("Frame2"), QStringLiteral("Margins"));
-    auto *marginForm = new QFormLayout(margins);
     hspace_ = number("Text3");
     vspace_ = number("Text6");
-    labelled(marginForm, "Label7", QStringLiteral("Left/Right"), hspace_);
-    labelled(marginForm, "Label8", QStringLiteral("Top/Bottom"), vspace_);
+    addRows(new QFormLayout(margins),
+            {{"Label7", "Left/Right", hspace_}, {"Label8", "Top/Bottom", vspace_}});
 
     auto *motion = new QFormLayout;
     loop_ = number("Text4", QStringLiteral("-1"));
     amount_ = number("Text5");
     delay_ = number("Text8");
-    labelled(motion, "Label9", QStringLiteral("Loop (Infinite=-1)"), loop_);
-    labelled(motion, "Label10", QStringLiteral("Scroll Amt"), amount_);
-    labelled(motion, "Label11", QStringLiteral("Scroll Delay"), delay_);
+    addRows(motion, {{"Label9", "Loop (Infinite=-1)", loop_},
+                     {"Label10", "Scroll Amt", amount_},
+                     {"Label11", "Scroll Delay", delay_}});
 
-    ok_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("OK"), true);
-    cancel_ = Controls::commandButton(this, QStringLiteral("Command2"), QStringLiteral("Cancel"));
-    help_ = Controls::commandButton(this, QStringLiteral("Command3"), QStringLiteral("Help"));
+    // The command buttons in a column at the right of the boxes.
+    const WizardLayout::CommandButtons commands = WizardLayout::commandButtons(
+        this, {"Command1", "Command2", "Command3"}, WizardLayout::Enter::PressesOk);
     auto *buttons = new QVBoxLayout;
-    buttons->addWidget(ok_);
-    buttons->addWidget(cancel_);
-    buttons->addWidget(help_);
+    buttons->addWidget(commands.ok);
+    buttons->addWidget(commands.cancel);
+    buttons->addWidget(commands.help);
     buttons->addStretch();
 
     auto *boxes = new QHBoxLayout;
@@ -115,16 +106,10 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
     boxes->addStretch();
     boxes->addLayout(buttons);
     layout->addLayout(boxes);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
-    QWidget *order[] = {text_,  align_, bgColor_, behavior_, direction_, height_, width_,
-                        hspace_, vspace_, loop_,  amount_,  delay_,     ok_,     cancel_, help_};
-    for (size_t i = 1; i < std::size(order); ++i)
-        setTabOrder(order[i - 1], order[i]);
-
-    connect(ok_, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancel_, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(help_, &QPushButton::clicked, this, &WizardDialog::help);
+    WizardLayout::setTabOrder({text_, align_, bgColor_, behavior_, direction_, height_, width_,
+                               hspace_, vspace_, loop_, amount_, delay_, commands.ok,
+                               commands.cancel, commands.help});
 }
 
 void MarqueeWizard::onLoad()
@@ -141,7 +126,7 @@ void MarqueeWizard::onLoad()
     Controls::addEntries(direction_,
                          {QString(), QStringLiteral("left"), QStringLiteral("right")});
     for (QListWidget *list : {align_, bgColor_, behavior_, direction_})
-        showRows(list, 5);
+        Controls::showRows(list, 5);
 }
 
 MarqueeFields MarqueeWizard::fields() const

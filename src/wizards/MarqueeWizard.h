@@ -5,7 +5,6 @@
 
 class QLineEdit;
 class QListWidget;
-class QPushButton;
 
 // The marquee wizard `MarqueeForm`: a scrolling text and eleven optional
 // attributes wrapped around the selection as a MARQUEE element. OK hides
@@ -37,7 +36,4 @@ private:
     QLineEdit *vspace_;   // Text6
     QLineEdit *width_;    // Text7
     QLineEdit *delay_;    // Text8
-    QPushButton *ok_;
-    QPushButton *cancel_;
-    QPushButton *help_;
 };

@@ -12,13 +12,12 @@
 #include <QPushButton>
 
 ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
-    : ToolWindow(parent), workspace_(workspace)
+    : ToolWindow(QLatin1String(kFormName), QStringLiteral("VB Toolbox"),
+                 Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                     | Qt::WindowCloseButtonHint,
+                 parent),
+      workspace_(workspace)
 {
-    setObjectName(QLatin1String(kFormName));
-    setWindowTitle(QStringLiteral("VB Toolbox"));
-    setModal(false);
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                   | Qt::WindowCloseButtonHint);
 
     // Light yellow behind the window and its label.
     QPalette yellow = palette();
@@ -29,8 +28,6 @@ ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
     QLabel *label = Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Select or type then "));
     paste_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("Paste"), true);
     combo_ = Controls::comboBox(this, QStringLiteral("Combo1"));
-    // What is typed stays as typed: no completion from the list.
-    combo_->setCompleter(nullptr);
     combo_->setMaxVisibleItems(16);
     combo_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo_->setMinimumContentsLength(22);

@@ -2,25 +2,15 @@
 
 #include "markup/Markup.h"
 #include "services/WizardControls.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *labelFor(QWidget *parent, const QString &caption, QWidget *box)
-{
-    QLabel *label = Controls::label(parent, QString(), caption);
-    label->setBuddy(box);
-    return label;
-}
-
-} // namespace
+using WizardLayout::label;
 
 SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
@@ -36,12 +26,12 @@ SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
     size_->setFixedWidth(character * 6);
 
     auto *listFields = new QGridLayout;
-    listFields->addWidget(labelFor(this, QStringLiteral("Description:"), description_), 0, 0);
+    listFields->addWidget(label(this, QStringLiteral("Description:"), description_), 0, 0);
     listFields->addWidget(description_, 0, 1, 1, 4);
-    listFields->addWidget(labelFor(this, QStringLiteral("Select Name"), name_), 1, 0);
+    listFields->addWidget(label(this, QStringLiteral("Select Name"), name_), 1, 0);
     listFields->addWidget(name_, 1, 1);
     listFields->addWidget(multiple_, 1, 2);
-    listFields->addWidget(labelFor(this, QStringLiteral("Size"), size_), 1, 3, Qt::AlignRight);
+    listFields->addWidget(label(this, QStringLiteral("Size"), size_), 1, 3, Qt::AlignRight);
     listFields->addWidget(size_, 1, 4);
     listFields->setColumnStretch(1, 1);
     listFields->setHorizontalSpacing(10);
@@ -78,25 +68,13 @@ SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
     rows->setVerticalSpacing(3);
     rows->setHorizontalSpacing(10);
 
-    auto *okButton = Controls::commandButton(this, "Command1", QStringLiteral("OK"), true);
-    auto *cancelButton = Controls::commandButton(this, "Command2", QStringLiteral("Cancel"));
-    auto *helpButton = Controls::commandButton(this, "Command3", QStringLiteral("Help"));
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(listFields);
     layout->addSpacing(8);
     layout->addLayout(rows);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                                WizardLayout::Enter::PressesOk);
 }
 
 SelectListFields SelectListWizard::fields() const

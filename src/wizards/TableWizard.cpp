@@ -2,15 +2,17 @@
 
 #include "markup/Markup.h"
 #include "services/WizardControls.h"
+#include "wizards/WizardLayout.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+
+using WizardLayout::label;
 
 namespace {
 
@@ -24,14 +26,6 @@ void setWidthInCharacters(QLineEdit *box, int characters)
 {
     box->setFixedWidth(box->fontMetrics().averageCharWidth() * characters
                        + 2 * box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
-}
-
-// A label for a box, reaching it for screen readers.
-QLabel *labelFor(QWidget *parent, const QString &caption, QWidget *box)
-{
-    QLabel *label = Controls::label(parent, QString(), caption);
-    label->setBuddy(box);
-    return label;
 }
 
 } // namespace
@@ -76,10 +70,10 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
             setWidthInCharacters(cell.colSpan, 3);
             auto *spans = new QHBoxLayout;
             spans->setSpacing(4);
-            spans->addWidget(labelFor(this, QStringLiteral("Row"), cell.rowSpan));
+            spans->addWidget(label(this, QStringLiteral("Row"), cell.rowSpan));
             spans->addWidget(cell.rowSpan);
             spans->addSpacing(6);
-            spans->addWidget(labelFor(this, QStringLiteral("Col"), cell.colSpan));
+            spans->addWidget(label(this, QStringLiteral("Col"), cell.colSpan));
             spans->addWidget(cell.colSpan);
             spans->addStretch();
             grid->addLayout(spans, 2 + 3 * row, column + 1);
@@ -109,32 +103,20 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
     };
     for (const auto &[caption, box] : attributeBoxes) {
         setWidthInCharacters(box, 5);
-        attributes->addWidget(labelFor(this, QLatin1String(caption), box));
+        attributes->addWidget(label(this, QLatin1String(caption), box));
         attributes->addWidget(box);
         attributes->addSpacing(12);
     }
     attributes->addStretch();
 
-    auto *okButton = Controls::commandButton(this, "OK", QStringLiteral("OK"), true);
-    auto *cancelButton = Controls::commandButton(this, "Cancel", QStringLiteral("Cancel"));
-    auto *helpButton = Controls::commandButton(this, "Help", QStringLiteral("Help"));
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(captionLine);
     layout->addLayout(attributes);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WizardLayout::addCommandRow(layout, this, {"OK", "Cancel", "Help"},
+                                WizardLayout::Enter::PressesOk);
 }
 
 TableFields TableWizard::fields() const

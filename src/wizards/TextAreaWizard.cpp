@@ -2,26 +2,16 @@
 
 #include "markup/Markup.h"
 #include "services/WizardControls.h"
+#include "wizards/WizardLayout.h"
 
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-
-QLabel *labelFor(QWidget *parent, const QString &caption, QWidget *box)
-{
-    QLabel *label = Controls::label(parent, QString(), caption);
-    label->setBuddy(box);
-    return label;
-}
-
-} // namespace
+using WizardLayout::label;
 
 TextAreaWizard::TextAreaWizard(Workspace &workspace, QWidget *parent)
     : WizardDialog(workspace, QLatin1String(kFormName), parent)
@@ -42,42 +32,30 @@ TextAreaWizard::TextAreaWizard(Workspace &workspace, QWidget *parent)
     rows_->setFixedWidth(character * 8);
 
     auto *grid = new QGridLayout;
-    grid->addWidget(labelFor(this, QStringLiteral("Description"), description_), 0, 0);
+    grid->addWidget(label(this, QStringLiteral("Description"), description_), 0, 0);
     grid->addWidget(description_, 0, 1, 1, 3);
-    grid->addWidget(labelFor(this, QStringLiteral("Name (Mandatory)"), name_), 1, 0);
+    grid->addWidget(label(this, QStringLiteral("Name (Mandatory)"), name_), 1, 0);
     grid->addWidget(name_, 1, 1);
-    grid->addWidget(labelFor(this, QStringLiteral("Columns (Mandatory)"), columns_), 2, 0);
+    grid->addWidget(label(this, QStringLiteral("Columns (Mandatory)"), columns_), 2, 0);
     grid->addWidget(columns_, 2, 1, Qt::AlignLeft);
-    grid->addWidget(labelFor(this, QStringLiteral("Rows (Mandatory)"), rows_), 3, 0);
+    grid->addWidget(label(this, QStringLiteral("Rows (Mandatory)"), rows_), 3, 0);
     grid->addWidget(rows_, 3, 1, Qt::AlignLeft);
-    grid->addWidget(labelFor(this, QStringLiteral("Wrap (NetScape)"), wrap_), 1, 2,
+    grid->addWidget(label(this, QStringLiteral("Wrap (NetScape)"), wrap_), 1, 2,
                     Qt::AlignTop | Qt::AlignRight);
     grid->addWidget(wrap_, 1, 3, 3, 1, Qt::AlignTop | Qt::AlignLeft);
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(10);
 
-    auto *okButton = Controls::commandButton(this, "Command1", QStringLiteral("OK"), true);
-    auto *cancelButton = Controls::commandButton(this, "Command2", QStringLiteral("Cancel"));
-    auto *helpButton = Controls::commandButton(this, "Command3", QStringLiteral("Help"));
-    connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-    connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-    connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
-    auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(okButton);
-    buttons->addWidget(cancelButton);
-    buttons->addWidget(helpButton);
-
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    layout->addWidget(labelFor(
+    layout->addWidget(label(
         this, QStringLiteral("The text below will be included on the form. Delete or enter your own."),
         text_));
     layout->addWidget(text_);
     layout->addSpacing(6);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                                WizardLayout::Enter::PressesOk);
 }
 
 void TextAreaWizard::onLoad()

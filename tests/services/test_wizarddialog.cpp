@@ -4,6 +4,7 @@
 #include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
 #include "services/WizardDialog.h"
+#include "support/DialogInput.h"
 #include "support/FakeWorkspace.h"
 #include "support/TestMain.h"
 #include "wizards/Wizards.h"
@@ -118,12 +119,9 @@ struct Fixture {
     }
 };
 
-void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-}
-
 } // namespace
+
+using DialogInput::processDeferredDeletes;
 
 class TestWizardDialog : public QObject {
     Q_OBJECT

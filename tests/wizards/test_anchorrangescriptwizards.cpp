@@ -1,17 +1,10 @@
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
 
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 
-namespace {
-void type(QWidget *dialog, const char *box, const QString &text)
-{
-    QTest::keyClicks(control<QLineEdit>(dialog, box), text);
-}
-} // namespace
+using namespace DialogInput;
 
 class TestAnchorRangeScriptWizards : public QObject {
     Q_OBJECT
@@ -29,7 +22,7 @@ private slots:
 
         // An empty name and no selection.
         f.ws.document(doc)->loadText(QString());
-        control<QLineEdit>(f.open("HyperAnchorfrm"), "Text1")->clear();
+        box(f.open("HyperAnchorfrm"), "Text1")->clear();
         press(dialog, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"\"></A>"));
     }
@@ -54,7 +47,7 @@ private slots:
         f.ws.document(doc)->select(0, 3);
         WizardDialog *dialog = f.open("RangeWiz");
         for (int i = 0; i < 4; ++i)
-            type(dialog, qPrintable(QString("Text%1").arg(i + 1)), boxes.at(i));
+            type(dialog, QString("Text%1").arg(i + 1), boxes.at(i));
         press(dialog, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), text);
     }
@@ -91,13 +84,9 @@ private slots:
         const int doc = f.ws.addDocument("/home/ann/a.htm", document);
         f.ws.document(doc)->select(0, selected);
         WizardDialog *dialog = f.open("Scriptfrm1");
-        auto *list = control<QListWidget>(dialog, "List1");
-        QStringList entries;
-        for (int i = 0; i < list->count(); ++i)
-            entries << list->item(i)->text();
-        QCOMPARE(entries, QStringList({"VBScript", "", "JavaScript"}));
+        QCOMPARE(entries(list(dialog, "List1")), QStringList({"VBScript", "", "JavaScript"}));
         if (!language.isNull())
-            pick(list, language);
+            pick(list(dialog, "List1"), language);
         press(dialog, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), text);
     }
@@ -108,13 +97,13 @@ private slots:
         const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
         QPointer<WizardDialog> dialog = f.open("Scriptfrm1");
         QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
-        pick(control<QListWidget>(dialog, "List1"), "JavaScript");
+        pick(list(dialog, "List1"), "JavaScript");
         dialog->close();
         QVERIFY(!f.host.loaded("Scriptfrm1"));
         processDeferredDeletes();
         QVERIFY(dialog.isNull());
         QCOMPARE(f.ws.document(doc)->text(), QString("text"));
-        QVERIFY(control<QListWidget>(f.open("Scriptfrm1"), "List1")->selectedItems().isEmpty());
+        QVERIFY(list(f.open("Scriptfrm1"), "List1")->selectedItems().isEmpty());
     }
 };
 

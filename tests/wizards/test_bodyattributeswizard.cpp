@@ -1,32 +1,13 @@
 #include "edit/TextBox.h"
-#include "services/ExternalPrograms.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
 
-#include <QCheckBox>
-#include <QFile>
-#include <QLineEdit>
+using namespace DialogInput;
 
 namespace {
 
 const QString kDesignColors = QStringLiteral(
     " bgcolor=\"#C0C0C0\" text=\"#000000\" alink=\"#FF0000\" vlink=\"#FFFF00\" link=\"#008000\"");
-
-QLineEdit *box(QWidget *dialog, const char *name)
-{
-    return control<QLineEdit>(dialog, name);
-}
-
-QColor swatch(QWidget *dialog, const char *name)
-{
-    return box(dialog, name)->palette().color(QPalette::Base);
-}
-
-void retype(QWidget *dialog, const char *name, const QString &text)
-{
-    box(dialog, name)->clear();
-    QTest::keyClicks(box(dialog, name), text);
-}
 
 } // namespace
 
@@ -52,10 +33,10 @@ private slots:
                     {"Text4", "Text9", Qt::yellow, "FFFF00"},
                     {"Text5", "Text10", QColor(0, 0x80, 0), "008000"}};
         for (const auto &row : rows) {
-            QCOMPARE(swatch(dialog, row.swatch), row.color);
+            QCOMPARE(swatchColor(dialog, row.swatch), row.color);
             QCOMPARE(box(dialog, row.hex)->text(), QString(row.text));
         }
-        QVERIFY(control<QCheckBox>(dialog, "Check2")->isChecked());
+        QVERIFY(check(dialog, "Check2")->isChecked());
         press(dialog, "Command13");
         QCOMPARE(f.ws.document(doc)->text(), "<BODY" + kDesignColors + ">\r\n</BODY>Hello");
     }
@@ -108,11 +89,11 @@ private slots:
         f.ws.scripted.answerColor(QColor(0x12, 0x34, 0x56));
         press(dialog, "Command2"); // Set Text
         QCOMPARE(box(dialog, "Text7")->text(), QString("123456"));
-        QCOMPARE(swatch(dialog, "Text2"), QColor(0x12, 0x34, 0x56));
+        QCOMPARE(swatchColor(dialog, "Text2"), QColor(0x12, 0x34, 0x56));
         f.ws.scripted.answerColor(QColor(Qt::blue));
         press(dialog, "Command5"); // Set Hyperlink
         QCOMPARE(box(dialog, "Text10")->text(), QString("0000FF"));
-        QCOMPARE(swatch(dialog, "Text5"), QColor(Qt::blue));
+        QCOMPARE(swatchColor(dialog, "Text5"), QColor(Qt::blue));
         press(dialog, "Command13");
         QCOMPARE(f.ws.document(doc)->text(),
                  QString("<BODY bgcolor=\"#C0C0C0\" text=\"#123456\" alink=\"#FF0000\" "
@@ -124,11 +105,11 @@ private slots:
         WizardFixture f;
         f.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
-        retype(dialog, "Text8", "ABCDEF"); // typed, not applied
+        retype(box(dialog, "Text8"), "ABCDEF"); // typed, not applied
         f.ws.scripted.answerColor(std::nullopt);
         press(dialog, "Command3"); // Set Active
         QCOMPARE(box(dialog, "Text8")->text(), QString("ABCDEF"));
-        QCOMPARE(swatch(dialog, "Text3"), QColor(Qt::red));
+        QCOMPARE(swatchColor(dialog, "Text3"), QColor(Qt::red));
         QVERIFY(f.ws.scripted.allScriptedAnswersUsed());
     }
 
@@ -137,38 +118,34 @@ private slots:
         WizardFixture f;
         f.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
-        retype(dialog, "Text6", "0000FF");
+        retype(box(dialog, "Text6"), "0000FF");
         press(dialog, "Command6(0)");
-        QCOMPARE(swatch(dialog, "Text1"), QColor(Qt::blue));
+        QCOMPARE(swatchColor(dialog, "Text1"), QColor(Qt::blue));
         QCOMPARE(box(dialog, "Text6")->text(), QString("0000FF")); // the text stays
 
-        retype(dialog, "Text9", "00ff00");
+        retype(box(dialog, "Text9"), "00ff00");
         press(dialog, "Command9");
-        QCOMPARE(swatch(dialog, "Text4"), QColor(Qt::green));
+        QCOMPARE(swatchColor(dialog, "Text4"), QColor(Qt::green));
 
         // Seven characters, or anything but hexadecimal digits: nothing.
-        retype(dialog, "Text7", "0000FF0");
+        retype(box(dialog, "Text7"), "0000FF0");
         press(dialog, "Command7");
-        QCOMPARE(swatch(dialog, "Text2"), QColor(Qt::black));
-        retype(dialog, "Text8", "blue");
+        QCOMPARE(swatchColor(dialog, "Text2"), QColor(Qt::black));
+        retype(box(dialog, "Text8"), "blue");
         press(dialog, "Command8");
-        QCOMPARE(swatch(dialog, "Text3"), QColor(Qt::red));
+        QCOMPARE(swatchColor(dialog, "Text3"), QColor(Qt::red));
         QCOMPARE(box(dialog, "Text8")->text(), QString("blue"));
 
         // Emptied: black, and the attribute is left out at OK.
         box(dialog, "Text10")->clear();
         press(dialog, "Command10");
-        QCOMPARE(swatch(dialog, "Text5"), QColor(Qt::black));
+        QCOMPARE(swatchColor(dialog, "Text5"), QColor(Qt::black));
     }
 
     void previewEditsTheImageAsTypedOrFound()
     {
-        QFile editor(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor));
-        QVERIFY(editor.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        editor.write("/usr/bin/paint\r\n");
-        editor.close();
         WizardFixture f;
-        f.ws.externalPrograms.LoadProgramPath(ProgramSetting::GraphicEditor);
+        setProgram(f.ws, ProgramSetting::GraphicEditor, "/usr/bin/paint");
         f.ws.addDocument("/home/ann/site/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
         QTest::keyClicks(box(dialog, "Text11"), "/home/ann/site/img/b.gif");

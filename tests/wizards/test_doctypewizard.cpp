@@ -2,15 +2,14 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
+
+using namespace DialogInput;
 
 namespace {
 
@@ -25,23 +24,34 @@ const QString kHtml30 = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTM
 
 QLineEdit *typeBox(QWidget *dialog)
 {
-    return control<QComboBox>(dialog, "Combo1")->lineEdit();
+    return combo(dialog, "Combo1")->lineEdit();
 }
 
 // Picks the list entry the way a user does with the arrow keys.
 void chooseEntry(QWidget *dialog, const QString &entry)
 {
-    auto *combo = control<QComboBox>(dialog, "Combo1");
-    for (int i = 0; i < combo->count() && combo->currentText() != entry; ++i)
-        QTest::keyClick(combo->lineEdit(), Qt::Key_Down);
-    QCOMPARE(combo->currentText(), entry);
+    QComboBox *types = combo(dialog, "Combo1");
+    arrowTo(types, int(entries(types).indexOf(entry)));
+    QCOMPARE(types->currentText(), entry);
 }
+
+// The program as the desktop starts it, every external program already
+// chosen, on its way to the start question.
+struct StartedProgram {
+    ScriptedPrompts prompts;
+    StartUp startUp{prompts, 0};
+
+    StartedProgram()
+    {
+        FrameFixture::keepProgramsFromAsking();
+        startUp.start();
+    }
+};
 
 void answer(StartUp &startUp, bool yes)
 {
     QVERIFY(startUp.question()->isVisible());
-    QTest::mouseClick(startUp.question()->findChild<QPushButton *>(yes ? "Command1" : "Command2"),
-                      Qt::LeftButton);
+    press(startUp.question(), yes ? "Command1" : "Command2");
 }
 
 WizardDialog *docTypeDialog(StartUp &startUp)
@@ -57,10 +67,8 @@ class TestDocTypeWizard : public QObject {
 private slots:
     void yesAtStartUpPutsExactlyTheBlockIntoTheFirstWindow()
     {
-        FrameFixture::keepProgramsFromAsking();
-        ScriptedPrompts prompts;
-        StartUp startUp(prompts, 0);
-        startUp.start();
+        StartedProgram program;
+        StartUp &startUp = program.startUp;
         QTRY_VERIFY(startUp.question()->isVisible());
         answer(startUp, true);
         WizardDialog *dialog = docTypeDialog(startUp);
@@ -76,15 +84,13 @@ private slots:
         QCOMPARE(first->Text1()->SelLength(), 0);
         QVERIFY(first->isModified());
         QVERIFY(!docTypeDialog(startUp)); // unloaded by OK
-        prompts.allowUnscriptedMessages = true;
+        program.prompts.allowUnscriptedMessages = true;
     }
 
     void noAtStartUpLeavesTheWindowEmpty()
     {
-        FrameFixture::keepProgramsFromAsking();
-        ScriptedPrompts prompts;
-        StartUp startUp(prompts, 0);
-        startUp.start();
+        StartedProgram program;
+        StartUp &startUp = program.startUp;
         QTRY_VERIFY(startUp.question()->isVisible());
         answer(startUp, false);
         QVERIFY(!docTypeDialog(startUp));
@@ -93,10 +99,8 @@ private slots:
 
     void yesAfterNewAndFromInsMinRequiredTags()
     {
-        FrameFixture::keepProgramsFromAsking();
-        ScriptedPrompts prompts;
-        StartUp startUp(prompts, 0);
-        startUp.start();
+        StartedProgram program;
+        StartUp &startUp = program.startUp;
         QTRY_VERIFY(startUp.question()->isVisible());
         answer(startUp, false);
         FrameWindow *frame = startUp.frame();
@@ -123,7 +127,7 @@ private slots:
         QTest::keyClicks(typeBox(dialog), "HTML 3.0");
         press(dialog, "Command1");
         QCOMPARE(second->Text1()->text(), block(kHtml30) + "keep");
-        prompts.allowUnscriptedMessages = true;
+        program.prompts.allowUnscriptedMessages = true;
     }
 
     void theListAndWhatTypingGives()
@@ -131,12 +135,10 @@ private slots:
         WizardFixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("DocTypefrm");
-        auto *combo = control<QComboBox>(dialog, "Combo1");
-        QStringList entries;
-        for (int i = 0; i < combo->count(); ++i)
-            entries << combo->itemText(i);
-        QCOMPARE(entries, QStringList({"", "NetScape", "Microsoft", "HTML 3.0", "HTML 2.0", "HTML 2.0 Strict"}));
-        QCOMPARE(combo->currentText(), QString());
+        QComboBox *types = combo(dialog, "Combo1");
+        QCOMPARE(entries(types),
+                 QStringList({"", "NetScape", "Microsoft", "HTML 3.0", "HTML 2.0", "HTML 2.0 Strict"}));
+        QCOMPARE(types->currentText(), QString());
 
         // Another case is not an entry: the text goes in as typed.
         QTest::keyClicks(typeBox(dialog), "html 3.0");
@@ -165,7 +167,7 @@ private slots:
         processDeferredDeletes();
         QVERIFY(dialog.isNull());
         QCOMPARE(f.ws.document(doc)->text(), QString("text"));
-        QCOMPARE(control<QComboBox>(f.open("DocTypefrm"), "Combo1")->currentText(), QString());
+        QCOMPARE(combo(f.open("DocTypefrm"), "Combo1")->currentText(), QString());
     }
 };
 

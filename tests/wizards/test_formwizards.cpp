@@ -1,18 +1,13 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
-#include "services/WizardDialog.h"
 #include "support/DialogInput.h"
-#include "support/FakeWorkspace.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
-#include "wizards/Wizards.h"
 
-#include <QFile>
 #include <QLabel>
-#include <QPushButton>
+#include <QPointer>
 
 using namespace DialogInput;
 
@@ -22,53 +17,6 @@ const char *const Form = "FormWiz";
 const char *const Input = "FormInputWiz";
 const char *const SelectList = "FormList";
 const char *const TextArea = "FormTextAreaWiz";
-
-// Records, at each wizard-opening and wizard-closing step, how many
-// entries the watched dialog's lists hold by then.
-class LoadWatchingWorkspace : public FakeWorkspace {
-public:
-    QString watched;
-    QStringList entriesAtOpening;
-
-    void enableFrame() override
-    {
-        FakeWorkspace::enableFrame();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != watched)
-                continue;
-            for (const QListWidget *list : window->findChildren<QListWidget *>())
-                entriesAtOpening << list->objectName() + ":" + QString::number(list->count());
-        }
-    }
-};
-
-struct Wizards {
-    LoadWatchingWorkspace ws;
-    WizardHost host{ws};
-
-    Wizards() { registerWizards(host); }
-    WizardDialog *open(const char *form) { return host.open(QLatin1String(form)); }
-};
-
-QLineEdit *box(const QWidget *dialog, const QString &name)
-{
-    return control<QLineEdit>(dialog, name);
-}
-
-QCheckBox *check(const QWidget *dialog, const QString &name)
-{
-    return control<QCheckBox>(dialog, name);
-}
-
-QListWidget *list(const QWidget *dialog, const QString &name)
-{
-    return control<QListWidget>(dialog, name);
-}
-
-QPushButton *button(const QWidget *dialog, const QString &name)
-{
-    return control<QPushButton>(dialog, name);
-}
 
 bool shown(const QWidget *dialog, const QString &name)
 {
@@ -97,13 +45,13 @@ private slots:
 
     void formThroughItsControls()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "X");
         w.ws.document(doc)->select(0, 1);
         w.ws.watched = Form;
         WizardDialog *dialog = w.open(Form);
         // Both lists are filled, the empty entry first, before the opening step.
-        QCOMPARE(w.ws.entriesAtOpening, QStringList({"List1:3", "List2:3"}));
+        QCOMPARE(w.ws.listsAtSteps, QStringList({"List1:3", "List2:3"}));
         QCOMPARE(entries(list(dialog, "List1")), QStringList({"", "Get", "Post"}));
         QCOMPARE(entries(list(dialog, "List2")),
                  QStringList({"", "application/x-www-form-urlencoded", "multipart/form-data"}));
@@ -112,40 +60,42 @@ private slots:
                  QString("Use the Input, Select List, Wizards for each input item."));
 
         retype(box(dialog, "Text1"), "");
-        QVERIFY(clickEntry(list(dialog, "List1"), "Post"));
-        press(button(dialog, "Command1"));
+        pick(list(dialog, "List1"), "Post");
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(), QString("\r\n<FORM method=\"Post\">\r\n\r\nX</FORM>\r\n"));
     }
 
     void formEmptyEntriesDropTheirAttributes()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Form);
-        QVERIFY(clickEntry(list(dialog, "List1"), "Get"));
-        QVERIFY(clickEntry(list(dialog, "List1"), ""));
-        QVERIFY(clickEntry(list(dialog, "List2"), "multipart/form-data"));
-        press(button(dialog, "Command1"));
+        pick(list(dialog, "List1"), "Get");
+        pick(list(dialog, "List1"), "");
+        pick(list(dialog, "List2"), "multipart/form-data");
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("\r\n<FORM action=\"http://\" enctype=\"multipart/form-data\">\r\n\r\n</FORM>\r\n"));
     }
 
     void formKeepsAfterOkAndStartsAfreshAfterCancel()
     {
-        Wizards w;
+        WizardFixture w;
         w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Form);
         retype(box(dialog, "Text1"), "/cgi-bin/go");
-        QVERIFY(clickEntry(list(dialog, "List2"), "multipart/form-data"));
-        press(button(dialog, "Command1"));
+        pick(list(dialog, "List2"), "multipart/form-data");
+        press(dialog, "Command1");
         QCOMPARE(w.open(Form), dialog);
         QCOMPARE(box(dialog, "Text1")->text(), QString("/cgi-bin/go"));
         QCOMPARE(Controls::value(list(dialog, "List2")), QString("multipart/form-data"));
         QCOMPARE(list(dialog, "List1")->count(), 3); // filled once
 
-        press(button(dialog, "Command2"));
+        const QPointer<WizardDialog> cancelled = dialog;
+        press(dialog, "Command2");
         WizardDialog *fresh = w.open(Form);
-        QVERIFY(fresh != dialog);
+        processDeferredDeletes();
+        QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
         QCOMPARE(box(fresh, "Text1")->text(), QString("http://"));
         QCOMPARE(Controls::value(list(fresh, "List2")), QString());
         QCOMPARE(list(fresh, "List2")->selectedItems().size(), 0);
@@ -155,7 +105,7 @@ private slots:
 
     void inputItemStartsWithOnlyItsCommonFields()
     {
-        Wizards w;
+        WizardFixture w;
         WizardDialog *dialog = w.open(Input);
         QCOMPARE(entries(list(dialog, "List1")),
                  QStringList({"checkbox", "hidden", "image", "password", "radio", "reset", "submit",
@@ -201,20 +151,20 @@ private slots:
         QFETCH(QString, align);
         QFETCH(bool, checkboxTicked);
 
-        Wizards w;
+        WizardFixture w;
         WizardDialog *dialog = w.open(Input);
         // Every field holds something: the image's source and alignment,
         // a size and maximum length, and both ticks.
-        QVERIFY(clickEntry(list(dialog, "List1"), "image"));
+        pick(list(dialog, "List1"), "image");
         QTest::keyClicks(box(dialog, "Text3"), "pic.gif");
-        QVERIFY(clickEntry(list(dialog, "List2"), "bottom"));
-        QVERIFY(clickEntry(list(dialog, "List1"), previous));
+        pick(list(dialog, "List2"), "bottom");
+        pick(list(dialog, "List1"), previous);
         QTest::keyClicks(box(dialog, "Text5"), "20");
         QTest::keyClicks(box(dialog, "Text6"), "40");
         check(dialog, "Check1")->setChecked(true);
         check(dialog, "Check2")->setChecked(true);
 
-        QVERIFY(clickEntry(list(dialog, "List1"), type));
+        pick(list(dialog, "List1"), type);
         QCOMPARE(typeFieldsShown(dialog), fieldsShown);
         QCOMPARE(box(dialog, "Text5")->text(), QString());
         QCOMPARE(box(dialog, "Text6")->text(), QString());
@@ -226,33 +176,33 @@ private slots:
 
     void inputItemThroughItsControls()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "Find");
         w.ws.document(doc)->select(0, 4);
         WizardDialog *dialog = w.open(Input);
         QTest::keyClicks(box(dialog, "Text4"), "Search: ");
         // The image's source stays in its box but is no attribute of a text.
-        QVERIFY(clickEntry(list(dialog, "List1"), "image"));
+        pick(list(dialog, "List1"), "image");
         QTest::keyClicks(box(dialog, "Text3"), "go.gif");
-        QVERIFY(clickEntry(list(dialog, "List1"), "text"));
+        pick(list(dialog, "List1"), "text");
         QTest::keyClicks(box(dialog, "Text5"), "20");
         QTest::keyClicks(box(dialog, "Text6"), "40");
         QTest::keyClicks(box(dialog, "Text1"), "q");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("FindSearch: <INPUT type=\"text\" size=\"20\" MaxLength=\"40\" name=\"q\">\r\n"));
     }
 
     void inputItemRadioAndCheckboxTicks()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Input);
-        QVERIFY(clickEntry(list(dialog, "List1"), "radio"));
-        toggle(check(dialog, "Check2"));
+        pick(list(dialog, "List1"), "radio");
+        toggle(dialog, "Check2");
         QTest::keyClicks(box(dialog, "Text1"), "size");
         QTest::keyClicks(box(dialog, "Text2"), "L");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"));
 
@@ -262,9 +212,9 @@ private slots:
         QCOMPARE(typeFieldsShown(dialog), QString("Check2 Label4"));
         QVERIFY(check(dialog, "Check2")->isChecked());
 
-        QVERIFY(clickEntry(list(dialog, "List1"), "checkbox"));
-        toggle(check(dialog, "Check1"));
-        press(button(dialog, "Command1"));
+        pick(list(dialog, "List1"), "checkbox");
+        toggle(dialog, "Check1");
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"
                          "<INPUT type=\"checkbox\" CHECKED name=\"size\" value=\"L\">\r\n"));
@@ -272,13 +222,15 @@ private slots:
 
     void inputItemCancelStartsAfresh()
     {
-        Wizards w;
+        WizardFixture w;
         WizardDialog *dialog = w.open(Input);
         QTest::keyClicks(box(dialog, "Text4"), "Name");
-        QVERIFY(clickEntry(list(dialog, "List1"), "image"));
-        press(button(dialog, "Command2"));
+        pick(list(dialog, "List1"), "image");
+        const QPointer<WizardDialog> cancelled = dialog;
+        press(dialog, "Command2");
         WizardDialog *fresh = w.open(Input);
-        QVERIFY(fresh != dialog);
+        processDeferredDeletes();
+        QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
         QCOMPARE(box(fresh, "Text4")->text(), QString());
         QCOMPARE(Controls::value(list(fresh, "List1")), QString());
         QCOMPARE(typeFieldsShown(fresh), QString("Label4"));
@@ -288,7 +240,7 @@ private slots:
 
     void selectListThroughItsControls()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(SelectList);
         QVERIFY(check(dialog, "Check2(0)")->isChecked());
@@ -298,8 +250,8 @@ private slots:
         QTest::keyClicks(box(dialog, "Text2(1)"), "b");
         // A row without an option text is skipped, whatever else it holds.
         QTest::keyClicks(box(dialog, "Text2(7)"), "lost");
-        toggle(check(dialog, "Check3(7)"));
-        press(button(dialog, "Command1"));
+        toggle(dialog, "Check3(7)");
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("\r\n<SELECT name=\"c\">\r\n     <OPTION SELECTED>Red</OPTION>\r\n"
                          "     <OPTION value=\"b\">Blue</OPTION>\r\n</SELECT>\r\n"));
@@ -307,7 +259,7 @@ private slots:
 
     void selectListRowsAndTheirOrder()
     {
-        Wizards w;
+        WizardFixture w;
         WizardDialog *dialog = w.open(SelectList);
         for (int i = 0; i < 12; ++i) {
             for (const char *name : {"Text1", "Text2"})
@@ -316,32 +268,30 @@ private slots:
             QVERIFY(!check(dialog, Controls::arrayName("Check3", i))->isChecked());
         }
         // Tab runs along an option row, then to the next row.
-        QStringList order;
-        QWidget *widget = box(dialog, "Text1(4)");
-        for (int i = 0; i < 5; ++i) {
-            order << widget->objectName();
-            widget = widget->nextInFocusChain();
-        }
-        QCOMPARE(order, QStringList({"Text1(4)", "Text2(4)", "Check2(4)", "Check3(4)", "Text1(5)"}));
+        box(dialog, "Text1(4)")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabWalk(4),
+                 QStringList({"Text1(4)", "Text2(4)", "Check2(4)", "Check3(4)", "Text1(5)"}));
     }
 
     void selectListKeepsAfterOkAndTicksTheFirstRowAgainAfterCancel()
     {
-        Wizards w;
+        WizardFixture w;
         w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(SelectList);
-        toggle(check(dialog, "Check2(0)"));
-        toggle(check(dialog, "Check1"));
+        toggle(dialog, "Check2(0)");
+        toggle(dialog, "Check1");
         QTest::keyClicks(box(dialog, "Text1(11)"), "last");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.open(SelectList), dialog);
         QVERIFY(!check(dialog, "Check2(0)")->isChecked());
         QVERIFY(check(dialog, "Check1")->isChecked());
         QCOMPARE(box(dialog, "Text1(11)")->text(), QString("last"));
 
-        press(button(dialog, "Command2"));
+        const QPointer<WizardDialog> cancelled = dialog;
+        press(dialog, "Command2");
         WizardDialog *fresh = w.open(SelectList);
-        QVERIFY(fresh != dialog);
+        processDeferredDeletes();
+        QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
         QVERIFY(check(fresh, "Check2(0)")->isChecked());
         QVERIFY(!check(fresh, "Check1")->isChecked());
         QCOMPARE(box(fresh, "Text1(11)")->text(), QString());
@@ -351,12 +301,12 @@ private slots:
 
     void textAreaThroughItsControls()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "after");
         w.ws.watched = TextArea;
         WizardDialog *dialog = w.open(TextArea);
         // The opening step comes first, then the list is filled.
-        QCOMPARE(w.ws.entriesAtOpening, QStringList({"List1:0"}));
+        QCOMPARE(w.ws.listsAtSteps, QStringList({"List1:0"}));
         QCOMPARE(entries(list(dialog, "List1")), QStringList({" ", "off", "virtual", "physical"}));
         QCOMPARE(box(dialog, "Text2")->text(), QString("TextName"));
         QCOMPARE(box(dialog, "Text3")->text(), QString("60"));
@@ -364,13 +314,13 @@ private slots:
 
         QTest::keyClicks(box(dialog, "Text5"), "Notes");
         retype(box(dialog, "Text3"), "");
-        QVERIFY(clickEntry(list(dialog, "List1"), " "));
+        pick(list(dialog, "List1"), " ");
         // Lines typed in the multi-line box arrive with CR LF breaks.
         auto *text = control<QPlainTextEdit>(dialog, "Text1");
         retype(text, "one");
         QTest::keyClick(text, Qt::Key_Return);
         QTest::keyClicks(text, "two");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("Notes <TEXTAREA name=\"TextName\" rows=\"5\" wrap=\" \">one\r\ntwo\r\n"
                          "</TEXTAREA>\r\nafter"));
@@ -378,10 +328,10 @@ private slots:
 
     void textAreaDesignValuesAfterCancel()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(TextArea);
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("<TEXTAREA name=\"TextName\" cols=\"60\" rows=\"5\">Delete this text and "
                          "enter your comments here.\r\n</TEXTAREA>\r\n"));
@@ -389,13 +339,13 @@ private slots:
         QCOMPARE(w.open(TextArea), dialog);
         retype(box(dialog, "Text2"), "other");
         retype(control<QPlainTextEdit>(dialog, "Text1"), "");
-        QVERIFY(clickEntry(list(dialog, "List1"), "off"));
-        press(button(dialog, "Command1"));
+        pick(list(dialog, "List1"), "off");
+        press(dialog, "Command1");
         QCOMPARE(w.open(TextArea), dialog);
         QCOMPARE(box(dialog, "Text2")->text(), QString("other"));
         QCOMPARE(Controls::value(control<QPlainTextEdit>(dialog, "Text1")), QString());
 
-        press(button(dialog, "Command2"));
+        press(dialog, "Command2");
         WizardDialog *fresh = w.open(TextArea);
         QCOMPARE(box(fresh, "Text2")->text(), QString("TextName"));
         QCOMPARE(Controls::value(list(fresh, "List1")), QString());
@@ -404,46 +354,6 @@ private slots:
     }
 
     // All four.
-
-    void okWithNoDocumentInsertsNothing_data()
-    {
-        QTest::addColumn<QString>("form");
-        for (const char *form : {Form, Input, SelectList, TextArea})
-            QTest::newRow(form) << QString(form);
-    }
-
-    void okWithNoDocumentInsertsNothing()
-    {
-        QFETCH(QString, form);
-        Wizards w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "kept");
-        WizardDialog *dialog = w.host.open(form);
-        w.ws.activate(-1);
-        press(button(dialog, "Command1"));
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(w.host.loaded(form), dialog);
-        QCOMPARE(w.ws.document(doc)->text(), QString("kept"));
-    }
-
-    void helpShowsTheFormsPage_data() { okWithNoDocumentInsertsNothing_data(); }
-
-    void helpShowsTheFormsPage()
-    {
-        QFETCH(QString, form);
-        Wizards w;
-        ExternalPrograms::setHelpSiteBase(QString());
-        QFile file(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("/usr/bin/browser\r\n");
-        file.close();
-        w.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        WizardDialog *dialog = w.host.open(form);
-        press(button(dialog, "Command3"));
-        QCOMPARE(w.ws.scripted.starts.size(), 1);
-        QCOMPARE(w.ws.scripted.starts.constFirst().arguments,
-                 QStringList{w.ws.externalPrograms.helpSiteBase() + "Tavelo/FormsIn.html"});
-        QVERIFY(dialog->isVisible());
-    }
 
     void theFunctionKeysOpenThemOverTheFrame()
     {
@@ -454,7 +364,7 @@ private slots:
             f.key(key);
             WizardDialog *dialog = f.frame->wizards().loaded(form);
             QVERIFY2(dialog && dialog->isVisible(), form);
-            press(button(dialog, "Command1"));
+            press(dialog, "Command1");
             if (form == Form) // the fields go inside the form
                 f.editor()->select(int(f.editor()->text().indexOf("</FORM>")), 0);
         }

@@ -1,17 +1,12 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
-#include "services/WizardDialog.h"
 #include "support/DialogInput.h"
-#include "support/FakeWorkspace.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
-#include "wizards/Wizards.h"
 
-#include <QFile>
-#include <QPushButton>
+#include <QPointer>
 
 using namespace DialogInput;
 
@@ -19,45 +14,6 @@ namespace {
 
 const char *const FrameSet = "FrameSetOnlyWiz";
 const char *const FrameSource = "FrameSourceWiz";
-
-// Records, at each wizard-opening and wizard-closing step, how many
-// entries the frame source dialog's scrolling list holds by then.
-class LoadWatchingWorkspace : public FakeWorkspace {
-public:
-    QList<int> scrollingEntriesAtOpening;
-
-    void enableFrame() override
-    {
-        FakeWorkspace::enableFrame();
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (window->objectName() == QLatin1String(FrameSource))
-                scrollingEntriesAtOpening << window->findChild<QListWidget *>("List1")->count();
-        }
-    }
-};
-
-struct Wizards {
-    LoadWatchingWorkspace ws;
-    WizardHost host{ws};
-
-    Wizards() { registerWizards(host); }
-    WizardDialog *open(const char *form) { return host.open(QLatin1String(form)); }
-};
-
-QLineEdit *box(const QWidget *dialog, const QString &name)
-{
-    return control<QLineEdit>(dialog, name);
-}
-
-QCheckBox *check(const QWidget *dialog, const QString &name)
-{
-    return control<QCheckBox>(dialog, name);
-}
-
-QPushButton *button(const QWidget *dialog, const QString &name)
-{
-    return control<QPushButton>(dialog, name);
-}
 
 const QString noFrames = "<NOFRAMES>This page contains frames. Your Browser Does Not Support "
                          "Frames.</NOFRAMES>\r\n";
@@ -73,7 +29,7 @@ private slots:
 
     void frameSetUntouched()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(FrameSet);
         const QStringList rows = {"10", "80", "10", "", ""};
@@ -83,24 +39,24 @@ private slots:
         }
         QVERIFY(check(dialog, "Check1")->isChecked());
         QVERIFY(!check(dialog, "Check2")->isChecked());
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  "\r\n<FRAMESET rows=\"10%, 80%, 10%\">\r\n" + noFrames + "</FRAMESET>\r\n");
     }
 
     void frameSetAroundTheSelectionWithoutAStraySeparator()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "<FRAME src=\"a.htm\">");
         w.ws.document(doc)->select(0, 19);
         WizardDialog *dialog = w.open(FrameSet);
         retype(box(dialog, "Text1(0)"), "");
         retype(box(dialog, "Text1(2)"), "20");
-        toggle(check(dialog, "Check2"));
+        toggle(dialog, "Check2");
         QTest::keyClicks(box(dialog, "Text2(1)"), "30");
         QTest::keyClicks(box(dialog, "Text2(4)"), "70%");
         retype(box(dialog, "Text3"), "No frames");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("\r\n<FRAMESET rows=\"80%, 20%\" cols=\"30%, 70%%\">\r\n"
                          "<NOFRAMES>No frames</NOFRAMES>\r\n<FRAME src=\"a.htm\"></FRAMESET>\r\n"));
@@ -108,21 +64,23 @@ private slots:
 
     void frameSetKeepsAfterOkAndStartsAfreshAfterCancel()
     {
-        Wizards w;
+        WizardFixture w;
         w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(FrameSet);
-        toggle(check(dialog, "Check1"));
+        toggle(dialog, "Check1");
         retype(box(dialog, "Text1(1)"), "50");
         retype(box(dialog, "Text3"), "");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.open(FrameSet), dialog);
         QVERIFY(!check(dialog, "Check1")->isChecked());
         QCOMPARE(box(dialog, "Text1(1)")->text(), QString("50"));
         QCOMPARE(box(dialog, "Text3")->text(), QString());
 
-        press(button(dialog, "Command2"));
+        const QPointer<WizardDialog> cancelled = dialog;
+        press(dialog, "Command2");
         WizardDialog *fresh = w.open(FrameSet);
-        QVERIFY(fresh != dialog);
+        processDeferredDeletes();
+        QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
         QVERIFY(check(fresh, "Check1")->isChecked());
         QCOMPARE(box(fresh, "Text1(1)")->text(), QString("80"));
         QCOMPARE(box(fresh, "Text3")->text(),
@@ -133,38 +91,39 @@ private slots:
 
     void frameSourceUntouched()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm");
+        w.ws.watched = FrameSource;
         WizardDialog *dialog = w.open(FrameSource);
         // The scrolling list is filled before the opening step.
-        QCOMPARE(w.ws.scrollingEntriesAtOpening, QList<int>{3});
-        QCOMPARE(entries(control<QListWidget>(dialog, "List1")), QStringList({"yes", "no", "auto"}));
+        QCOMPARE(w.ws.listsAtSteps, QStringList{"List1:3"});
+        QCOMPARE(entries(list(dialog, "List1")), QStringList({"yes", "no", "auto"}));
         QCOMPARE(button(dialog, "Command1")->text(), QString("Find"));
         QVERIFY(check(dialog, "Check1")->isChecked());
         QCOMPARE(check(dialog, "Check1")->text(), QString("Use Relative"));
         QCOMPARE(box(dialog, "Text4")->text(), QString("1"));
         QCOMPARE(box(dialog, "Text5")->text(), QString("1"));
         QVERIFY(button(dialog, "OK")->isDefault());
-        press(button(dialog, "OK"));
+        press(dialog, "OK");
         QCOMPARE(w.ws.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
     }
 
     void frameSourceFoundAndWrittenRelative()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/site/index.htm", "Menu");
         w.ws.document(doc)->select(0, 4);
         WizardDialog *dialog = w.open(FrameSource);
         w.ws.scripted.answerFile("/home/ann/site/frames/left.htm");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(box(dialog, "Text1")->text(), QString("/home/ann/site/frames/left.htm"));
         QCOMPARE(box(dialog, "Text2")->text(), QString("frames/left.htm"));
-        QVERIFY(clickEntry(control<QListWidget>(dialog, "List1"), "auto"));
-        toggle(check(dialog, "Check3"));
+        pick(list(dialog, "List1"), "auto");
+        toggle(dialog, "Check3");
         retype(box(dialog, "Text4"), "0");
         retype(box(dialog, "Text5"), "");
         QTest::keyClicks(box(dialog, "Text3"), "left");
-        press(button(dialog, "OK"));
+        press(dialog, "OK");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("\r\n<FRAME src=\"frames/left.htm\" scrolling=\"auto\" NORESIZE "
                          "marginwidth=\"0\" name=\"left\">\r\nMenu</FRAME>\r\n"));
@@ -172,113 +131,66 @@ private slots:
 
     void frameSourceWithoutRelativeWritesThePathBox()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/site/index.htm");
         WizardDialog *dialog = w.open(FrameSource);
         QTest::keyClicks(box(dialog, "Text1"), "/home/ann/site/top.htm");
         QCOMPARE(box(dialog, "Text2")->text(), QString("top.htm"));
         retype(box(dialog, "Text2"), "edited.htm"); // the relative box stays editable
-        toggle(check(dialog, "Check1"));
-        press(button(dialog, "OK"));
+        toggle(dialog, "Check1");
+        press(dialog, "OK");
         QCOMPARE(w.ws.document(doc)->text(),
                  QString("\r\n<FRAME src=\"/home/ann/site/top.htm\" marginwidth=\"1\" "
                          "marginheight=\"1\">\r\n</FRAME>\r\n"));
 
         // Ticked again, the relative box is written as it reads now.
         QCOMPARE(w.open(FrameSource), dialog);
-        toggle(check(dialog, "Check1"));
-        press(button(dialog, "OK"));
+        toggle(dialog, "Check1");
+        press(dialog, "OK");
         QVERIFY(w.ws.document(doc)->text().endsWith(
             "\r\n<FRAME src=\"edited.htm\" marginwidth=\"1\" marginheight=\"1\">\r\n</FRAME>\r\n"));
     }
 
     void frameSourceFindRefusedOnAnUntitledDocument()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("Untitled:2");
         WizardDialog *dialog = w.open(FrameSource);
         QTest::keyClicks(box(dialog, "Text1"), "typed.htm");
-        press(button(dialog, "Command1"));
+        press(dialog, "Command1");
         QCOMPARE(w.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QVERIFY(w.ws.scripted.fileRequests.isEmpty());
         QCOMPARE(box(dialog, "Text1")->text(), QString());
         QCOMPARE(box(dialog, "Text2")->text(), QString());
-        press(button(dialog, "OK"));
+        press(dialog, "OK");
         QCOMPARE(w.ws.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
     }
 
     void frameSourceKeepsAfterOkAndStartsAfreshAfterCancel()
     {
-        Wizards w;
+        WizardFixture w;
         w.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(FrameSource);
         QTest::keyClicks(box(dialog, "Text1"), "/home/ann/b.htm");
-        QVERIFY(clickEntry(control<QListWidget>(dialog, "List1"), "no"));
-        toggle(check(dialog, "Check1"));
-        press(button(dialog, "OK"));
+        pick(list(dialog, "List1"), "no");
+        toggle(dialog, "Check1");
+        press(dialog, "OK");
         QCOMPARE(w.open(FrameSource), dialog);
         QCOMPARE(box(dialog, "Text1")->text(), QString("/home/ann/b.htm"));
         QCOMPARE(box(dialog, "Text2")->text(), QString("b.htm"));
         QVERIFY(!check(dialog, "Check1")->isChecked());
-        QCOMPARE(Controls::value(control<QListWidget>(dialog, "List1")), QString("no"));
-        QCOMPARE(control<QListWidget>(dialog, "List1")->count(), 3); // filled once
+        QCOMPARE(Controls::value(list(dialog, "List1")), QString("no"));
+        QCOMPARE(list(dialog, "List1")->count(), 3); // filled once
 
-        press(button(dialog, "Command2"));
+        const QPointer<WizardDialog> cancelled = dialog;
+        press(dialog, "Command2");
         WizardDialog *fresh = w.open(FrameSource);
-        QVERIFY(fresh != dialog);
+        processDeferredDeletes();
+        QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
         QCOMPARE(box(fresh, "Text1")->text(), QString());
         QCOMPARE(box(fresh, "Text2")->text(), QString());
         QVERIFY(check(fresh, "Check1")->isChecked());
-        QCOMPARE(Controls::value(control<QListWidget>(fresh, "List1")), QString());
-    }
-
-    // Both.
-
-    void okWithNoDocumentInsertsNothing_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("ok");
-        QTest::newRow(FrameSet) << QString(FrameSet) << "Command1";
-        QTest::newRow(FrameSource) << QString(FrameSource) << "OK";
-    }
-
-    void okWithNoDocumentInsertsNothing()
-    {
-        QFETCH(QString, form);
-        QFETCH(QString, ok);
-        Wizards w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "kept");
-        WizardDialog *dialog = w.host.open(form);
-        w.ws.activate(-1);
-        press(button(dialog, ok));
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(w.host.loaded(form), dialog);
-        QCOMPARE(w.ws.document(doc)->text(), QString("kept"));
-    }
-
-    void helpShowsTheFramesPage_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::newRow(FrameSet) << QString(FrameSet);
-        QTest::newRow(FrameSource) << QString(FrameSource);
-    }
-
-    void helpShowsTheFramesPage()
-    {
-        QFETCH(QString, form);
-        Wizards w;
-        ExternalPrograms::setHelpSiteBase(QString());
-        QFile file(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("/usr/bin/browser\r\n");
-        file.close();
-        w.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        WizardDialog *dialog = w.host.open(form);
-        press(button(dialog, "Command3"));
-        QCOMPARE(w.ws.scripted.starts.size(), 1);
-        QCOMPARE(w.ws.scripted.starts.constFirst().arguments,
-                 QStringList{w.ws.externalPrograms.helpSiteBase() + "Tavelo/Frames.html"});
-        QVERIFY(dialog->isVisible());
+        QCOMPARE(Controls::value(list(fresh, "List1")), QString());
     }
 
     void nestedFromTheSpecialMenu()
@@ -287,13 +199,13 @@ private slots:
         f.choose("framn3");
         WizardDialog *source = f.frame->wizards().loaded(FrameSource);
         QVERIFY(source && source->isVisible());
-        press(button(source, "OK"));
+        press(source, "OK");
         // The frame just written, selected, goes inside a new frame set.
         f.editor()->select(0, f.editor()->length());
         f.choose("framn2");
         WizardDialog *set = f.frame->wizards().loaded(FrameSet);
         QVERIFY(set && set->isVisible());
-        press(button(set, "Command1"));
+        press(set, "Command1");
         QCOMPARE(f.editor()->text(), "\r\n<FRAMESET rows=\"10%, 80%, 10%\">\r\n" + noFrames
                                          + untouchedFrame + "</FRAME>\r\n</FRAMESET>\r\n");
         QVERIFY(f.active()->isModified());

@@ -1,23 +1,18 @@
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/Selection.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
+#include "wizards/Wizards.h"
 
-#include <QApplication>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <QPointer>
 
 #include <memory>
 
+using namespace DialogInput;
+
 namespace {
 
 const QString kLevelMessage = QStringLiteral(" Value must be between 1 and 6");
-
-QLineEdit *box(QWidget *dialog, const QString &name)
-{
-    return control<QLineEdit>(dialog, name);
-}
 
 QLineEdit *level(QWidget *dialog, int row)
 {
@@ -34,15 +29,6 @@ void focus(QLineEdit *box)
 {
     box->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(box->hasFocus());
-}
-
-void retype(QLineEdit *box, const QString &text)
-{
-    box->selectAll();
-    if (text.isEmpty())
-        QTest::keyClick(box, Qt::Key_Delete);
-    else
-        QTest::keyClicks(box, text);
 }
 
 } // namespace

@@ -1,21 +1,16 @@
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
 
-#include <QCheckBox>
 #include <QDate>
-#include <QLineEdit>
 #include <QLocale>
+
+using namespace DialogInput;
 
 namespace {
 QString today()
 {
     return QLocale::system().toString(QDate::currentDate(), QLocale::ShortFormat);
-}
-
-void type(QWidget *dialog, const char *box, const QString &text)
-{
-    QTest::keyClicks(control<QLineEdit>(dialog, box), text);
 }
 } // namespace
 
@@ -29,7 +24,7 @@ private slots:
         const int doc = f.ws.addDocument("/home/ann/a.htm", "abc");
         f.ws.document(doc)->select(3, 0);
         WizardDialog *dialog = f.open("headwizfrm");
-        QCOMPARE(control<QLineEdit>(dialog, "Text6")->text(), today());
+        QCOMPARE(box(dialog, "Text6")->text(), today());
         press(dialog, "Command1");
         const QString block = "<HEAD>\r\n<META HTTP-EQUIV=\"Creation-Date\" CONTENT=\"" + today()
                               + "\">\r\n</HEAD>\r\n";
@@ -48,7 +43,7 @@ private slots:
         press(dialog, "Check1");
         type(dialog, "Text2", "a, b");
         type(dialog, "Text4", "About us");
-        control<QLineEdit>(dialog, "Text6")->clear();
+        box(dialog, "Text6")->clear();
         type(dialog, "Text6", "1/2/96");
         type(dialog, "Text7", "http://x.org/");
         type(dialog, "Text8", "_top");
@@ -69,16 +64,16 @@ private slots:
         WizardFixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("headwizfrm");
-        control<QLineEdit>(dialog, "Text6")->clear();
+        box(dialog, "Text6")->clear();
         type(dialog, "Text7", "http://x.org/");
-        QTest::keyClick(control<QLineEdit>(dialog, "Text7"), Qt::Key_Return);
+        QTest::keyClick(box(dialog, "Text7"), Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
         QCOMPARE(f.ws.document(doc)->text(),
                  QString("<HEAD>\r\n<BASE HREF=\"http://x.org/\" > \r\n</HEAD>\r\n"));
         // Hidden, not unloaded: the cleared date stays cleared.
         QCOMPARE(f.open("headwizfrm"), dialog);
-        QCOMPARE(control<QLineEdit>(dialog, "Text6")->text(), QString());
-        QCOMPARE(control<QLineEdit>(dialog, "Text7")->text(), QString("http://x.org/"));
+        QCOMPARE(box(dialog, "Text6")->text(), QString());
+        QCOMPARE(box(dialog, "Text7")->text(), QString("http://x.org/"));
     }
 };
 

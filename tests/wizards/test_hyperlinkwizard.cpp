@@ -1,26 +1,19 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
-#include "wizards/LinkMediaFixture.h"
 
 #include <QAbstractItemView>
-#include <QCheckBox>
-#include <QComboBox>
+#include <QDir>
 #include <QLabel>
-#include <QPushButton>
+
+using namespace DialogInput;
 
 namespace {
 
 const char *const Form = "HyperLinkTxtfrm";
-
-QStringList entries(const QComboBox *combo)
-{
-    QStringList list;
-    for (int i = 0; i < combo->count(); ++i)
-        list << combo->itemText(i);
-    return list;
-}
 
 // Chooses the entry from the combo box's drop-down list with the mouse.
 void chooseFromList(QComboBox *combo, int index)
@@ -51,7 +44,7 @@ class TestHyperLinkWizard : public QObject {
 private slots:
     void opensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Form);
         QCOMPARE(d->windowTitle(), QString(" Create HyperLink"));
         QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString("http://"));
@@ -73,7 +66,7 @@ private slots:
 
     void theWorkedExampleThroughTheControls()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "say Go now");
         f.ws.document(doc)->select(4, 2);
         WizardDialog *d = f.open(Form);
@@ -92,23 +85,23 @@ private slots:
 
     void untouchedWritesAnEmptyAddress()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "x");
         f.ws.document(doc)->select(1, 0);
         WizardDialog *d = f.open(Form);
-        QTest::mouseClick(control<QPushButton>(d, "Command2"), Qt::LeftButton);
+        press(d, "Command2");
         QCOMPARE(f.ws.document(doc)->text(), QString("x <A HREF=\"\"></A>"));
     }
 
     void useRelativeUntickedWritesTheAddressAsTyped()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Form);
         const QString typed = f.path("site/sub/b c.htm");
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), typed);
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("sub/b c.htm"));
-        QTest::keyClick(control<QCheckBox>(d, "Check1"), Qt::Key_Space);
+        toggle(d, "Check1");
         QVERIFY(!control<QCheckBox>(d, "Check1")->isChecked());
         d->ok();
         QCOMPARE(f.ws.document(doc)->text(), " <A HREF=\"" + typed + "\"></A>");
@@ -119,7 +112,7 @@ private slots:
         // Browse fills the address and its relative form and adds it to the
         // list; choosing an earlier address from the list shows that
         // address's relative form, and OK writes it.
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Go");
         f.ws.document(doc)->select(0, 2);
         WizardDialog *d = f.open(Form);
@@ -129,11 +122,11 @@ private slots:
         const QString here = f.path("site/two.htm");
 
         f.ws.scripted.answerFile(up);
-        QTest::mouseClick(control<QPushButton>(d, "Command1"), Qt::LeftButton);
+        press(d, "Command1");
         QCOMPARE(address->currentText(), up);
         QCOMPARE(relative->text(), QString("../img/b.gif"));
         f.ws.scripted.answerFile(here);
-        QTest::mouseClick(control<QPushButton>(d, "Command1"), Qt::LeftButton);
+        press(d, "Command1");
         QCOMPARE(relative->text(), QString("two.htm"));
 
         const int before = address->count();
@@ -150,13 +143,13 @@ private slots:
 
     void choosingTheSameEntryAgainFollowsTheActiveDocument()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
         const QString target = f.path("site/pics/p.gif");
         f.ws.scripted.answerFile(target);
-        QTest::mouseClick(control<QPushButton>(d, "Command1"), Qt::LeftButton);
+        press(d, "Command1");
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("pics/p.gif"));
 
         f.addSavedDocument("site/pics/index.htm", "");
@@ -166,12 +159,12 @@ private slots:
 
     void browseWithAnUntitledDocument()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.ws.addDocument("Untitled:2");
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
         retype(address->lineEdit(), "x.htm");
-        QTest::mouseClick(control<QPushButton>(d, "Command1"), Qt::LeftButton);
+        press(d, "Command1");
         QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QVERIFY(f.ws.scripted.fileRequests.isEmpty());
         QCOMPARE(address->currentText(), QString());
@@ -182,7 +175,7 @@ private slots:
 
     void listsGrowWhenTheFocusMovesOn()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.addSavedDocument("a.htm", "");
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
@@ -236,11 +229,11 @@ private slots:
 
     void okHidesAndKeepsFieldsAndLists()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Form);
         f.ws.scripted.answerFile(f.path("site/b.htm"));
-        QTest::mouseClick(control<QPushButton>(d, "Command1"), Qt::LeftButton);
+        press(d, "Command1");
         QTest::keyClicks(control<QLineEdit>(d, "Text1"), "top");
         control<QComboBox>(d, "Combo4")->setEditText("index");
         d->ok();
@@ -258,12 +251,12 @@ private slots:
 
     void cancelUnloadsAndTheNextOpeningStartsAfresh()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "keep");
         QPointer<WizardDialog> d = f.open(Form);
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), f.path("site/b.htm"));
         QTest::keyClick(control<QComboBox>(d, "Combo1"), Qt::Key_Tab);
-        QTest::mouseClick(control<QPushButton>(d, "Command3"), Qt::LeftButton);
+        press(d, "Command3");
         processDeferredDeletes();
         QVERIFY(d.isNull());
         QCOMPARE(f.ws.document(doc)->text(), QString("keep"));
@@ -277,10 +270,10 @@ private slots:
 
     void okWithNoDocumentInsertsNothing()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Form);
         QTest::keyClicks(control<QLineEdit>(d, "Text4"), "t");
-        QTest::mouseClick(control<QPushButton>(d, "Command2"), Qt::LeftButton);
+        press(d, "Command2");
         QVERIFY(!d->isVisible());
         QVERIFY(f.ws.scripted.messageRequests.isEmpty());
     }
@@ -296,7 +289,7 @@ private slots:
         QVERIFY(d && d->isVisible());
         QDir().mkpath(f.files.filePath("docs"));
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), f.files.filePath("docs/start.htm"));
-        QTest::mouseClick(control<QPushButton>(d, "Command2"), Qt::LeftButton);
+        press(d, "Command2");
         QCOMPARE(f.editor()->text(), QString(" <A HREF=\"docs/start.htm\">Home</A>"));
         QVERIFY(f.active()->isModified());
     }

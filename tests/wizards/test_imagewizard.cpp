@@ -1,43 +1,18 @@
+#include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/LinkMediaFixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
+#include <QFile>
 #include <QLabel>
-#include <QListWidget>
-#include <QPushButton>
+#include <QPointer>
 #include <QRadioButton>
+
+using namespace DialogInput;
 
 namespace {
 
 const char *const Image = "ImageWiz";
 const char *const Area = "ClientAreaMapfrm";
-
-QStringList entries(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-void clickEntry(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.constFirst()).center());
-}
-
-void tick(QWidget *dialog, const char *name)
-{
-    QTest::keyClick(control<QCheckBox>(dialog, name), Qt::Key_Space);
-}
-
-void press(QWidget *dialog, const char *name)
-{
-    QTest::mouseClick(control<QPushButton>(dialog, name), Qt::LeftButton);
-}
 
 const char *const LogoImage = "<IMG src=\"img/b.gif\" alt=\"Logo\" border=0 align=\"middle\">";
 
@@ -55,7 +30,7 @@ private slots:
 
     void imageOpensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Image);
         QCOMPARE(entries(control<QListWidget>(d, "List1")),
                  QStringList({"", "top", "middle", "bottom", "left", "right", "texttop",
@@ -73,14 +48,14 @@ private slots:
 
     void theWorkedExamplesThroughTheControls()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Pic:");
         f.ws.document(doc)->select(0, 4);
         WizardDialog *d = f.open(Image);
         retype(control<QLineEdit>(d, "Text1"), f.path("site/img/b.gif"));
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("img/b.gif"));
         QTest::keyClicks(control<QLineEdit>(d, "Text3"), "Logo");
-        clickEntry(control<QListWidget>(d, "List1"), "middle");
+        pick(control<QListWidget>(d, "List1"), "middle");
         QTest::keyClick(control<QLineEdit>(d, "Text3"), Qt::Key_Return);
         QCOMPARE(f.ws.document(doc)->text(), QString("Pic:") + LogoImage);
         QVERIFY(!d->isVisible());
@@ -89,8 +64,8 @@ private slots:
         // every field as it was left.
         QCOMPARE(f.host.open(Image), d);
         f.ws.document(doc)->select(0, 0);
-        tick(d, "Check3");
-        tick(d, "Check5");
+        toggle(d, "Check3");
+        toggle(d, "Check5");
         retype(control<QLineEdit>(d, "Text9"), f.path("site/maps/b.map"));
         QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/b.map"));
         press(d, "Command3");
@@ -103,24 +78,24 @@ private slots:
 
     void bothMapsCentredWithBorderAndSize()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Image);
         f.ws.scripted.answerFile(f.path("pics/up.gif")); // a parent folder's file
         press(d, "Command1");
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), f.path("pics/up.gif"));
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("../pics/up.gif"));
-        QTest::keyClick(control<QRadioButton>(d, "Option1"), Qt::Key_Space);
+        toggle(d, "Option1");
         QTest::keyClicks(control<QLineEdit>(d, "Text4"), "2");
         QTest::keyClicks(control<QLineEdit>(d, "Text5"), "100");
         QTest::keyClicks(control<QLineEdit>(d, "Text6"), "50");
-        tick(d, "Check2");
-        tick(d, "Check3");
-        tick(d, "Check4");
-        tick(d, "Check5");
+        toggle(d, "Check2");
+        toggle(d, "Check3");
+        toggle(d, "Check4");
+        toggle(d, "Check5");
         QTest::keyClicks(control<QLineEdit>(d, "Text11"), "#nav");
         QTest::keyClicks(control<QLineEdit>(d, "Text9"), "/cgi-bin/nav.map");
-        tick(d, "Check6"); // the map file as typed
+        toggle(d, "Check6"); // the map file as typed
         press(d, "Command3");
         QCOMPARE(f.ws.document(doc)->text(),
                  QString("<CENTER><A href=\"/cgi-bin/nav.map\">\r\n"
@@ -135,7 +110,7 @@ private slots:
 
     void findFillsEitherPathAndCancelEmptiesIt()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Image);
         f.ws.scripted.answerFile(f.path("site/maps/m.map"));
@@ -151,7 +126,7 @@ private slots:
 
     void findWithAnUntitledDocument()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.ws.addDocument("Untitled");
         WizardDialog *d = f.open(Image);
         retype(control<QLineEdit>(d, "Text1"), "typed.gif");
@@ -163,7 +138,7 @@ private slots:
 
     void previewEditAndCreateMapStartTheirProgramsAndStay()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const QString editorRecord = f.path("editor.txt");
         const QString mapRecord = f.path("map.txt");
         installStandIn(f.ws, ProgramSetting::GraphicEditor, f.dir.path(), "paint box", editorRecord);
@@ -188,7 +163,7 @@ private slots:
 
     void previewEditWithoutAGraphicEditor()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Image);
         press(d, "Command2");
         QCOMPARE(f.ws.scripted.messageTexts(), QStringList{ExternalPrograms::notDefinedMessage()});
@@ -197,13 +172,13 @@ private slots:
 
     void imageCancelUnloadsAndTheNextOpeningStartsAfresh()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "keep");
         QPointer<WizardDialog> d = f.open(Image);
         retype(control<QLineEdit>(d, "Text1"), "b.gif");
-        QTest::keyClick(control<QRadioButton>(d, "Option1"), Qt::Key_Space);
-        clickEntry(control<QListWidget>(d, "List1"), "top");
-        tick(d, "Check1");
+        toggle(d, "Option1");
+        pick(control<QListWidget>(d, "List1"), "top");
+        toggle(d, "Check1");
         press(d, "Command4");
         processDeferredDeletes();
         QVERIFY(d.isNull());
@@ -220,21 +195,9 @@ private slots:
         QCOMPARE(f.ws.document(doc)->text(), QString("keep<IMG src=\"\" border=0>"));
     }
 
-    void okWithNoDocumentInsertsNothing()
-    {
-        LinkMediaFixture f;
-        for (const char *form : {Image, Area}) {
-            WizardDialog *d = f.open(form);
-            d->ok();
-            QVERIFY(!d->isVisible());
-            QCOMPARE(f.host.loaded(QLatin1String(form)), d);
-        }
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
-    }
-
     void areaMapOpensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Area);
         // The captions read in the order the coordinates are written.
         const QStringList captions{"Left", "Top", "Right", "Bottom"};
@@ -250,10 +213,7 @@ private slots:
                 QVERIFY(box->x() > control<QLineEdit>(d, QString("Text3(%1)").arg(i - 1))->x());
         }
         auto *target = control<QComboBox>(d, "Combo1");
-        QStringList list;
-        for (int i = 0; i < target->count(); ++i)
-            list << target->itemText(i);
-        QCOMPARE(list, QStringList({"", "_self", "_top", "_parent", "_blank"}));
+        QCOMPARE(entries(target), QStringList({"", "_self", "_top", "_parent", "_blank"}));
         QCOMPARE(target->currentText(), QString());
         QVERIFY(!control<QPushButton>(d, "Command2")->isDefault());
         QCOMPARE(control<QLabel>(d, "Label4")->text(),
@@ -263,7 +223,7 @@ private slots:
 
     void areaMapWorkedExampleAndTheNextArea()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Area);
         const char *const coords[] = {"10", "20", "110", "80"};
@@ -291,7 +251,7 @@ private slots:
         QTRY_VERIFY(target->hasFocus());
         QTest::keyClick(target, Qt::Key_Tab);
         QCOMPARE(target->count(), 5);
-        QTest::keyClick(control<QCheckBox>(d, "Check1"), Qt::Key_Space); // the URL as typed
+        toggle(d, "Check1"); // the URL as typed
         retype(control<QLineEdit>(d, "Text3(3)"), "90");
         press(d, "Command2");
         QCOMPARE(f.ws.document(doc)->text(),
@@ -301,7 +261,7 @@ private slots:
 
     void areaMapAroundASelectedLineAndCancel()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "one");
         f.ws.document(doc)->select(0, 3);
         QPointer<WizardDialog> d = f.open(Area);

@@ -1,74 +1,17 @@
 #include "edit/TextBox.h"
-#include "services/WizardDialog.h"
-#include "support/FakeWorkspace.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/Wizards.h"
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QListWidget>
-#include <QPushButton>
+#include <QPointer>
+
+using namespace DialogInput;
 
 namespace {
 
-struct Fixture {
-    FakeWorkspace ws;
-    WizardHost host{ws};
-    int doc = -1;
-
-    explicit Fixture(const QString &text = QStringLiteral("News"))
-    {
-        registerWizards(host);
-        doc = ws.addDocument(QStringLiteral("/home/ann/page.htm"), text);
-    }
-
-    WizardDialog *open() { return host.open(QStringLiteral("MarqueeForm")); }
-    QString text() const { return ws.document(doc)->text(); }
-};
-
-template <class Widget>
-Widget *control(QWidget *dialog, const QString &name)
-{
-    auto *widget = dialog->findChild<Widget *>(name);
-    if (!widget)
-        QTest::qFail(qPrintable(QStringLiteral("no control %1").arg(name)), __FILE__, __LINE__);
-    return widget;
-}
-
-QLineEdit *box(QWidget *dialog, const char *name) { return control<QLineEdit>(dialog, name); }
-QListWidget *list(QWidget *dialog, const char *name) { return control<QListWidget>(dialog, name); }
-
-QStringList entries(const QListWidget *list)
-{
-    QStringList texts;
-    for (int i = 0; i < list->count(); ++i)
-        texts << list->item(i)->text();
-    return texts;
-}
-
-void clickEntry(QListWidget *list, const QString &text)
-{
-    const QList<QListWidgetItem *> found = list->findItems(text, Qt::MatchExactly);
-    QVERIFY(!found.isEmpty());
-    list->scrollToItem(found.constFirst());
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                      list->visualItemRect(found.constFirst()).center());
-    QCOMPARE(list->currentItem(), found.constFirst());
-}
-
-void type(QWidget *dialog, const char *name, const QString &text)
-{
-    QLineEdit *edit = box(dialog, name);
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-void click(QWidget *dialog, const char *button)
-{
-    QTest::mouseClick(control<QPushButton>(dialog, button), Qt::LeftButton);
-}
+const char *const Marquee = "MarqueeForm";
+const char *const kPage = "/home/ann/page.htm";
 
 } // namespace
 
@@ -78,8 +21,9 @@ class TestMarqueeWizard : public QObject {
 private slots:
     void designValues()
     {
-        Fixture f;
-        WizardDialog *w = f.open();
+        WizardFixture f;
+        f.ws.addDocument(kPage, "News");
+        WizardDialog *w = f.open(Marquee);
         QCOMPARE(w->windowTitle(), QString("Marquee Wizard (Microsoft Browsers)"));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
         QCOMPARE(box(w, "Text1")->text(), QString("Scrolling text"));
@@ -129,10 +73,12 @@ private slots:
 
     void theDialogUntouched()
     {
-        Fixture f{QString()};
-        WizardDialog *w = f.open();
-        click(w, "Command1");
-        QCOMPARE(f.text(), QString("<MARQUEE LOOP=\"-1\" >Scrolling text</MARQUEE>"));
+        WizardFixture f;
+        const int doc = f.ws.addDocument(kPage, QString());
+        WizardDialog *w = f.open(Marquee);
+        press(w, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(),
+                 QString("<MARQUEE LOOP=\"-1\" >Scrolling text</MARQUEE>"));
         QVERIFY(!w->isVisible());
     }
 
@@ -141,23 +87,24 @@ private slots:
     // dialog's text runs straight on into the selection.
     void everyFieldThroughItsControls()
     {
-        Fixture f;
-        f.ws.document(f.doc)->select(0, 4);
-        WizardDialog *w = f.open();
-        type(w, "Text1", "Hot ");
-        clickEntry(list(w, "AlignMarqueeList"), "middle");
-        clickEntry(list(w, "MarqueeBKColorList"), "Yellow");
-        clickEntry(list(w, "MarqueeBehaviorList"), "alternate");
-        clickEntry(list(w, "MarqueeDirectionList"), "right");
-        type(w, "Text2", "20");
-        type(w, "Text7", "70");
-        type(w, "Text3", "30");
-        type(w, "Text6", "60");
-        type(w, "Text4", "4");
-        type(w, "Text5", "5");
-        type(w, "Text8", "80");
-        click(w, "Command1");
-        QCOMPARE(f.text(),
+        WizardFixture f;
+        const int doc = f.ws.addDocument(kPage, "News");
+        f.ws.document(doc)->select(0, 4);
+        WizardDialog *w = f.open(Marquee);
+        retype(box(w, "Text1"), "Hot ");
+        pick(list(w, "AlignMarqueeList"), "middle");
+        pick(list(w, "MarqueeBKColorList"), "Yellow");
+        pick(list(w, "MarqueeBehaviorList"), "alternate");
+        pick(list(w, "MarqueeDirectionList"), "right");
+        retype(box(w, "Text2"), "20");
+        retype(box(w, "Text7"), "70");
+        retype(box(w, "Text3"), "30");
+        retype(box(w, "Text6"), "60");
+        retype(box(w, "Text4"), "4");
+        retype(box(w, "Text5"), "5");
+        retype(box(w, "Text8"), "80");
+        press(w, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(),
                  QString("<MARQUEE ALIGN=\"middle\" BEHAVIOR=\"alternate\" BGCOLOR=\"Yellow\" "
                          "DIRECTION=\"right\" HEIGHT=\"20\" HSPACE=\"30\" LOOP=\"4\" "
                          "SCROLLAMOUNT=\"5\" SCROLLDELAY=\"80\" VSPACE=\"60\" WIDTH=\"70\" >"
@@ -166,26 +113,28 @@ private slots:
 
     void emptyEntriesAndEmptiedBoxesDropTheirAttributes()
     {
-        Fixture f;
-        f.ws.document(f.doc)->select(0, 4);
-        WizardDialog *w = f.open();
-        clickEntry(list(w, "MarqueeDirectionList"), "left");
-        clickEntry(list(w, "MarqueeDirectionList"), ""); // back to the empty entry
-        type(w, "Text4", "");
-        type(w, "Text1", "");
-        click(w, "Command1");
-        QCOMPARE(f.text(), QString("<MARQUEE >News</MARQUEE>"));
+        WizardFixture f;
+        const int doc = f.ws.addDocument(kPage, "News");
+        f.ws.document(doc)->select(0, 4);
+        WizardDialog *w = f.open(Marquee);
+        pick(list(w, "MarqueeDirectionList"), "left");
+        pick(list(w, "MarqueeDirectionList"), ""); // back to the empty entry
+        retype(box(w, "Text4"), "");
+        retype(box(w, "Text1"), "");
+        press(w, "Command1");
+        QCOMPARE(f.ws.document(doc)->text(), QString("<MARQUEE >News</MARQUEE>"));
     }
 
     void okHidesAndKeepsTheFields()
     {
-        Fixture f;
-        WizardDialog *w = f.open();
-        type(w, "Text1", "Sale");
-        clickEntry(list(w, "MarqueeBKColorList"), "Aqua");
-        type(w, "Text5", "9");
-        click(w, "Command1");
-        QCOMPARE(f.open(), w);
+        WizardFixture f;
+        f.ws.addDocument(kPage, "News");
+        WizardDialog *w = f.open(Marquee);
+        retype(box(w, "Text1"), "Sale");
+        pick(list(w, "MarqueeBKColorList"), "Aqua");
+        retype(box(w, "Text5"), "9");
+        press(w, "Command1");
+        QCOMPARE(f.open(Marquee), w);
         QCOMPARE(box(w, "Text1")->text(), QString("Sale"));
         QCOMPARE(box(w, "Text5")->text(), QString("9"));
         QCOMPARE(list(w, "MarqueeBKColorList")->currentItem()->text(), QString("Aqua"));
@@ -196,34 +145,36 @@ private slots:
     // without it. Neither inserts, and both reopen with the design values.
     void cancelAndCloseBoxUnload()
     {
-        Fixture f;
-        QPointer<WizardDialog> w = f.open();
+        WizardFixture f;
+        const int doc = f.ws.addDocument(kPage, "News");
+        QPointer<WizardDialog> w = f.open(Marquee);
         int steps = f.ws.enableFrameCount;
-        type(w, "Text1", "typed");
-        click(w, "Command2");
+        retype(box(w, "Text1"), "typed");
+        press(w, "Command2");
         QCOMPARE(f.ws.enableFrameCount, steps + 1);
-        QVERIFY(!f.host.loaded("MarqueeForm"));
+        QVERIFY(!f.host.loaded(Marquee));
 
-        WizardDialog *again = f.open();
+        WizardDialog *again = f.open(Marquee);
         QCOMPARE(box(again, "Text1")->text(), QString("Scrolling text"));
-        type(again, "Text4", "7");
+        retype(box(again, "Text4"), "7");
         steps = f.ws.enableFrameCount;
         again->close();
         QCOMPARE(f.ws.enableFrameCount, steps);
-        QVERIFY(!f.host.loaded("MarqueeForm"));
-        QCOMPARE(box(f.open(), "Text4")->text(), QString("-1"));
-        QCOMPARE(f.text(), QString("News"));
+        QVERIFY(!f.host.loaded(Marquee));
+        QCOMPARE(box(f.open(Marquee), "Text4")->text(), QString("-1"));
+        QCOMPARE(f.ws.document(doc)->text(), QString("News"));
     }
 
     void okWithNoDocumentOpenInsertsNothing()
     {
-        Fixture f;
-        WizardDialog *w = f.open();
+        WizardFixture f;
+        const int doc = f.ws.addDocument(kPage, "News");
+        WizardDialog *w = f.open(Marquee);
         f.ws.activate(-1);
-        click(w, "Command1");
+        press(w, "Command1");
         QVERIFY(!w->isVisible());
-        QCOMPARE(f.text(), QString("News"));
-        QVERIFY(!f.ws.document(f.doc)->canUndo());
+        QCOMPARE(f.ws.document(doc)->text(), QString("News"));
+        QVERIFY(!f.ws.document(doc)->canUndo());
     }
 };
 

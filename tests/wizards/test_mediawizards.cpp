@@ -1,30 +1,15 @@
+#include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/LinkMediaFixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLabel>
-#include <QPushButton>
+#include <QPointer>
+
+using namespace DialogInput;
 
 namespace {
 
 const char *const Sound = "BackSoundfrm";
 const char *const Applet = "Appletfrm";
-
-void press(QWidget *dialog, const char *name)
-{
-    QTest::mouseClick(control<QPushButton>(dialog, name), Qt::LeftButton);
-}
-
-void tick(QWidget *dialog, const QString &name)
-{
-    QTest::keyClick(control<QCheckBox>(dialog, name), Qt::Key_Space);
-}
-
-QLineEdit *box(QWidget *dialog, const QString &name)
-{
-    return control<QLineEdit>(dialog, name);
-}
 
 } // namespace
 
@@ -32,11 +17,9 @@ class TestMediaWizards : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { QFile::remove(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)); }
-
     void soundOpensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Sound);
         QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString());
         QCOMPARE(control<QComboBox>(d, "Combo1")->count(), 0);
@@ -51,7 +34,7 @@ private slots:
 
     void soundWorkedExampleThroughTheControls()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Hello");
         f.ws.document(doc)->select(0, 5);
         WizardDialog *d = f.open(Sound);
@@ -66,7 +49,7 @@ private slots:
         // Hidden, it keeps its fields: EMBED alone now, from a parent folder.
         QCOMPARE(f.open(Sound), d);
         QCOMPARE(box(d, "Text2")->text(), QString("snd/tune.wav"));
-        tick(d, "Check2");
+        toggle(d, "Check2");
         f.ws.scripted.answerFile(f.path("up.au"));
         press(d, "Command4");
         QCOMPARE(box(d, "Text2")->text(), QString("../up.au"));
@@ -77,12 +60,12 @@ private slots:
 
     void soundWithNeitherElementLeavesTheDocumentAlone()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "text");
         f.ws.document(doc)->select(1, 2);
         WizardDialog *d = f.open(Sound);
-        tick(d, "Check2");
-        tick(d, "Check3");
+        toggle(d, "Check2");
+        toggle(d, "Check3");
         press(d, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), QString("text"));
         QCOMPARE(f.ws.document(doc)->SelStart(), 1);
@@ -92,7 +75,7 @@ private slots:
 
     void soundBrowseAndLoop()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.ws.addDocument("Untitled");
         WizardDialog *d = f.open(Sound);
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), "x.wav");
@@ -103,7 +86,7 @@ private slots:
         QCOMPARE(control<QComboBox>(d, "Combo1")->count(), 0); // its list does not grow
 
         // The loop emptied, and the source as typed.
-        tick(d, "Check1");
+        toggle(d, "Check1");
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), "C:\\snd\\a.wav");
         box(d, "Text1")->clear();
         press(d, "Command1");
@@ -113,11 +96,11 @@ private slots:
 
     void soundCloseBoxAndCancelUnload()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         for (const bool closeBox : {true, false}) {
             QPointer<WizardDialog> d = f.open(Sound);
             retype(box(d, "Text1"), "2");
-            tick(d, "Check3");
+            toggle(d, "Check3");
             if (closeBox)
                 d->close();
             else
@@ -132,7 +115,7 @@ private slots:
 
     void appletOpensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Applet);
         QCOMPARE(box(d, "Text2")->text(), QString("300"));
         QCOMPARE(box(d, "Text3")->text(), QString("300"));
@@ -149,13 +132,13 @@ private slots:
 
     void appletWorkedExampleAndOkUnloads()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Ticker:");
         f.ws.document(doc)->select(0, 7);
         QPointer<WizardDialog> d = f.open(Applet);
         retype(box(d, "Text1"), f.path("site/Ticker.class"));
         QCOMPARE(box(d, "Text6")->text(), QString("Ticker.class"));
-        tick(d, "Check1(0)");
+        toggle(d, "Check1(0)");
         QTest::keyClicks(box(d, "Text4(0)"), "speed");
         QTest::keyClicks(box(d, "Text5(0)"), "5");
         QTest::keyClick(box(d, "Text5(0)"), Qt::Key_Return);
@@ -175,21 +158,21 @@ private slots:
 
     void appletRowsSizeAndPathAsTyped()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Applet);
         f.ws.scripted.answerFile(f.path("classes/A.class"));
         press(d, "Command1");
         QCOMPARE(box(d, "Text6")->text(), QString("../classes/A.class"));
-        tick(d, "Check2"); // the class file as picked
+        toggle(d, "Check2"); // the class file as picked
         box(d, "Text2")->clear();
         box(d, "Text3")->clear();
         for (int i = 0; i < 4; ++i) {
             QTest::keyClicks(box(d, QString("Text4(%1)").arg(i)), QString("n%1").arg(i));
             QTest::keyClicks(box(d, QString("Text5(%1)").arg(i)), QString("v%1").arg(i));
         }
-        tick(d, "Check1(1)");
-        tick(d, "Check1(3)");
+        toggle(d, "Check1(1)");
+        toggle(d, "Check1(3)");
         press(d, "Command2");
         QCOMPARE(f.ws.document(doc)->text(),
                  "<APPLET code=\"" + f.path("classes/A.class")
@@ -199,50 +182,6 @@ private slots:
                        "</APPLET>");
     }
 
-    void okWithNoDocumentInsertsNothing()
-    {
-        LinkMediaFixture f;
-        for (const char *form : {Sound, Applet}) {
-            WizardDialog *d = f.open(form);
-            d->ok();
-            QVERIFY(!d->isVisible());
-        }
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
-    }
-
-    void helpButtonsOpenTheirPages_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("button");
-        QTest::addColumn<QString>("page");
-        QTest::newRow("hyperlink") << "HyperLinkTxtfrm" << "Command4" << "Tavelo/Hyper.html";
-        QTest::newRow("image") << "ImageWiz" << "Command5" << "Tavelo/Images.html";
-        QTest::newRow("area map") << "ClientAreaMapfrm" << "Command4" << "Tavelo/ImageMap.html";
-        QTest::newRow("dynamic image") << "DynaImageFrm" << "Command5" << "Tavelo/Images.html";
-        QTest::newRow("figure") << "FigWiz" << "Command6" << "Tavelo/Figures.html";
-        QTest::newRow("sound") << "BackSoundfrm" << "Command3" << "Tavelo/bgsound.html";
-        QTest::newRow("applet") << "Appletfrm" << "Command4" << "Tavelo/Applet.html";
-    }
-
-    void helpButtonsOpenTheirPages()
-    {
-        QFETCH(QString, form);
-        QFETCH(QString, button);
-        QFETCH(QString, page);
-        QFile settings(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
-        QVERIFY(settings.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        settings.write("/opt/web/browser\r\n");
-        settings.close();
-        LinkMediaFixture f;
-        f.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        WizardDialog *d = f.open(qPrintable(form));
-        QTest::mouseClick(control<QPushButton>(d, button), Qt::LeftButton);
-        QCOMPARE(f.ws.scripted.starts.size(), 1);
-        QCOMPARE(f.ws.scripted.starts.constFirst().program, QString("/opt/web/browser"));
-        QCOMPARE(f.ws.scripted.starts.constFirst().arguments,
-                 QStringList{f.ws.externalPrograms.helpSiteBase() + page});
-        QVERIFY(d->isVisible());
-    }
 };
 
 TAVELO_TEST_MAIN(TestMediaWizards)

@@ -1,26 +1,16 @@
+#include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/LinkMediaFixture.h"
 
-#include <QCheckBox>
-#include <QComboBox>
-#include <QListWidget>
-#include <QPlainTextEdit>
-#include <QPushButton>
+#include <QFile>
+#include <QPointer>
+
+using namespace DialogInput;
 
 namespace {
 
 const char *const Dynamic = "DynaImageFrm";
 const char *const Figure = "FigWiz";
-
-void press(QWidget *dialog, const char *name)
-{
-    QTest::mouseClick(control<QPushButton>(dialog, name), Qt::LeftButton);
-}
-
-QLineEdit *box(QWidget *dialog, const char *name)
-{
-    return control<QLineEdit>(dialog, name);
-}
 
 } // namespace
 
@@ -32,14 +22,11 @@ private slots:
 
     void dynamicImageOpensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Dynamic);
         QCOMPARE(box(d, "Text3")->text(), QString("-1"));
         auto *start = control<QComboBox>(d, "Combo1");
-        QStringList list;
-        for (int i = 0; i < start->count(); ++i)
-            list << start->itemText(i);
-        QCOMPARE(list, QStringList({"", "fileopen", "mouseover", "fileopen,mouseover"}));
+        QCOMPARE(entries(start), QStringList({"", "fileopen", "mouseover", "fileopen,mouseover"}));
         QCOMPARE(start->currentText(), QString());
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check3")->isChecked());
@@ -52,7 +39,7 @@ private slots:
 
     void dynamicImageWorkedExampleThroughTheControls()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Watch");
         f.ws.document(doc)->select(0, 5);
         WizardDialog *d = f.open(Dynamic);
@@ -60,7 +47,7 @@ private slots:
         QCOMPARE(box(d, "Text2")->text(), QString("av/intro.avi"));
         QTest::keyClick(control<QComboBox>(d, "Combo1"), Qt::Key_Down);
         QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString("fileopen"));
-        QTest::keyClick(control<QCheckBox>(d, "Check2"), Qt::Key_Space);
+        toggle(d, "Check2");
         press(d, "Command3");
         QCOMPARE(f.ws.document(doc)->text(),
                  QString("Watch\r\n<IMG dynsrc=\"av/intro.avi\" start=\"fileopen\" loop=\"-1\" "
@@ -70,7 +57,7 @@ private slots:
 
     void dynamicImageSourcesFollowTheirCheckBoxes()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Dynamic);
         // Untouched: only the loop.
@@ -96,8 +83,8 @@ private slots:
         // Unticked, the still image's path box as typed.
         f.ws.document(doc)->loadText(QString());
         f.open(Dynamic);
-        QTest::keyClick(control<QCheckBox>(d, "Check3"), Qt::Key_Space);
-        QTest::keyClick(control<QCheckBox>(d, "Check1"), Qt::Key_Space);
+        toggle(d, "Check3");
+        toggle(d, "Check1");
         d->ok();
         QCOMPARE(f.ws.document(doc)->text(),
                  "\r\n<IMG src=\"" + f.path("site/still.gif") + "\" alt=\"Clip\" dynsrc=\""
@@ -106,7 +93,7 @@ private slots:
 
     void dynamicImageFindWithAnUntitledDocument()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         f.ws.addDocument("Untitled");
         WizardDialog *d = f.open(Dynamic);
         retype(box(d, "Text5"), "b.gif");
@@ -118,7 +105,7 @@ private slots:
 
     void dynamicImageCloseBoxAndCancelUnload()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "keep");
         for (const bool closeBox : {true, false}) {
             QPointer<WizardDialog> d = f.open(Dynamic);
@@ -140,13 +127,10 @@ private slots:
 
     void figureOpensWithItsDesignValues()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         WizardDialog *d = f.open(Figure);
         auto *align = control<QListWidget>(d, "List1");
-        QStringList list;
-        for (int i = 0; i < align->count(); ++i)
-            list << align->item(i)->text();
-        QCOMPARE(list, QStringList({"", "left", "center", "right"}));
+        QCOMPARE(entries(align), QStringList({"", "left", "center", "right"}));
         QVERIFY(align->selectedItems().isEmpty());
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
@@ -157,7 +141,7 @@ private slots:
 
     void figureWorkedExampleThroughTheControls()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Next");
         f.ws.document(doc)->select(0, 4);
         WizardDialog *d = f.open(Figure);
@@ -176,7 +160,7 @@ private slots:
 
     void figureEveryAttributeThroughTheControls()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Figure);
         QTest::keyClicks(box(d, "Text4"), "200");
@@ -185,10 +169,9 @@ private slots:
         QTest::keyClicks(description, "one");
         QTest::keyClick(description, Qt::Key_Return);
         QTest::keyClicks(description, "two");
-        QTest::keyClick(control<QCheckBox>(d, "Check3"), Qt::Key_Space);
+        toggle(d, "Check3");
         auto *align = control<QListWidget>(d, "List1");
-        QTest::mouseClick(align->viewport(), Qt::LeftButton, {},
-                          align->visualItemRect(align->item(3)).center());
+        pick(align, "right");
         QTest::keyClicks(box(d, "Text13"), "en");
         QTest::keyClicks(box(d, "Text12"), "wide");
         QTest::keyClicks(box(d, "Text5"), "f1");
@@ -222,7 +205,7 @@ private slots:
 
     void figurePreviewEditStartsTheGraphicEditor()
     {
-        LinkMediaFixture f;
+        WizardFixture f;
         const QString record = f.path("editor.txt");
         installStandIn(f.ws, ProgramSetting::GraphicEditor, f.dir.path(), "paint", record);
         f.addSavedDocument("site/a.htm", "");
@@ -234,16 +217,6 @@ private slots:
         QVERIFY(d->isVisible());
     }
 
-    void okWithNoDocumentInsertsNothing()
-    {
-        LinkMediaFixture f;
-        for (const char *form : {Dynamic, Figure}) {
-            WizardDialog *d = f.open(form);
-            d->ok();
-            QVERIFY(!d->isVisible());
-        }
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
-    }
 };
 
 TAVELO_TEST_MAIN(TestPictureWizards)

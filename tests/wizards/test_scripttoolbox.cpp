@@ -1,52 +1,30 @@
 #include "app/DocumentWindow.h"
 #include "edit/TextBox.h"
-#include "support/FakeWorkspace.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 #include "wizards/ScriptToolbox.h"
 #include "wizards/builders/ScriptToolboxEntries.h"
 
-#include <QApplication>
-#include <QComboBox>
 #include <QLabel>
-#include <QLineEdit>
-#include <QPushButton>
+#include <QPointer>
+
+using namespace DialogInput;
 
 namespace {
 
-// The visible toolbox among the program's windows, or null.
-QDialog *shownToolbox()
+const char *const Toolbox = "VBScriptToofrm";
+
+QComboBox *words(const QWidget *toolbox) { return combo(toolbox, "Combo1"); }
+
+void typeInto(const QWidget *toolbox, const QString &text)
 {
-    QDialog *found = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->objectName() == QLatin1String("VBScriptToofrm") && window->isVisible())
-            found = qobject_cast<QDialog *>(window);
-    return found;
+    retype(words(toolbox)->lineEdit(), text);
 }
 
-QComboBox *combo(QWidget *toolbox) { return toolbox->findChild<QComboBox *>("Combo1"); }
-QPushButton *pasteButton(QWidget *toolbox) { return toolbox->findChild<QPushButton *>("Command1"); }
-
-void typeInto(QWidget *toolbox, const QString &text)
+void paste(const QWidget *toolbox)
 {
-    QLineEdit *edit = combo(toolbox)->lineEdit();
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    QTest::keyClicks(edit, text);
-}
-
-// Moves down the list with the arrow key to entry index.
-void chooseEntry(QWidget *toolbox, int index)
-{
-    QComboBox *box = combo(toolbox);
-    box->setFocus();
-    while (box->currentIndex() < index)
-        QTest::keyClick(box, Qt::Key_Down);
-}
-
-void processDeferredDeletes()
-{
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    press(toolbox, "Command1");
 }
 
 struct Standalone {
@@ -84,20 +62,17 @@ private slots:
         QCOMPARE(t->minimumSize(), t->maximumSize()); // fixed size
         QVERIFY(t->autoFillBackground());
         QCOMPARE(t->palette().color(QPalette::Window), QColor(255, 255, 128));
-        auto *label = t->findChild<QLabel *>("Label1");
+        auto *label = control<QLabel>(t, "Label1");
         QCOMPARE(label->text(), QString("Select or type then "));
         QVERIFY(!label->autoFillBackground()); // the window's yellow shows through
-        QCOMPARE(pasteButton(t)->text(), QString("Paste"));
-        QVERIFY(pasteButton(t)->isDefault());
+        QCOMPARE(button(t, "Command1")->text(), QString("Paste"));
+        QVERIFY(button(t, "Command1")->isDefault());
 
         // The list, entry by entry and unsorted; the text empty at first;
         // nothing completed from the list while typing.
-        QComboBox *box = combo(t);
+        QComboBox *box = words(t);
         QVERIFY(box->isEditable());
-        QStringList shown;
-        for (int i = 0; i < box->count(); ++i)
-            shown << box->itemText(i);
-        QCOMPARE(shown, scriptToolboxEntries());
+        QCOMPARE(entries(box), scriptToolboxEntries());
         QCOMPARE(box->count(), 151);
         QCOMPARE(box->currentText(), QString());
         QVERIFY(!box->completer());
@@ -110,20 +85,20 @@ private slots:
         Standalone s(QStringLiteral("a xyz b"));
         s.ws.document(s.doc)->select(2, 3);
         typeInto(s.toolbox, "Dim");
-        QTest::mouseClick(pasteButton(s.toolbox), Qt::LeftButton);
+        paste(s.toolbox);
         QCOMPARE(s.text(), QString("a Dimxyz b"));
         QVERIFY(s.toolbox->isVisible());
-        QCOMPARE(combo(s.toolbox)->currentText(), QString("Dim"));
+        QCOMPARE(words(s.toolbox)->currentText(), QString("Dim"));
 
         // The caret now stands after the former selection. Typed text that
         // is no entry goes in as typed; "Do" is not completed to
         // "Do..Loop"; Enter in the box pastes.
         typeInto(s.toolbox, "Do");
-        QTest::keyClick(combo(s.toolbox)->lineEdit(), Qt::Key_Return);
+        QTest::keyClick(words(s.toolbox)->lineEdit(), Qt::Key_Return);
         typeInto(s.toolbox, " myVar");
-        QTest::keyClick(combo(s.toolbox)->lineEdit(), Qt::Key_Enter);
+        QTest::keyClick(words(s.toolbox)->lineEdit(), Qt::Key_Enter);
         QCOMPARE(s.text(), QString("a DimxyzDo myVar b"));
-        QCOMPARE(combo(s.toolbox)->count(), 151); // Enter adds no entry
+        QCOMPARE(words(s.toolbox)->count(), 151); // Enter adds no entry
         QVERIFY(s.toolbox->isVisible());
     }
 
@@ -131,11 +106,11 @@ private slots:
     {
         Standalone s(QStringLiteral("x"));
         const QStringList &entries = scriptToolboxEntries();
-        chooseEntry(s.toolbox, int(entries.indexOf(QStringLiteral("\\"))));
-        QTest::mouseClick(pasteButton(s.toolbox), Qt::LeftButton);
-        QTest::keyClick(combo(s.toolbox), Qt::Key_Down);
-        QCOMPARE(combo(s.toolbox)->currentText(), QString("&"));
-        QTest::keyClick(combo(s.toolbox), Qt::Key_Return);
+        arrowTo(words(s.toolbox), int(entries.indexOf(QStringLiteral("\\"))));
+        paste(s.toolbox);
+        QTest::keyClick(words(s.toolbox), Qt::Key_Down);
+        QCOMPARE(words(s.toolbox)->currentText(), QString("&"));
+        QTest::keyClick(words(s.toolbox), Qt::Key_Return);
         QCOMPARE(s.text(), QString("\\&x"));
     }
 
@@ -145,11 +120,11 @@ private slots:
     {
         Standalone s(QStringLiteral("page"));
         s.ws.document(s.doc)->select(1, 2);
-        chooseEntry(s.toolbox, 10); // the separator after the first group
-        QCOMPARE(combo(s.toolbox)->currentText(), QString());
-        QTest::mouseClick(pasteButton(s.toolbox), Qt::LeftButton);
+        arrowTo(words(s.toolbox), 10); // the separator after the first group
+        QCOMPARE(words(s.toolbox)->currentText(), QString());
+        paste(s.toolbox);
         typeInto(s.toolbox, QString());
-        QTest::mouseClick(pasteButton(s.toolbox), Qt::LeftButton);
+        paste(s.toolbox);
         QCOMPARE(s.text(), QString("page"));
         QVERIFY(!s.ws.document(s.doc)->canUndo());
         QCOMPARE(s.ws.document(s.doc)->SelLength(), 2);
@@ -160,7 +135,7 @@ private slots:
         Standalone s(QStringLiteral("page"));
         s.ws.activate(-1);
         typeInto(s.toolbox, "Dim");
-        QTest::mouseClick(pasteButton(s.toolbox), Qt::LeftButton);
+        paste(s.toolbox);
         QCOMPARE(s.text(), QString("page"));
         QVERIFY(s.toolbox->isVisible());
         QCOMPARE(s.ws.enableFrameCount, 0); // no part in the wizards' steps
@@ -174,28 +149,28 @@ private slots:
         FrameFixture f;
         f.type(QStringLiteral("one"));
         f.choose(QStringLiteral("vbsctbmnu"));
-        QPointer<QDialog> toolbox = shownToolbox();
+        QPointer<QWidget> toolbox = shownWindow(Toolbox);
         QVERIFY(toolbox);
         f.choose(QStringLiteral("vbsctbmnu"));
-        QCOMPARE(shownToolbox(), toolbox.data());
+        QCOMPARE(shownWindow(Toolbox), toolbox.data());
 
         typeInto(toolbox, "Sub");
-        QTest::mouseClick(pasteButton(toolbox), Qt::LeftButton);
+        paste(toolbox);
         QCOMPARE(f.editor()->text(), QString("oneSub"));
         QVERIFY(f.active()->isModified());
 
         DocumentWindow *second = f.open(f.writeFile(QStringLiteral("two.htm"), "two"));
         QVERIFY(second);
-        QTest::mouseClick(pasteButton(toolbox), Qt::LeftButton);
+        paste(toolbox);
         QCOMPARE(second->Text1()->text(), QString("Subtwo"));
 
         toolbox->close();
-        QVERIFY(!shownToolbox());
+        QVERIFY(!shownWindow(Toolbox));
         processDeferredDeletes();
         QVERIFY(toolbox.isNull());
         f.choose(QStringLiteral("vbsctbmnu"));
-        QVERIFY(shownToolbox());
-        QCOMPARE(combo(shownToolbox())->currentText(), QString());
+        QVERIFY(shownWindow(Toolbox));
+        QCOMPARE(words(shownWindow(Toolbox))->currentText(), QString());
     }
 };
 

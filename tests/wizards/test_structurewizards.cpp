@@ -1,22 +1,17 @@
 // What the document-structure and text wizards share: the menu items and
-// keys that open them, what OK and Cancel leave behind, Help, OK with no
-// document, and the order Tab walks their controls.
+// keys that open them, what OK and Cancel leave behind, and the order Tab
+// walks their controls.
 
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
 
-#include <QApplication>
-#include <QComboBox>
-#include <QFile>
-#include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
-#include <QPushButton>
+
+using namespace DialogInput;
 
 namespace {
 
@@ -54,16 +49,16 @@ const WizardRow &row(const QString &form)
 QString fieldValue(QWidget *dialog, const WizardRow &r)
 {
     if (!r.field)
-        return Controls::value(control<QListWidget>(dialog, "List1"));
+        return Controls::value(list(dialog, "List1"));
     if (auto *combo = dialog->findChild<QComboBox *>(r.field))
         return combo->currentText();
-    return control<QLineEdit>(dialog, r.field)->text();
+    return box(dialog, r.field)->text();
 }
 
 void changeField(QWidget *dialog, const WizardRow &r)
 {
     if (!r.field) {
-        pick(control<QListWidget>(dialog, "List1"), "JavaScript");
+        pick(list(dialog, "List1"), "JavaScript");
         return;
     }
     QWidget *field = control<QWidget>(dialog, r.field);
@@ -176,68 +171,6 @@ private slots:
         QCOMPARE(listSizes(again), lists);
     }
 
-    void okWithNoDocumentInsertsNothing()
-    {
-        WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/site/a.htm", "text");
-        f.ws.activate(-1);
-        for (const WizardRow &r : kWizards) {
-            WizardDialog *dialog = f.open(r.form);
-            QVERIFY2(dialog, r.form);
-            if (!r.field)
-                pick(control<QListWidget>(dialog, "List1"), "VBScript");
-            press(dialog, r.okButton);
-            QVERIFY2(!dialog->isVisible(), r.form);
-            QVERIFY(f.ws.scripted.messageRequests.isEmpty());
-        }
-        processDeferredDeletes();
-        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
-    }
-
-    void help_data()
-    {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<QString>("page"); // empty: no Help button
-        QTest::newRow("head") << "headwizfrm" << "Tavelo/Head.html";
-        QTest::newRow("range") << "RangeWiz" << "Tavelo/Ranges.html";
-        QTest::newRow("script") << "Scriptfrm1" << "Tavelo/Script.html";
-        QTest::newRow("body") << "BodyAttribWizard" << "Tavelo/BackAttrib.html";
-        QTest::newRow("anchor") << "HyperAnchorfrm" << "Tavelo/Hyper.html";
-        QTest::newRow("headings") << "BHeadingsfrm" << "";
-        QTest::newRow("base font") << "BaseFontWiz" << "";
-        QTest::newRow("tab set") << "Tabsetfrm" << "";
-        QTest::newRow("tab to") << "TabTofrm" << "";
-        QTest::newRow("document type") << "DocTypefrm" << "";
-    }
-
-    void help()
-    {
-        QFETCH(QString, form);
-        QFETCH(QString, page);
-        ExternalPrograms::setHelpSiteBase("https://help.example/");
-        QFile browser(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
-        QVERIFY(browser.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        browser.write("/usr/bin/browser\r\n");
-        browser.close();
-        WizardFixture f;
-        f.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        WizardDialog *dialog = f.open(qPrintable(form));
-
-        QPushButton *helpButton = nullptr;
-        for (QPushButton *button : dialog->findChildren<QPushButton *>())
-            if (button->text() == "Help")
-                helpButton = button;
-        QCOMPARE(helpButton != nullptr, !page.isEmpty());
-        if (!helpButton)
-            return;
-        QTest::mouseClick(helpButton, Qt::LeftButton);
-        QCOMPARE(f.ws.scripted.starts.size(), 1);
-        QCOMPARE(f.ws.scripted.starts.constFirst().program, QString("/usr/bin/browser"));
-        QCOMPARE(f.ws.scripted.starts.constFirst().arguments, QStringList{"https://help.example/" + page});
-        QVERIFY(dialog->isVisible());
-        ExternalPrograms::setHelpSiteBase(QString());
-    }
-
     void tabFollowsTheLayout_data()
     {
         QTest::addColumn<QString>("form");
@@ -279,22 +212,10 @@ private slots:
         QFETCH(QStringList, order);
         WizardFixture f;
         f.ws.addDocument("/home/ann/site/a.htm");
-        WizardDialog *dialog = f.open(qPrintable(form));
+        WizardDialog *dialog = f.open(form);
         QVERIFY(QTest::qWaitForWindowActive(dialog));
-        // The named control that has the focus (a combo box's edit part
-        // counts as the combo box).
-        auto focused = [] {
-            QWidget *w = QApplication::focusWidget();
-            while (w && w->objectName().isEmpty())
-                w = w->parentWidget();
-            return w ? w->objectName() : QString();
-        };
-        QStringList walked{focused()};
-        for (int i = 1; i <= order.size(); ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            walked << focused();
-        }
-        QCOMPARE(walked, order + QStringList{order.constFirst()}); // and round again
+        // Round the dialog and back to the first control.
+        QCOMPARE(tabWalk(int(order.size())), order + QStringList{order.constFirst()});
         // Nothing is cut off: every caption fits its button or label, and
         // every other control has at least its minimum size.
         for (QWidget *w : dialog->findChildren<QWidget *>()) {

@@ -1,17 +1,12 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "services/ExternalPrograms.h"
-#include "services/WizardDialog.h"
 #include "support/DialogInput.h"
-#include "support/FakeWorkspace.h"
 #include "support/FrameFixture.h"
 #include "support/Selection.h"
 #include "support/TestMain.h"
-#include "wizards/Wizards.h"
 
-#include <QFile>
-#include <QPushButton>
+#include <QPointer>
 
 using namespace DialogInput;
 
@@ -19,32 +14,14 @@ namespace {
 
 const char *const Table = "TableWiz";
 
-struct Wizards {
-    FakeWorkspace ws;
-    WizardHost host{ws};
-
-    Wizards() { registerWizards(host); }
-    WizardDialog *open() { return host.open(QLatin1String(Table)); }
-};
-
-QLineEdit *box(const QWidget *dialog, const QString &name)
-{
-    return control<QLineEdit>(dialog, name);
-}
-
-QCheckBox *check(const QWidget *dialog, const QString &name)
-{
-    return control<QCheckBox>(dialog, name);
-}
-
 // The worked example of the table wizard, typed and ticked into the
 // dialog: head and first row, first two columns, a row span.
 void fillTheWorkedExample(const QWidget *dialog)
 {
-    toggle(check(dialog, "Check2(0)"));
-    toggle(check(dialog, "Check2(1)"));
-    toggle(check(dialog, "Check1(0)"));
-    toggle(check(dialog, "Check1(1)"));
+    toggle(dialog, "Check2(0)");
+    toggle(dialog, "Check2(1)");
+    toggle(dialog, "Check1(0)");
+    toggle(dialog, "Check1(1)");
     QTest::keyClicks(box(dialog, "Text1(0)"), "A");
     QTest::keyClicks(box(dialog, "Text2(0)"), "B");
     QTest::keyClicks(box(dialog, "Text1(1)"), "1");
@@ -66,13 +43,13 @@ class TestTableWizard : public QObject {
 private slots:
     void theWorkedExampleThroughItsControls()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "<BODY>\r\n");
         TextBox *text = w.ws.document(doc);
         text->select(8, 0);
-        WizardDialog *dialog = w.open();
+        WizardDialog *dialog = w.open(Table);
         fillTheWorkedExample(dialog);
-        press(control<QPushButton>(dialog, "OK"));
+        press(dialog, "OK");
 
         QCOMPARE(text->text(), "<BODY>\r\n" + workedExample);
         QCOMPARE(selectionOf(*text), (Selection{int(text->text().size()), 0}));
@@ -81,18 +58,18 @@ private slots:
 
     void theSelectedTextFollowsTheTable()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "one two");
         w.ws.document(doc)->select(4, 3);
-        WizardDialog *dialog = w.open();
+        WizardDialog *dialog = w.open(Table);
         retype(box(dialog, "Text14"), "");
         retype(box(dialog, "Text15"), "");
         retype(box(dialog, "Text16"), "");
         QTest::keyClicks(box(dialog, "Text17"), "50");
-        toggle(check(dialog, "Check3"));
+        toggle(dialog, "Check3");
         QTest::keyClicks(box(dialog, "Text5"), "Cap");
-        toggle(check(dialog, "Check2(3)"));
-        toggle(check(dialog, "Check1(3)"));
+        toggle(dialog, "Check2(3)");
+        toggle(dialog, "Check1(3)");
         // A cell with a span and no text is still a cell.
         QTest::keyClicks(box(dialog, "Text13(3)"), "2");
         QTest::keyClick(box(dialog, "Text13(3)"), Qt::Key_Return); // OK is the default button
@@ -104,8 +81,8 @@ private slots:
 
     void theControlsAndTheirDesignValues()
     {
-        Wizards w;
-        WizardDialog *dialog = w.open();
+        WizardFixture w;
+        WizardDialog *dialog = w.open(Table);
         QCOMPARE(dialog->windowTitle(), QString("Table Wizard"));
         QCOMPARE(check(dialog, "Check2(0)")->text(), QString("Head"));
         for (int i = 0; i < 4; ++i) {
@@ -128,17 +105,10 @@ private slots:
 
     void tabGoesAlongEachRowThenItsSpans()
     {
-        Wizards w;
-        WizardDialog *dialog = w.open();
-        QStringList order;
-        QWidget *widget = check(dialog, "Check1(0)");
-        for (int i = 0; i < 20; ++i) {
-            order << widget->objectName();
-            do
-                widget = widget->nextInFocusChain();
-            while (widget->focusPolicy() == Qt::NoFocus || widget->objectName().isEmpty());
-        }
-        QCOMPARE(order, QStringList({"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)",
+        WizardFixture w;
+        WizardDialog *dialog = w.open(Table);
+        check(dialog, "Check1(0)")->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabWalk(19), QStringList({"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)",
                                      "Check2(0)", "Text1(0)", "Text2(0)", "Text3(0)", "Text4(0)",
                                      "Text6(0)", "Text7(0)", "Text8(0)", "Text9(0)", "Text10(0)",
                                      "Text11(0)", "Text12(0)", "Text13(0)", "Check2(1)",
@@ -147,23 +117,25 @@ private slots:
 
     void okHidesAndKeepsCancelStartsAfresh()
     {
-        Wizards w;
+        WizardFixture w;
         w.ws.addDocument("/home/ann/a.htm");
-        WizardDialog *dialog = w.open();
+        WizardDialog *dialog = w.open(Table);
         retype(box(dialog, "Text14"), "3");
         QTest::keyClicks(box(dialog, "Text4(2)"), "cell");
-        toggle(check(dialog, "Check2(0)"));
-        press(control<QPushButton>(dialog, "OK"));
+        toggle(dialog, "Check2(0)");
+        press(dialog, "OK");
 
-        QCOMPARE(w.open(), dialog);
+        QCOMPARE(w.open(Table), dialog);
         QCOMPARE(box(dialog, "Text14")->text(), QString("3"));
         QCOMPARE(box(dialog, "Text4(2)")->text(), QString("cell"));
         QVERIFY(check(dialog, "Check2(0)")->isChecked());
 
-        press(control<QPushButton>(dialog, "Cancel"));
+        const QPointer<WizardDialog> cancelled = dialog;
+        press(dialog, "Cancel");
         QVERIFY(!w.host.loaded(Table));
-        WizardDialog *fresh = w.open();
-        QVERIFY(fresh != dialog);
+        WizardDialog *fresh = w.open(Table);
+        processDeferredDeletes();
+        QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
         QCOMPARE(box(fresh, "Text14")->text(), QString("1"));
         QCOMPARE(box(fresh, "Text15")->text(), QString("1"));
         QCOMPARE(box(fresh, "Text16")->text(), QString("1"));
@@ -173,32 +145,15 @@ private slots:
 
     void okWithNoDocumentInsertsNothing()
     {
-        Wizards w;
+        WizardFixture w;
         const int doc = w.ws.addDocument("/home/ann/a.htm", "kept");
-        WizardDialog *dialog = w.open();
+        WizardDialog *dialog = w.open(Table);
         w.ws.activate(-1);
         fillTheWorkedExample(dialog);
-        press(control<QPushButton>(dialog, "OK"));
+        press(dialog, "OK");
         QVERIFY(!dialog->isVisible());
         QCOMPARE(w.ws.document(doc)->text(), QString("kept"));
         QCOMPARE(w.host.loaded(Table), dialog);
-    }
-
-    void helpShowsTheTablePage()
-    {
-        Wizards w;
-        ExternalPrograms::setHelpSiteBase(QString());
-        QFile file(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
-        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("/usr/bin/browser\r\n");
-        file.close();
-        w.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        WizardDialog *dialog = w.open();
-        press(control<QPushButton>(dialog, "Help"));
-        QCOMPARE(w.ws.scripted.starts.size(), 1);
-        QCOMPARE(w.ws.scripted.starts.constFirst().arguments,
-                 QStringList{w.ws.externalPrograms.helpSiteBase() + "Tavelo/Table.html"});
-        QVERIFY(dialog->isVisible());
     }
 
     void fromTheBodyMenuIntoTheActiveDocument()
@@ -208,7 +163,7 @@ private slots:
         WizardDialog *dialog = f.frame->wizards().loaded(Table);
         QVERIFY(dialog && dialog->isVisible());
         fillTheWorkedExample(dialog);
-        press(control<QPushButton>(dialog, "OK"));
+        press(dialog, "OK");
         QCOMPARE(f.editor()->text(), workedExample);
         QVERIFY(f.active()->isModified());
     }

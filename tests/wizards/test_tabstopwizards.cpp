@@ -1,18 +1,11 @@
 #include "edit/TextBox.h"
 #include "services/WizardControls.h"
+#include "support/DialogInput.h"
 #include "support/TestMain.h"
-#include "wizards/WizardTesting.h"
 
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QListWidget>
+using namespace DialogInput;
 
 namespace {
-
-QLineEdit *box(QWidget *dialog, const QString &name)
-{
-    return control<QLineEdit>(dialog, name);
-}
 
 // Whether row r's name and indent boxes are enabled, rows 1 to 5.
 QList<bool> enabledRows(QWidget *dialog)
@@ -42,7 +35,7 @@ private slots:
         WizardDialog *dialog = f.open("Tabsetfrm");
         QCOMPARE(enabledRows(dialog), (QList<bool>{true, true, false, false, false}));
         for (int i = 0; i < 5; ++i) {
-            QCOMPARE(control<QCheckBox>(dialog, QString("Check1(%1)").arg(i))->text(), QString());
+            QCOMPARE(check(dialog, QString("Check1(%1)").arg(i))->text(), QString());
             QCOMPARE(box(dialog, QString("Text1(%1)").arg(i))->text(), QString("tab-%1").arg(i + 1));
             QCOMPARE(box(dialog, QString("Text2(%1)").arg(i))->text(), QString::number((i + 1) * 10));
         }
@@ -90,7 +83,7 @@ private slots:
     void tabTo_data()
     {
         QTest::addColumn<QString>("name"); // null: left as designed
-        QTest::addColumn<QString>("align"); // null: no entry clicked
+        QTest::addColumn<QString>("alignment"); // null: no entry clicked
         QTest::addColumn<QString>("text");
         QTest::newRow("as designed") << QString() << QString() << "<TAB TO=\"tab-1\">sel";
         QTest::newRow("the empty entry") << QString() << "" << "<TAB TO=\"tab-1\">sel";
@@ -102,24 +95,21 @@ private slots:
     void tabTo()
     {
         QFETCH(QString, name);
-        QFETCH(QString, align);
+        QFETCH(QString, alignment);
         QFETCH(QString, text);
         WizardFixture f;
         const int doc = f.ws.addDocument("/home/ann/a.htm", "sel");
         f.ws.document(doc)->select(0, 3);
         WizardDialog *dialog = f.open("TabTofrm");
-        auto *list = control<QListWidget>(dialog, "List1");
-        QStringList entries;
-        for (int i = 0; i < list->count(); ++i)
-            entries << list->item(i)->text();
-        QCOMPARE(entries, QStringList({"left", "", "center", "right", "char"}));
-        QCOMPARE(Controls::value(list), QString()); // nothing selected
+        QListWidget *align = list(dialog, "List1");
+        QCOMPARE(entries(align), QStringList({"left", "", "center", "right", "char"}));
+        QCOMPARE(Controls::value(align), QString()); // nothing selected
         if (!name.isNull()) {
             box(dialog, "Text1")->clear();
             QTest::keyClicks(box(dialog, "Text1"), name);
         }
-        if (!align.isNull())
-            pick(list, align);
+        if (!alignment.isNull())
+            pick(align, alignment);
         press(dialog, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), text);
     }
