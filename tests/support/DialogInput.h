@@ -22,6 +22,19 @@ Control *control(const QWidget *dialog, const QString &name)
     return found;
 }
 
+// The program's window (a top-level widget, shown or hidden) of that
+// object name and class, or null when there is none.
+template <class Window = QWidget>
+Window *windowNamed(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            if (auto *found = qobject_cast<Window *>(window))
+                return found;
+    }
+    return nullptr;
+}
+
 // Selects all of the box's text and types text in its place (an empty
 // text deletes it).
 inline void retype(QLineEdit *box, const QString &text)
