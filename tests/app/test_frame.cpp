@@ -348,11 +348,18 @@ private slots:
         auto *cutDown = f.toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonDn"));
         auto *cutUp = f.toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonUp"));
         QVERIFY(cutDown && cutUp && !cutDown->isVisible() && !cutUp->isVisible());
+        QVERIFY(cutDown->pixmap().cacheKey() != cutUp->pixmap().cacheKey());
         QSignalSpy clicks(cut, &ToolbarPicture::clicked);
         const QPoint inside(cut->width() / 2, cut->height() / 2);
+        // The look shown is the store picture's own.
+        auto showsPressedLook = [cut, cutDown] {
+            return cut->pixmap().cacheKey() == cutDown->pixmap().cacheKey();
+        };
+        auto showsReleasedLook = [cut, cutUp] {
+            return cut->pixmap().cacheKey() == cutUp->pixmap().cacheKey();
+        };
         QTest::mousePress(cut, Qt::LeftButton, Qt::NoModifier, inside);
-        QVERIFY(cut->showsPressedLook());
-        QCOMPARE(cut->pixmap().cacheKey(), cutDown->pixmap().cacheKey());
+        QVERIFY(showsPressedLook());
 
         auto moveTo = [cut](QPoint pos) {
             QMouseEvent move(QEvent::MouseMove, pos, cut->mapToGlobal(pos), Qt::NoButton,
@@ -360,14 +367,13 @@ private slots:
             QApplication::sendEvent(cut, &move);
         };
         moveTo(QPoint(0, inside.y())); // x = 0 counts as outside
-        QVERIFY(!cut->showsPressedLook());
-        QCOMPARE(cut->pixmap().cacheKey(), cutUp->pixmap().cacheKey());
+        QVERIFY(showsReleasedLook());
         moveTo(QPoint(inside.x(), 0)); // y = 0 counts as inside
-        QVERIFY(cut->showsPressedLook());
+        QVERIFY(showsPressedLook());
         moveTo(QPoint(inside.x(), cut->height() + 1));
-        QVERIFY(!cut->showsPressedLook());
+        QVERIFY(showsReleasedLook());
         QTest::mouseRelease(cut, Qt::LeftButton, Qt::NoModifier, QPoint(inside.x(), cut->height() + 5));
-        QVERIFY(!cut->showsPressedLook());
+        QVERIFY(showsReleasedLook());
         QCOMPARE(clicks.count(), 0);
 
         // Copy has no released store: its start picture comes back.
