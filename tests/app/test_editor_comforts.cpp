@@ -8,6 +8,7 @@
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/Workspace.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -218,7 +219,8 @@ private slots:
         startUp.startWithFiles({a, missing, folder, b});
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible());
-        QVERIFY(!startUp.question()->isVisible());
+        auto *question = DialogInput::windowNamed<StartQuestion>(QStringLiteral("Quest1frm"));
+        QVERIFY(question && !question->isVisible());
         QStringList captions;
         for (DocumentWindow *window : frame->openDocuments())
             captions << window->caption();
