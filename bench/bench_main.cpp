@@ -316,7 +316,7 @@ void firstCtrlEnd(benchmark::State &state, const QString &path)
             break;
         }
         settle();
-        auto *input = qobject_cast<QAbstractScrollArea *>(window->Text1()->inputWidget());
+        auto *input = window->Text1()->findChild<QAbstractScrollArea *>(QStringLiteral("editor"));
         input->viewport()->repaint(); // the start of the page is on screen
         const Clock::time_point start = Clock::now();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);

@@ -55,7 +55,7 @@ protected:
                     TextBox *box = workspace ? workspace->ActiveEditor() : nullptr;
                     if (!box)
                         return;
-                    QTest::keyClicks(box->inputWidget(), text);
+                    QTest::keyClicks(box->findChild<QWidget *>(QStringLiteral("editor")), text);
                     report("typed");
                 });
             }
@@ -242,8 +242,9 @@ private slots:
         frame->activate(fresh);
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
-        QTest::keyClicks(fresh->Text1()->inputWidget(), QStringLiteral("<p>new"));
-        QTest::keyClick(fresh->Text1()->inputWidget(), Qt::Key_S, Qt::ControlModifier);
+        auto *input = DialogInput::control<QWidget>(fresh->Text1(), QStringLiteral("editor"));
+        QTest::keyClicks(input, QStringLiteral("<p>new"));
+        QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FrameFixture::readFile(missing), QByteArray("<p>new\r\n"));
         QVERIFY(prompts.fileRequests.isEmpty());
         prompts.allowUnscriptedMessages = true;
