@@ -234,7 +234,7 @@ private slots:
         for (DocumentWindow *window : frame->openDocuments()) {
             QCOMPARE(window->recentEntries()->caption(1), b);
             QCOMPARE(window->recentEntries()->caption(2), a);
-            QVERIFY(window->recentEntries()->item(1)->isVisible());
+            QVERIFY(window->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
         }
         // The new document is written on its first save, without a dialog.
         DocumentWindow *fresh = frame->openDocuments().at(1);
