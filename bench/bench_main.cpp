@@ -316,7 +316,7 @@ void firstCtrlEnd(benchmark::State &state, const QString &path)
             break;
         }
         settle();
-        auto *input = qobject_cast<QAbstractScrollArea *>(window->Text1()->inputWidget());
+        auto *input = window->Text1()->findChild<QAbstractScrollArea *>(QStringLiteral("editor"));
         input->viewport()->repaint(); // the start of the page is on screen
         const Clock::time_point start = Clock::now();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
@@ -345,6 +345,15 @@ void relativePath(benchmark::State &state)
         state.SkipWithError("unexpected relative path");
 }
 
+// The start question `Quest1frm` among the program's windows.
+QWidget *startQuestion()
+{
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("Quest1frm"))
+            return window;
+    return nullptr;
+}
+
 bool frameReady(StartUp &startUp)
 {
     FrameWindow *frame = startUp.frame();
@@ -363,9 +372,14 @@ void startToFirstWindow(benchmark::State &state, bool withFile)
             startUp->startWithFiles({bench->smallPage});
         } else {
             startUp->start();
-            while (!startUp->question()->isVisible())
+            QWidget *question = startQuestion();
+            if (!question) {
+                state.SkipWithError("there is no start question");
+                break;
+            }
+            while (!question->isVisible())
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
-            startUp->question()->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
+            question->findChild<QPushButton *>(QStringLiteral("Command2"))->click();
         }
         QElapsedTimer waited;
         waited.start();

@@ -22,7 +22,6 @@ void ToolbarPicture::setLooks(QLabel *pressedStore, QLabel *releasedStore)
 
 void ToolbarPicture::showLook(bool pressed)
 {
-    pressed_ = pressed;
     if (!pressedStore_)
         return;
     const QLabel *store = pressed ? pressedStore_.data() : releasedStore_.data();

@@ -16,7 +16,6 @@ public:
     // The pressed look comes from `pressedStore`, the released one from
     // `releasedStore`, or from the picture shown at start when null.
     void setLooks(QLabel *pressedStore, QLabel *releasedStore);
-    bool showsPressedLook() const { return pressed_; }
 
 signals:
     void clicked();
@@ -33,7 +32,6 @@ private:
     QPixmap startPicture_;
     QPointer<QLabel> pressedStore_;
     QPointer<QLabel> releasedStore_;
-    bool pressed_ = false;
 };
 
 // The frame's toolbar strip `picToolbar` with its pictures.

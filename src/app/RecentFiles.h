@@ -35,7 +35,6 @@ class RecentFileEntries : public QObject {
 public:
     RecentFileEntries(QMenu *fileMenu, QObject *parent);
 
-    QAction *item(int k) const { return items_.at(size_t(k)); }
     // The caption of item k: the path it shows, or its design caption.
     QString caption(int k) const;
     void show(int k, const QString &path);

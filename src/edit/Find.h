@@ -51,8 +51,6 @@ public:
 
     QLineEdit *findTextBox() const { return text_; }
     QCheckBox *caseBox() const { return case_; }
-    QPushButton *cancelButton() const { return cancel_; }
-    QAbstractButton *directionButton(SearchDirection direction) const;
 
     // Shows the state's letter case and direction.
     void showOptions();
@@ -65,6 +63,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // The option button of that direction in the frame.
+    QAbstractButton *directionButton(SearchDirection direction) const;
     // Cancel: the find text and the case box go to the state.
     virtual void storeOnCancel();
     // Tab moves through the controls in this order.
@@ -90,8 +90,6 @@ class FindDialog : public SearchDialog {
 
 public:
     FindDialog(SearchState &state, std::function<void()> search, QWidget *parent = nullptr);
-
-    QPushButton *findButton() const { return find_; }
 
 private:
     void findClicked();

@@ -49,9 +49,6 @@ public:
     ReplaceDialog(SearchState &state, Actions actions, QWidget *parent = nullptr);
 
     QLineEdit *replacementBox() const { return replacement_; }
-    QPushButton *findNextButton() const { return findNext_; }
-    QPushButton *replaceButton() const { return replace_; }
-    QPushButton *replaceAllButton() const { return replaceAll_; }
 
     // Shows the state's direction and case, and its find text when another
     // dialog has stored a new one since this dialog last took or showed it.
@@ -104,11 +101,6 @@ public:
     void openReplace();
     // A document's text box got the focus: a visible dialog comes to the front.
     void bringDialogToFront();
-
-    // The dialog while it is loaded, else null.
-    ReplaceDialog *dialog() const { return dialog_; }
-    // The replacement text last taken from the dialog.
-    QString replacementText() const { return replacement_; }
 
 private:
     TextBox *editor() const;

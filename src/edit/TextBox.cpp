@@ -385,11 +385,6 @@ void TextBox::updateLineNumberWidth()
     sci_->setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
 }
 
-QWidget *TextBox::inputWidget() const
-{
-    return sci_;
-}
-
 bool TextBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sci_ && event->type() == QEvent::FocusIn)

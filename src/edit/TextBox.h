@@ -78,9 +78,6 @@ public:
     int caretLine() const;   // 0-based
     int caretColumn() const; // 0-based, in characters
 
-    // The widget that takes keyboard input, for focus handling.
-    QWidget *inputWidget() const;
-
 signals:
     void changed();
     void focusReceived();

@@ -42,7 +42,6 @@ struct DiskStamp {
         return exists == other.exists && device == other.device && inode == other.inode
                && size == other.size && modifiedNs == other.modifiedNs;
     }
-    bool operator!=(const DiskStamp &other) const { return !(*this == other); }
 };
 
 DiskStamp diskStamp(const QString &path);

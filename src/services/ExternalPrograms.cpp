@@ -72,16 +72,6 @@ QStringList argumentUnlessEmpty(const QString &argument)
 
 } // namespace
 
-QStringList HelpPages::all()
-{
-    QStringList pages;
-    for (const char *page : {Index, Applet, Hyper, Head, Table, Font, BackgroundSound, Script,
-                             Images, Forms, BodyAttributes, Frames, Ranges, Figures, Marquee,
-                             ImageMap})
-        pages << QLatin1String(page);
-    return pages;
-}
-
 ExternalPrograms::ExternalPrograms(Prompts &prompts, SharedFileDialog &fileDialog)
     : prompts_(prompts), fileDialog_(fileDialog)
 {

@@ -29,8 +29,6 @@ inline const char *const Ranges = "Tavelo/Ranges.html";
 inline const char *const Figures = "Tavelo/Figures.html";
 inline const char *const Marquee = "Tavelo/Marquee.html";
 inline const char *const ImageMap = "Tavelo/ImageMap.html";
-// Every page above, the index first.
-QStringList all();
 } // namespace HelpPages
 
 // The program settings, the starting of programs and the help pages.

@@ -11,7 +11,7 @@
 
 std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
 {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog;
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -37,7 +37,7 @@ std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
 
 MessageAnswer QtPrompts::message(const MessageRequest &request)
 {
-    QMessageBox box(parent_);
+    QMessageBox box;
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -73,7 +73,7 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
 {
-    const QColor color = QColorDialog::getColor(initial, parent_);
+    const QColor color = QColorDialog::getColor(initial);
     if (!color.isValid())
         return std::nullopt;
     return color;

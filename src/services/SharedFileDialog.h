@@ -19,9 +19,6 @@ public:
     void setTitle(const QString &title) { title_ = title; }
     void setFileName(const QString &name) { fileName_ = name; }
 
-    QString filter() const { return filter_; }
-    int filterIndex() const { return filterIndex_; }
-    QString title() const { return title_; }
     QString fileName() const { return fileName_; }
 
     // Show as open or save dialog. On a choice the file name becomes the

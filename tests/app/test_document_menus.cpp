@@ -3,6 +3,7 @@
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/MarkupExpectations.h"
 #include "support/TestMain.h"
@@ -11,6 +12,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 // The markup, edit and search commands of a real document window, driven
 // through its menus and keys.
@@ -130,9 +132,10 @@ private slots:
         FindDialog *dialog = f.frame->find().dialog();
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->objectName(), QStringLiteral("frmFind"));
-        QVERIFY(!dialog->findButton()->isEnabled());
+        auto *findButton = DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdFind"));
+        QVERIFY(!findButton->isEnabled());
         dialog->findTextBox()->setText(QStringLiteral("ana"));
-        QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+        QTest::mouseClick(findButton, Qt::LeftButton);
         QCOMPARE(f.editor()->SelStart(), 1);
         QCOMPARE(f.editor()->SelLength(), 3);
         // F3 in the document searches on without the dialog's help.
@@ -143,13 +146,16 @@ private slots:
         QCOMPARE(f.editor()->SelStart(), 3);
 
         // Search > Find takes the selection as its text.
-        QTest::mouseClick(dialog->cancelButton(), Qt::LeftButton);
+        QTest::mouseClick(DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdcancel")),
+                          Qt::LeftButton);
         QTRY_VERIFY(!f.frame->find().dialog());
         f.editor()->select(0, 2);
         f.choose(QStringLiteral("mnuSFind"));
         QCOMPARE(f.frame->find().dialog()->findTextBox()->text(), QStringLiteral("ba"));
         // The frame's Load set the direction down.
-        QVERIFY(f.frame->find().dialog()->directionButton(SearchDirection::Down)->isChecked());
+        QVERIFY(DialogInput::control<QRadioButton>(f.frame->find().dialog(),
+                                                   QStringLiteral("optDirection(1)"))
+                    ->isChecked());
     }
 
     void replaceAllThroughCtrlRIsOneUndoStep()
@@ -158,11 +164,12 @@ private slots:
         const QString before = QStringLiteral("<b>one</b> <b>two</b>\r\n<b>three</b>");
         f.editor()->loadText(before);
         f.key(Qt::Key_R, Qt::ControlModifier);
-        ReplaceDialog *dialog = f.frame->replace().dialog();
+        auto *dialog = f.frame->findChild<ReplaceDialog *>(QStringLiteral("frmReplace"));
         QVERIFY(dialog && dialog->isVisible());
         dialog->findTextBox()->setText(QStringLiteral("<b>"));
         dialog->replacementBox()->setText(QStringLiteral("<STRONG>"));
-        QTest::mouseClick(dialog->replaceAllButton(), Qt::LeftButton);
+        QTest::mouseClick(DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdReplaceAll")),
+                          Qt::LeftButton);
         QCOMPARE(f.editor()->text(), QStringLiteral("<STRONG>one</b> <STRONG>two</b>\r\n<STRONG>three</b>"));
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Replaced 3 occurrences."));
         f.key(Qt::Key_Backspace, Qt::AltModifier);
@@ -178,7 +185,8 @@ private slots:
         QTest::keyClicks(dialog->findTextBox(), QStringLiteral("x"));
         f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(!f.frame->ActiveEditor());
-        QTest::mouseClick(dialog->findButton(), Qt::LeftButton);
+        QTest::mouseClick(DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdFind")),
+                          Qt::LeftButton);
         f.frame->find().findNext();
         QVERIFY(f.prompts.messageRequests.isEmpty());
     }

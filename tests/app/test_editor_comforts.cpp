@@ -8,6 +8,7 @@
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/Workspace.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -54,7 +55,7 @@ protected:
                     TextBox *box = workspace ? workspace->ActiveEditor() : nullptr;
                     if (!box)
                         return;
-                    QTest::keyClicks(box->inputWidget(), text);
+                    QTest::keyClicks(box->findChild<QWidget *>(QStringLiteral("editor")), text);
                     report("typed");
                 });
             }
@@ -218,7 +219,8 @@ private slots:
         startUp.startWithFiles({a, missing, folder, b});
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible());
-        QVERIFY(!startUp.question()->isVisible());
+        auto *question = DialogInput::windowNamed<StartQuestion>(QStringLiteral("Quest1frm"));
+        QVERIFY(question && !question->isVisible());
         QStringList captions;
         for (DocumentWindow *window : frame->openDocuments())
             captions << window->caption();
@@ -232,7 +234,7 @@ private slots:
         for (DocumentWindow *window : frame->openDocuments()) {
             QCOMPARE(window->recentEntries()->caption(1), b);
             QCOMPARE(window->recentEntries()->caption(2), a);
-            QVERIFY(window->recentEntries()->item(1)->isVisible());
+            QVERIFY(window->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
         }
         // The new document is written on its first save, without a dialog.
         DocumentWindow *fresh = frame->openDocuments().at(1);
@@ -240,8 +242,9 @@ private slots:
         frame->activate(fresh);
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
-        QTest::keyClicks(fresh->Text1()->inputWidget(), QStringLiteral("<p>new"));
-        QTest::keyClick(fresh->Text1()->inputWidget(), Qt::Key_S, Qt::ControlModifier);
+        auto *input = DialogInput::control<QWidget>(fresh->Text1(), QStringLiteral("editor"));
+        QTest::keyClicks(input, QStringLiteral("<p>new"));
+        QTest::keyClick(input, Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(FrameFixture::readFile(missing), QByteArray("<p>new\r\n"));
         QVERIFY(prompts.fileRequests.isEmpty());
         prompts.allowUnscriptedMessages = true;

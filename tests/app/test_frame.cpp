@@ -3,6 +3,7 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -25,6 +26,27 @@ QString questionFor(const QString &caption)
     return QStringLiteral("The text in [") + caption
            + QStringLiteral("] has changed.\n\rDo you want to save the changes?");
 }
+
+// The program's window of that object name and class; a missing one ends
+// the test.
+template <class Window>
+Window *startWindow(const char *name)
+{
+    auto *window = DialogInput::windowNamed<Window>(QLatin1String(name));
+    if (!window)
+        qFatal("there is no window %s", name);
+    return window;
+}
+
+StartQuestion *startQuestion()
+{
+    return startWindow<StartQuestion>("Quest1frm");
+}
+
+SplashWindow *splash()
+{
+    return startWindow<SplashWindow>("Firstfrm");
+}
 } // namespace
 
 class TestFrame : public QObject {
@@ -46,16 +68,16 @@ private slots:
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
         startUp.start();
-        QTRY_VERIFY(startUp.question()->isVisible());
-        QVERIFY(!startUp.splash()->isVisible());
+        QTRY_VERIFY(startQuestion()->isVisible());
+        QVERIFY(!splash()->isVisible());
         QVERIFY(!startUp.frame());
-        auto *label = startUp.question()->findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *label = startQuestion()->findChild<QLabel *>(QStringLiteral("Label1"));
         QCOMPARE(label->text(),
                  QStringLiteral("Would you like to insert the minimum standard  tags that are required?"));
-        QCOMPARE(startUp.question()->windowTitle(), QStringLiteral("Tavelo"));
+        QCOMPARE(startQuestion()->windowTitle(), QStringLiteral("Tavelo"));
 
-        QTest::mouseClick(startUp.question()->findChild<QPushButton *>(button), Qt::LeftButton);
-        QVERIFY(!startUp.question()->isVisible());
+        QTest::mouseClick(startQuestion()->findChild<QPushButton *>(button), Qt::LeftButton);
+        QVERIFY(!startQuestion()->isVisible());
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible() && frame->isEnabled());
         QCOMPARE(frame->openDocuments().size(), size_t(1));
@@ -72,17 +94,17 @@ private slots:
         ScriptedPrompts prompts;
         StartUp startUp(prompts, 0);
         startUp.start();
-        QTRY_VERIFY(startUp.question()->isVisible());
-        QTest::mouseClick(startUp.question()->findChild<QPushButton *>(QStringLiteral("Command2")),
+        QTRY_VERIFY(startQuestion()->isVisible());
+        QTest::mouseClick(startQuestion()->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         FrameWindow *frame = startUp.frame();
         QSignalSpy ended(&startUp, &StartUp::finished);
         frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
-        QVERIFY(startUp.question()->isVisible());
+        QVERIFY(startQuestion()->isVisible());
         QCOMPARE(frame->activeDocument()->caption(), untitled(2));
-        QTest::mouseClick(startUp.question()->findChild<QPushButton *>(QStringLiteral("Command2")),
+        QTest::mouseClick(startQuestion()->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
-        QVERIFY(!startUp.question()->isVisible());
+        QVERIFY(!startQuestion()->isVisible());
         QCOMPARE(frame->openDocuments().size(), size_t(2));
         // File > Exit of a document window closes the frame and ends the program.
         frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFExit"))->trigger();
@@ -348,11 +370,18 @@ private slots:
         auto *cutDown = f.toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonDn"));
         auto *cutUp = f.toolbar()->findChild<QLabel *>(QStringLiteral("imgCutButtonUp"));
         QVERIFY(cutDown && cutUp && !cutDown->isVisible() && !cutUp->isVisible());
+        QVERIFY(cutDown->pixmap().cacheKey() != cutUp->pixmap().cacheKey());
         QSignalSpy clicks(cut, &ToolbarPicture::clicked);
         const QPoint inside(cut->width() / 2, cut->height() / 2);
+        // The look shown is the store picture's own.
+        auto showsPressedLook = [cut, cutDown] {
+            return cut->pixmap().cacheKey() == cutDown->pixmap().cacheKey();
+        };
+        auto showsReleasedLook = [cut, cutUp] {
+            return cut->pixmap().cacheKey() == cutUp->pixmap().cacheKey();
+        };
         QTest::mousePress(cut, Qt::LeftButton, Qt::NoModifier, inside);
-        QVERIFY(cut->showsPressedLook());
-        QCOMPARE(cut->pixmap().cacheKey(), cutDown->pixmap().cacheKey());
+        QVERIFY(showsPressedLook());
 
         auto moveTo = [cut](QPoint pos) {
             QMouseEvent move(QEvent::MouseMove, pos, cut->mapToGlobal(pos), Qt::NoButton,
@@ -360,14 +389,13 @@ private slots:
             QApplication::sendEvent(cut, &move);
         };
         moveTo(QPoint(0, inside.y())); // x = 0 counts as outside
-        QVERIFY(!cut->showsPressedLook());
-        QCOMPARE(cut->pixmap().cacheKey(), cutUp->pixmap().cacheKey());
+        QVERIFY(showsReleasedLook());
         moveTo(QPoint(inside.x(), 0)); // y = 0 counts as inside
-        QVERIFY(cut->showsPressedLook());
+        QVERIFY(showsPressedLook());
         moveTo(QPoint(inside.x(), cut->height() + 1));
-        QVERIFY(!cut->showsPressedLook());
+        QVERIFY(showsReleasedLook());
         QTest::mouseRelease(cut, Qt::LeftButton, Qt::NoModifier, QPoint(inside.x(), cut->height() + 5));
-        QVERIFY(!cut->showsPressedLook());
+        QVERIFY(showsReleasedLook());
         QCOMPARE(clicks.count(), 0);
 
         // Copy has no released store: its start picture comes back.

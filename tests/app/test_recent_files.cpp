@@ -53,7 +53,7 @@ private slots:
         // The start window's menu was refreshed too.
         DocumentWindow *start = f.window(1);
         QCOMPARE(start->recentEntries()->caption(1), a);
-        QVERIFY(start->recentEntries()->item(1)->isVisible());
+        QVERIFY(start->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
     }
 
     void newestFirstAtMostFourWithoutDuplicates()
@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(stored(), before);
         // A new window made by New shows its entries after the next refresh.
         f.choose(QStringLiteral("mnuFNew"));
-        QVERIFY(!f.active()->recentEntries()->item(1)->isVisible());
+        QVERIFY(!f.active()->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
     }
 
     void missingFileStaysListed()

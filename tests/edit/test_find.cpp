@@ -1,5 +1,6 @@
 #include "edit/Find.h"
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Selection.h"
 #include "support/TabOrder.h"
@@ -11,6 +12,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+namespace {
+
+// The dialog's button of that object name.
+QPushButton *button(const QWidget *dialog, const char *name)
+{
+    return DialogInput::control<QPushButton>(dialog, QLatin1String(name));
+}
+
+} // namespace
 
 class TestFind : public QObject {
     Q_OBJECT
@@ -258,7 +269,7 @@ private slots:
         FindController find(state, prompts, [&box] { return &box; });
         find.openFind();
         QLineEdit *text = find.dialog()->findTextBox();
-        QPushButton *findButton = find.dialog()->findButton();
+        QPushButton *findButton = button(find.dialog(), "cmdFind");
 
         // Empty: Enter does nothing.
         QTest::keyClick(text, Qt::Key_Return);
@@ -325,7 +336,7 @@ private slots:
         find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->click();
         find.dialog()->caseBox()->setChecked(true);
         QPointer<FindDialog> first = find.dialog();
-        find.dialog()->cancelButton()->click();
+        button(find.dialog(), "cmdcancel")->click();
 
         QCOMPARE(state.FindText, QStringLiteral("one"));
         QVERIFY(state.FindMatchCase);
@@ -338,7 +349,7 @@ private slots:
         find.openFind();
         QVERIFY(find.dialog() && find.dialog() != first);
         QCOMPARE(find.dialog()->findTextBox()->text(), QStringLiteral("one"));
-        QVERIFY(find.dialog()->findButton()->isEnabled());
+        QVERIFY(button(find.dialog(), "cmdFind")->isEnabled());
         QVERIFY(find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->isChecked());
         QVERIFY(find.dialog()->caseBox()->isChecked());
 
@@ -376,7 +387,7 @@ private slots:
         QVERIFY(state.FreshFind);
         QVERIFY(prompts.messageRequests.isEmpty());
         QCOMPARE(selectionOf(box), (Selection{0, 0}));
-        find.dialog()->cancelButton()->click();
+        button(find.dialog(), "cmdcancel")->click();
 
         // With find text: searches, without the dialog.
         state.FindText = QStringLiteral("ana");
@@ -400,12 +411,12 @@ private slots:
         // The last document closes while the dialog stays open.
         active = nullptr;
         box.reset();
-        find.dialog()->findButton()->click();
+        button(find.dialog(), "cmdFind")->click();
         QCOMPARE(state.FindText, QStringLiteral("x"));
         find.findNext();
         QVERIFY(prompts.messageRequests.isEmpty());
 
-        find.dialog()->cancelButton()->click();
+        button(find.dialog(), "cmdcancel")->click();
         state.FindText.clear();
         find.openFind();
         find.findNext();

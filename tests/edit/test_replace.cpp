@@ -1,6 +1,7 @@
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/ScriptedPrompts.h"
 #include "support/Selection.h"
 #include "support/TabOrder.h"
@@ -20,6 +21,18 @@ namespace {
 QRadioButton *directionButton(QWidget *dialog, int index)
 {
     return dialog->findChild<QRadioButton *>(QStringLiteral("optDirection(%1)").arg(index));
+}
+
+// The dialog's button of that object name.
+QPushButton *button(const QWidget *dialog, const char *name)
+{
+    return DialogInput::control<QPushButton>(dialog, QLatin1String(name));
+}
+
+// The replace dialog among the program's windows, or null.
+ReplaceDialog *replaceWindow()
+{
+    return DialogInput::windowNamed<ReplaceDialog>(QStringLiteral("frmReplace"));
 }
 
 } // namespace
@@ -307,7 +320,7 @@ private slots:
 
         ReplaceController replace(state, prompts, [] { return nullptr; });
         replace.openReplace();
-        QVERIFY(!replace.dialog());
+        QVERIFY(!replaceWindow());
         replace.bringDialogToFront();
     }
 
@@ -320,7 +333,7 @@ private slots:
         SearchState state;
         ReplaceController replace(state, prompts, [&box] { return &box; });
         replace.openReplace();
-        ReplaceDialog *dialog = replace.dialog();
+        ReplaceDialog *dialog = replaceWindow();
         QTest::keyClicks(dialog->findTextBox(), QStringLiteral("cat"));
         // Tab from the find text goes to the replacement, where typing lands.
         // One stop for the direction frame: the arrow keys choose in it.
@@ -340,9 +353,9 @@ private slots:
         ScriptedPrompts prompts;
         SearchState state;
         ReplaceController replace(state, prompts, [&box] { return &box; });
-        QVERIFY(!replace.dialog());
+        QVERIFY(!replaceWindow());
         replace.openReplace();
-        ReplaceDialog *dialog = replace.dialog();
+        ReplaceDialog *dialog = replaceWindow();
         QVERIFY(dialog);
         QCOMPARE(dialog->objectName(), QStringLiteral("frmReplace"));
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Replace"));
@@ -359,11 +372,11 @@ private slots:
         QCOMPARE(findLabel->buddy(), dialog->findTextBox());
         QCOMPARE(replaceLabel->text(), QStringLiteral("Re&place With:"));
         QCOMPARE(replaceLabel->buddy(), dialog->replacementBox());
-        QCOMPARE(dialog->findNextButton()->text(), QStringLiteral("&Find Next"));
-        QVERIFY(dialog->findNextButton()->isDefault());
-        QCOMPARE(dialog->replaceButton()->text(), QStringLiteral("&Replace"));
-        QCOMPARE(dialog->replaceAllButton()->text(), QStringLiteral("Replace &All"));
-        QCOMPARE(dialog->cancelButton()->text(), QStringLiteral("Cancel"));
+        QCOMPARE(button(dialog, "cmdFind")->text(), QStringLiteral("&Find Next"));
+        QVERIFY(button(dialog, "cmdFind")->isDefault());
+        QCOMPARE(button(dialog, "cmdReplace")->text(), QStringLiteral("&Replace"));
+        QCOMPARE(button(dialog, "cmdReplaceAll")->text(), QStringLiteral("Replace &All"));
+        QCOMPARE(button(dialog, "cmdcancel")->text(), QStringLiteral("Cancel"));
         QCOMPARE(dialog->caseBox()->text(), QStringLiteral("Match &Case"));
         QCOMPARE(frame->title(), QStringLiteral("Direction"));
         QCOMPARE(up->text(), QStringLiteral("&Up"));
@@ -373,11 +386,11 @@ private slots:
         // Nothing to find yet: every button but Cancel waits for text.
         QCOMPARE(dialog->findTextBox()->text(), QString());
         QCOMPARE(dialog->replacementBox()->text(), QString());
-        const QList<QPushButton *> needText = {dialog->findNextButton(), dialog->replaceButton(),
-                                               dialog->replaceAllButton()};
+        const QList<QPushButton *> needText = {button(dialog, "cmdFind"), button(dialog, "cmdReplace"),
+                                               button(dialog, "cmdReplaceAll")};
         for (QPushButton *button : needText)
             QVERIFY(!button->isEnabled());
-        QVERIFY(dialog->cancelButton()->isEnabled());
+        QVERIFY(button(dialog, "cmdcancel")->isEnabled());
         QVERIFY(down->isChecked());
         QVERIFY(!dialog->caseBox()->isChecked());
         QVERIFY(state.FreshFind);
@@ -398,7 +411,7 @@ private slots:
         SearchState state;
         ReplaceController replace(state, prompts, [&box] { return &box; });
         replace.openReplace();
-        ReplaceDialog *dialog = replace.dialog();
+        ReplaceDialog *dialog = replaceWindow();
 
         // Empty: Enter does nothing.
         QTest::keyClick(dialog->findTextBox(), Qt::Key_Return);
@@ -411,24 +424,24 @@ private slots:
         QTest::keyClick(dialog->findTextBox(), Qt::Key_Return);
         QCOMPARE(state.FindText, QStringLiteral("ana"));
         QCOMPARE(selectionOf(box), (Selection{1, 3}));
-        dialog->findNextButton()->click();
+        button(dialog, "cmdFind")->click();
         QCOMPARE(selectionOf(box), (Selection{3, 3}));
 
         QTest::keyClicks(dialog->replacementBox(), QStringLiteral("ANA"));
-        dialog->replaceButton()->click();
+        button(dialog, "cmdReplace")->click();
         QCOMPARE(box.text(), QStringLiteral("banANA"));
         QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot find \"ana\"")});
-        QCOMPARE(replace.replacementText(), QStringLiteral("ANA"));
 
         // Without regard to case "ANA" would be "anA" at 1, giving "boNA".
         dialog->findTextBox()->setText(QStringLiteral("ANA"));
         dialog->replacementBox()->setText(QStringLiteral("o"));
         dialog->caseBox()->click();
-        dialog->replaceAllButton()->click();
+        button(dialog, "cmdReplaceAll")->click();
         QCOMPARE(state.FindText, QStringLiteral("ANA"));
         QCOMPARE(box.text(), QStringLiteral("bano"));
         QCOMPARE(prompts.lastMessage(), QStringLiteral("Replaced 1 occurrence."));
-        QVERIFY(replace.dialog() && replace.dialog()->isVisible()); // stays open
+        QCOMPARE(replaceWindow(), dialog);
+        QVERIFY(dialog->isVisible()); // stays open
     }
 
     void cancelKeepsTheTextsAndReopeningShowsThem()
@@ -439,7 +452,7 @@ private slots:
         SearchState state;
         ReplaceController replace(state, prompts, [&box] { return &box; });
         replace.openReplace();
-        QPointer<ReplaceDialog> first = replace.dialog();
+        QPointer<ReplaceDialog> first = replaceWindow();
         QTest::keyClicks(first->findTextBox(), QStringLiteral("one"));
         QTest::keyClicks(first->replacementBox(), QStringLiteral("1"));
         directionButton(first, 0)->click();
@@ -449,26 +462,26 @@ private slots:
         QTest::keyClick(first->findTextBox(), Qt::Key_Escape); // Esc is Cancel
 
         QCOMPARE(state.FindText, QStringLiteral("one"));
-        QCOMPARE(replace.replacementText(), QStringLiteral("1"));
-        QVERIFY(!replace.dialog());
+        QVERIFY(!first->isVisible());
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(first.isNull());
+        QVERIFY(!replaceWindow());
         QVERIFY(box.text() == QStringLiteral("one two")); // Cancel replaces nothing
 
         box.SetSelStart(0);
         replace.openReplace();
-        ReplaceDialog *again = replace.dialog();
+        ReplaceDialog *again = replaceWindow();
         QVERIFY(again);
         QCOMPARE(again->findTextBox()->text(), QStringLiteral("one"));
         QCOMPARE(again->replacementBox()->text(), QStringLiteral("1"));
-        QVERIFY(again->replaceAllButton()->isEnabled());
+        QVERIFY(button(again, "cmdReplaceAll")->isEnabled());
         QVERIFY(directionButton(again, 0)->isChecked());
         QVERIFY(again->caseBox()->isChecked());
 
         // With a selection, the selection is the proposal.
         box.select(4, 3);
         replace.openReplace();
-        QCOMPARE(replace.dialog(), again);
+        QCOMPARE(replaceWindow(), again);
         QCOMPARE(again->findTextBox()->text(), QStringLiteral("two"));
         QCOMPARE(again->replacementBox()->text(), QStringLiteral("1"));
     }
@@ -486,12 +499,12 @@ private slots:
         // Chosen in the find dialog: shown by a replace dialog opened later.
         find.openFind();
         QTest::keyClicks(find.dialog()->findTextBox(), QStringLiteral("two"));
-        find.dialog()->findButton()->click();
+        button(find.dialog(), "cmdFind")->click();
         directionButton(find.dialog(), 0)->click();
         find.dialog()->caseBox()->click();
         box.SetSelStart(0);
         replace.openReplace();
-        ReplaceDialog *dialog = replace.dialog();
+        ReplaceDialog *dialog = replaceWindow();
         QCOMPARE(dialog->findTextBox()->text(), QStringLiteral("two"));
         QVERIFY(directionButton(dialog, 0)->isChecked());
         QVERIFY(dialog->caseBox()->isChecked());
@@ -501,13 +514,13 @@ private slots:
         dialog->caseBox()->click();
         dialog->findTextBox()->setText(QStringLiteral("one"));
         QCOMPARE(find.dialog()->findTextBox()->text(), QStringLiteral("two")); // not yet taken
-        dialog->findNextButton()->click();
+        button(dialog, "cmdFind")->click();
         QCOMPARE(selectionOf(box), (Selection{0, 3}));
         QCOMPARE(find.dialog()->findTextBox()->text(), QStringLiteral("one"));
         QVERIFY(directionButton(find.dialog(), 1)->isChecked());
         QVERIFY(!find.dialog()->caseBox()->isChecked());
         // ...and the find dialog goes on from there.
-        find.dialog()->findButton()->click();
+        button(find.dialog(), "cmdFind")->click();
         QCOMPARE(selectionOf(box), (Selection{8, 3}));
 
         // Chosen in the find dialog while both are open: shown when the
@@ -515,7 +528,7 @@ private slots:
         find.dialog()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(find.dialog()));
         find.dialog()->findTextBox()->setText(QStringLiteral("two"));
-        find.dialog()->findButton()->click();
+        button(find.dialog(), "cmdFind")->click();
         find.dialog()->caseBox()->click();
         directionButton(find.dialog(), 0)->click();
         dialog->activateWindow();
@@ -542,21 +555,25 @@ private slots:
         SearchState state;
         ReplaceController replace(state, prompts, [&active] { return active; });
         replace.openReplace();
-        ReplaceDialog *dialog = replace.dialog();
+        QPointer<ReplaceDialog> dialog = replaceWindow();
+        QVERIFY(dialog);
         QTest::keyClicks(dialog->findTextBox(), QStringLiteral("x"));
 
         active = nullptr;
         box.reset();
-        dialog->findNextButton()->click();
-        dialog->replaceButton()->click();
-        dialog->replaceAllButton()->click();
+        button(dialog, "cmdFind")->click();
+        button(dialog, "cmdReplace")->click();
+        button(dialog, "cmdReplaceAll")->click();
         QVERIFY(prompts.messageRequests.isEmpty());
         QCOMPARE(state.FindText, QStringLiteral("x"));
         replace.bringDialogToFront();
         replace.openReplace(); // nothing to prefill from: leaves the dialog as it is
         QCOMPARE(dialog->findTextBox()->text(), QStringLiteral("x"));
-        dialog->cancelButton()->click();
-        QVERIFY(!replace.dialog());
+        button(dialog, "cmdcancel")->click();
+        QVERIFY(!dialog->isVisible());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(dialog.isNull());
+        QVERIFY(!replaceWindow());
     }
 };
 

@@ -9,6 +9,19 @@
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
+namespace {
+
+// The editor component inside the box, which takes the keys.
+QWidget *input(const TextBox &box)
+{
+    auto *editor = box.findChild<QWidget *>(QStringLiteral("editor"));
+    if (!editor)
+        qFatal("the text box has no editor");
+    return editor;
+}
+
+} // namespace
+
 class TestTextBox : public QObject {
     Q_OBJECT
 
@@ -90,14 +103,14 @@ private slots:
             // event per character.
             for (const QString &character : {added.mid(0, 1), added.mid(1, 1), added.mid(2, 2)}) {
                 QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, character);
-                QApplication::sendEvent(box.inputWidget(), &press);
+                QApplication::sendEvent(input(box), &press);
             }
         } else if (way == QLatin1String("typed at once")) {
             QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, added);
-            QApplication::sendEvent(box.inputWidget(), &press);
+            QApplication::sendEvent(input(box), &press);
         } else if (way == QLatin1String("pasted")) {
             QApplication::clipboard()->setText(added);
-            QTest::keySequence(box.inputWidget(), QKeySequence::Paste);
+            QTest::keySequence(input(box), QKeySequence::Paste);
         } else {
             box.loadText(QStringLiteral("ab") + added + QStringLiteral("\r\ncd"));
             box.select(2, added.size());
@@ -285,7 +298,7 @@ private slots:
         auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
         QVERIFY(editor);
         box.setFocus();
-        QTest::keyClick(box.inputWidget(), Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(input(box), Qt::Key_End, Qt::ControlModifier);
         QCOMPARE(box.SelStart(), box.length());
         editor->viewport()->repaint();
         const long length = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);

@@ -435,11 +435,13 @@ private slots:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        auto *editor = box->findChild<QWidget *>(QStringLiteral("editor"));
+        QVERIFY(editor);
         box->setFocus();
-        QTRY_VERIFY(box->inputWidget()->hasFocus());
+        QTRY_VERIFY(editor->hasFocus());
 
         const QKeyCombination combination = key[0];
-        QTest::keyClick(box->inputWidget(), combination.key(), combination.keyboardModifiers());
+        QTest::keyClick(editor, combination.key(), combination.keyboardModifiers());
         QCOMPARE(triggered.count(), 1);
     }
 };

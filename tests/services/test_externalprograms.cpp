@@ -29,6 +29,30 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
+// The help site base as the user's configuration holds it, under
+// "Help/HelpSiteBase" in the settings store; empty: none stored.
+void storeHelpSiteBase(const QString &base)
+{
+    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    if (base.isEmpty())
+        store.remove(QStringLiteral("Help/HelpSiteBase"));
+    else
+        store.setValue(QStringLiteral("Help/HelpSiteBase"), base);
+}
+
+// Every help page the program names, the index first.
+QStringList allHelpPages()
+{
+    QStringList pages;
+    for (const char *page :
+         {HelpPages::Index, HelpPages::Applet, HelpPages::Hyper, HelpPages::Head, HelpPages::Table,
+          HelpPages::Font, HelpPages::BackgroundSound, HelpPages::Script, HelpPages::Images,
+          HelpPages::Forms, HelpPages::BodyAttributes, HelpPages::Frames, HelpPages::Ranges,
+          HelpPages::Figures, HelpPages::Marquee, HelpPages::ImageMap})
+        pages << QLatin1String(page);
+    return pages;
+}
+
 QStringList titles(const QList<FileDialogRequest> &requests)
 {
     QStringList result;
@@ -70,7 +94,7 @@ private slots:
             QFile::remove(file);
             QDir(file).removeRecursively();
         }
-        ExternalPrograms::setHelpSiteBase(QString());
+        storeHelpSiteBase(QString());
     }
 
     void settingsFilesLiveInTheConfigFolder()
@@ -233,7 +257,7 @@ private slots:
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor), "/b/paint\r\n");
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::MapEditor), "/b/maps\r\n");
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::UserProgram), "/b/mine\r\n");
-        ExternalPrograms::setHelpSiteBase("http://help.example/");
+        storeHelpSiteBase("http://help.example/");
         FakeWorkspace ws;
         ws.externalPrograms.loadAllAtStart();
 
@@ -294,7 +318,7 @@ private slots:
                   QFile::encodeName(writeStandIn(folder, "web browser", browserRecord)) + "\r\n");
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor),
                   QFile::encodeName(writeStandIn(folder, "paint", editorRecord)) + "\r\n");
-        ExternalPrograms::setHelpSiteBase("file:///usr/share/tavelo help/");
+        storeHelpSiteBase("file:///usr/share/tavelo help/");
 
         const QString oldCurrent = QDir::currentPath();
         QVERIFY(QDir::setCurrent(dir.path()));
@@ -364,7 +388,7 @@ private slots:
         QVERIFY2(base.startsWith("file:///") && base.endsWith('/'), qPrintable(base));
 
         // Every page the program opens, the wizards' included, is there.
-        QStringList pages = HelpPages::all();
+        QStringList pages = allHelpPages();
         for (const WizardTraits &traits : wizardCatalog()) {
             if (!traits.helpPage.isEmpty())
                 QVERIFY2(pages.contains(traits.helpPage), qPrintable(traits.helpPage));
@@ -381,7 +405,7 @@ private slots:
         const QString base = ExternalPrograms::defaultHelpSiteBase();
         const QString index = QString::fromUtf8(fileBytes(QUrl(base + HelpPages::Index).toLocalFile()));
         const QRegularExpression link(QStringLiteral("<a href=\"([^\"#]*)"));
-        for (const QString &page : HelpPages::all()) {
+        for (const QString &page : allHelpPages()) {
             const QString file = QUrl(base + page).toLocalFile();
             const QString html = QString::fromUtf8(fileBytes(file));
             QVERIFY2(html.contains("<title>") && html.contains("</html>"), qPrintable(page));
@@ -400,13 +424,11 @@ private slots:
 
     void explicitHelpSiteBaseWins()
     {
-        ExternalPrograms::setHelpSiteBase("https://docs.example.org/");
+        storeHelpSiteBase("https://docs.example.org/");
         FakeWorkspace ws;
         QCOMPARE(ws.externalPrograms.helpSiteBase(), QString("https://docs.example.org/"));
-        QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-        QCOMPARE(store.value("Help/HelpSiteBase").toString(), QString("https://docs.example.org/"));
 
-        ExternalPrograms::setHelpSiteBase(QString());
+        storeHelpSiteBase(QString());
         QCOMPARE(ws.externalPrograms.helpSiteBase(), ExternalPrograms::defaultHelpSiteBase());
     }
 };

@@ -60,19 +60,23 @@ private slots:
         const FileDialogRequest request = ws.scripted.fileRequests.constFirst();
         QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
         QCOMPARE(request.title, QString("Browse"));
-        QCOMPARE(request.nameFilters,
-                 QStringList({"Hypertext(*.htm*) (*.htm*)",
-                              "Image (*.gif *.jpeg *.avi *.jpg *.bmp *.tif)", "Sound (*.au *.wav)",
-                              "Text (*.txt *.doc)", "All (*)"}));
+        const QStringList browseFilters = {"Hypertext(*.htm*) (*.htm*)",
+                                           "Image (*.gif *.jpeg *.avi *.jpg *.bmp *.tif)",
+                                           "Sound (*.au *.wav)", "Text (*.txt *.doc)", "All (*)"};
+        QCOMPARE(request.nameFilters, browseFilters);
         QCOMPARE(request.filterIndex, 0);
         QCOMPARE(request.fileName, QString("/home/ann/site/old.htm"));
-        // What was set stays for the next caller.
-        QCOMPARE(ws.CMDialog1.title(), QString("Browse"));
-        QCOMPARE(ws.CMDialog1.filter(),
-                 QString("Hypertext(*.htm*)|*.htm*|Image|*.gif;*.jpeg;*.avi;*.jpg;*.bmp;*.tif|"
-                         "Sound|*.au;*.wav|Text|*.txt;*.doc|All|*.*"));
         QCOMPARE(ws.CMDialog1.fileName(), QString("/home/ann/site/img/b.gif"));
         QVERIFY(ws.scripted.messageRequests.isEmpty());
+        // What was set stays for the next caller that sets nothing.
+        ws.scripted.cancelFile();
+        QVERIFY(!ws.CMDialog1.showOpen());
+        QCOMPARE(ws.scripted.fileRequests.size(), 2);
+        const FileDialogRequest next = ws.scripted.fileRequests.constLast();
+        QCOMPARE(next.title, QString("Browse"));
+        QCOMPARE(next.nameFilters, browseFilters);
+        QCOMPARE(next.filterIndex, 0);
+        QCOMPARE(next.fileName, QString("/home/ann/site/img/b.gif"));
     }
 
     void browseFillsThePairAndCancelEmptiesIt()

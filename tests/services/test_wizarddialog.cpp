@@ -1,6 +1,7 @@
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "markup/Markup.h"
+#include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
 #include "services/WizardDialog.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -380,7 +382,9 @@ private slots:
     void helpStartsTheBrowserAndTheDialogStays()
     {
         Fixture f;
-        ExternalPrograms::setHelpSiteBase(QString());
+        // No help site base in the settings: the shipped pages.
+        QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+            .remove(QStringLiteral("Help/HelpSiteBase"));
         QFile file(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("/usr/bin/web browser\r\n");

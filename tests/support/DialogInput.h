@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
@@ -66,6 +67,19 @@ Control *control(const QWidget *dialog, const QString &name)
         qFatal("%s has no control %s", dialog ? qPrintable(dialog->objectName()) : "no dialog",
                qPrintable(name));
     return found;
+}
+
+// The program's window (a top-level widget, shown or hidden) of that
+// object name and class, or null when there is none.
+template <class Window = QWidget>
+Window *windowNamed(const QString &name)
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == name)
+            if (auto *found = qobject_cast<Window *>(window))
+                return found;
+    }
+    return nullptr;
 }
 
 inline QLineEdit *box(const QWidget *dialog, const QString &name)

@@ -175,7 +175,7 @@ DocumentWindow *FrameFixture::open(const QString &path)
 
 void FrameFixture::key(int key, Qt::KeyboardModifiers modifiers)
 {
-    QWidget *target = editor() ? editor()->inputWidget() : nullptr;
+    QWidget *target = editor() ? editor()->findChild<QWidget *>(QStringLiteral("editor")) : nullptr;
     if (!target) {
         QTest::qFail("no editor for keys", __FILE__, __LINE__);
         return;
@@ -186,7 +186,7 @@ void FrameFixture::key(int key, Qt::KeyboardModifiers modifiers)
 
 void FrameFixture::type(const QString &text)
 {
-    QWidget *target = editor() ? editor()->inputWidget() : nullptr;
+    QWidget *target = editor() ? editor()->findChild<QWidget *>(QStringLiteral("editor")) : nullptr;
     if (target)
         QTest::keyClicks(target, text);
 }
