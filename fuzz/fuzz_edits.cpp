@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     const size_t startBytes = qMin<size_t>(data[0], size - 1);
     QString model = QString::fromUtf8(reinterpret_cast<const char *>(data + 1), qsizetype(startBytes));
-    box->loadText(model);
+    box->loadUtf8(model.toUtf8());
     check(box->text() == model);
     QStringList undoTexts, redoTexts;
 

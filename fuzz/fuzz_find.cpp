@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data + 4 + patternBytes),
                                            qsizetype(size - 4 - patternBytes));
 
-    box->loadText(text);
+    box->loadUtf8(text.toUtf8());
     check(box->text() == text);
     box->SetSelStart(caretWanted % (int(text.size()) + 1));
     const int caret = box->SelStart();

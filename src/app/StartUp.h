@@ -55,7 +55,6 @@ public:
     FrameWindow *enableFrame();
 
     FrameWindow *frame() const { return frame_.get(); }
-    StartQuestion *question() const { return question_.get(); }
 
 signals:
     void finished();

@@ -198,11 +198,6 @@ void TextBox::announceChange()
     emit changed();
 }
 
-void TextBox::loadText(const QString &text)
-{
-    loadUtf8(text.toUtf8());
-}
-
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);

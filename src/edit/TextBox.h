@@ -30,9 +30,8 @@ public:
     QString text() const;
     // The text as the editor holds it, in UTF-8.
     QByteArray utf8() const;
-    // Replaces the whole text with a fresh one: no undo history remains.
-    void loadText(const QString &text);
-    // The same from text that is already valid UTF-8.
+    // Replaces the whole text with a fresh one, given in valid UTF-8: no
+    // undo history remains.
     void loadUtf8(const QByteArray &utf8);
     int length() const;
 

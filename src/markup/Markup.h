@@ -37,5 +37,4 @@ struct Markup {
         return opening == other.opening && closing == other.closing
                && insertion == other.insertion;
     }
-    bool operator!=(const Markup &other) const { return !(*this == other); }
 };

@@ -222,15 +222,6 @@ QString ExternalPrograms::defaultHelpSiteBase()
     return folderAddress(QStringLiteral(TAVELO_INSTALLED_HELP_DIR));
 }
 
-void ExternalPrograms::setHelpSiteBase(const QString &base)
-{
-    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    if (base.isEmpty())
-        store.remove(QLatin1String(kHelpSiteBaseKey));
-    else
-        store.setValue(QLatin1String(kHelpSiteBaseKey), base);
-}
-
 void ExternalPrograms::showFtpMessage()
 {
     prompts_.inform(ftpMessage());

@@ -80,9 +80,6 @@ public:
     // The file address of the help folder of the installed program, or of
     // the source tree when run from a build.
     static QString defaultHelpSiteBase();
-    // Stores an explicit base; an empty text removes it (the default
-    // applies again).
-    static void setHelpSiteBase(const QString &base);
 
     // The FTP item: a message only.
     void showFtpMessage();

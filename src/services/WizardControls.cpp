@@ -100,13 +100,6 @@ QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QStrin
     return combo;
 }
 
-QComboBox *Controls::dropDownList(QWidget *parent, const QString &name)
-{
-    auto *combo = named(new QComboBox(parent), name);
-    combo->setEditable(false);
-    return combo;
-}
-
 QCheckBox *Controls::checkBox(QWidget *parent, const QString &name, const QString &caption,
                               bool ticked)
 {

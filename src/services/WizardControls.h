@@ -31,8 +31,7 @@ class QWidget;
 //    its entries in case-insensitive order.
 //  - combo box: editable QComboBox, its value the edit text (as typed: no
 //    completion, and Enter neither adds nor chooses an entry); Click fires
-//    when the user chooses an entry from its list. A drop-down list
-//    without editing: a non-editable QComboBox.
+//    when the user chooses an entry from its list.
 //  - check box, option button, frame, command button, label: QCheckBox,
 //    QRadioButton, QGroupBox, QPushButton, QLabel.
 //  - control arrays: widgets named "Text1(0)", "Text1(1)", ...
@@ -48,7 +47,6 @@ QPlainTextEdit *multiLineTextBox(QWidget *parent, const QString &name,
                                  const QString &text = QString());
 QListWidget *listBox(QWidget *parent, const QString &name, bool sorted = false);
 QComboBox *comboBox(QWidget *parent, const QString &name, const QString &text = QString());
-QComboBox *dropDownList(QWidget *parent, const QString &name);
 QCheckBox *checkBox(QWidget *parent, const QString &name, const QString &caption,
                     bool ticked = false);
 // Option buttons of one parent form one group.

@@ -60,7 +60,6 @@ public:
     // not hold is a programming error and ends the program.
     WizardDialog(Workspace &workspace, const QString &formName, QWidget *parent = nullptr);
 
-    const WizardTraits &traits() const { return traits_; }
     Workspace &workspace() const { return workspace_; }
 
     // Once, right after creation: the wizard-opening step and onLoad().

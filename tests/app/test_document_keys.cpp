@@ -1,4 +1,5 @@
 #include "app/DocumentWindow.h"
+#include "support/TextBoxText.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
 #include "support/FrameFixture.h"
@@ -16,7 +17,7 @@ private slots:
     void editShortcutsRunTheMenuCommands()
     {
         FrameFixture f;
-        f.editor()->loadText(QStringLiteral("ab\r\ncd"));
+        loadText(*f.editor(), QStringLiteral("ab\r\ncd"));
         f.editor()->select(0, 1);
         f.key(Qt::Key_X, Qt::ControlModifier);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a"));

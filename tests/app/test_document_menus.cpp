@@ -1,4 +1,5 @@
 #include "app/DocumentWindow.h"
+#include "support/TextBoxText.h"
 #include "app/FrameWindow.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
@@ -45,7 +46,7 @@ private slots:
         QFETCH(QString, closing);
         FrameFixture f;
         // With a selection spanning a line break.
-        f.editor()->loadText(QStringLiteral("ab\r\ncd"));
+        loadText(*f.editor(), QStringLiteral("ab\r\ncd"));
         f.active()->setModified(false);
         f.editor()->select(1, 4);
         f.choose(name);
@@ -102,7 +103,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(QString, expected);
         FrameFixture f;
-        f.editor()->loadText(QStringLiteral("xsely"));
+        loadText(*f.editor(), QStringLiteral("xsely"));
         f.editor()->select(1, 3);
         f.key(key, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(f.editor()->text(), expected);
@@ -114,7 +115,7 @@ private slots:
         // Ctrl+F to the font wizard: the editor's own select-all
         // never runs.
         FrameFixture f;
-        f.editor()->loadText(QStringLiteral("keep"));
+        loadText(*f.editor(), QStringLiteral("keep"));
         f.editor()->select(1, 2);
         for (int key : {Qt::Key_A, Qt::Key_H, Qt::Key_F})
             f.key(key, Qt::ControlModifier);
@@ -126,7 +127,7 @@ private slots:
     void findThroughTheMenusAndF3()
     {
         FrameFixture f;
-        f.editor()->loadText(QStringLiteral("banana"));
+        loadText(*f.editor(), QStringLiteral("banana"));
         // F3 without a find text opens the dialog.
         f.key(Qt::Key_F3);
         FindDialog *dialog = f.frame->find().dialog();
@@ -162,7 +163,7 @@ private slots:
     {
         FrameFixture f;
         const QString before = QStringLiteral("<b>one</b> <b>two</b>\r\n<b>three</b>");
-        f.editor()->loadText(before);
+        loadText(*f.editor(), before);
         f.key(Qt::Key_R, Qt::ControlModifier);
         auto *dialog = f.frame->findChild<ReplaceDialog *>(QStringLiteral("frmReplace"));
         QVERIFY(dialog && dialog->isVisible());

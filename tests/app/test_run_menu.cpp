@@ -1,4 +1,5 @@
 #include "app/DocumentWindow.h"
+#include "support/TextBoxText.h"
 #include "app/FrameToolbar.h"
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
@@ -65,7 +66,7 @@ private slots:
         const QString path = f.writeFile(QStringLiteral("my page;$(touch x)|.htm"), "<p>");
         f.open(path);
         f.key(Qt::Key_Z, Qt::ControlModifier); // Preview, not the editor's undo
-        f.editor()->loadText(QStringLiteral("<IMG SRC=\"a b.gif\">"));
+        loadText(*f.editor(), QStringLiteral("<IMG SRC=\"a b.gif\">"));
         f.editor()->select(10, 7);
         f.choose(QStringLiteral("edgraphmnu"));
         f.choose(QStringLiteral("mapappmnu"));

@@ -1,4 +1,5 @@
 #include "edit/EditCommands.h"
+#include "support/TextBoxText.h"
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
 
@@ -19,7 +20,7 @@ private slots:
     void cutMovesTheSelectionToTheClipboard()
     {
         TextBox box;
-        box.loadText(QStringLiteral("hello\r\nworld"));
+        loadText(box, QStringLiteral("hello\r\nworld"));
         box.select(3, 4); // "lo" and the line break
         CutSelection(&box);
         QCOMPARE(clipboard()->text(), QStringLiteral("lo\r\n"));
@@ -34,7 +35,7 @@ private slots:
     void cutAndCopyWithoutSelectionPutEmptyText()
     {
         TextBox box;
-        box.loadText(QStringLiteral("abc"));
+        loadText(box, QStringLiteral("abc"));
         box.SetSelStart(1);
         clipboard()->setText(QStringLiteral("old"));
         CopySelection(&box);
@@ -48,7 +49,7 @@ private slots:
     void copyLeavesTheDocumentAlone()
     {
         TextBox box;
-        box.loadText(QStringLiteral("abc"));
+        loadText(box, QStringLiteral("abc"));
         box.select(1, 2);
         QSignalSpy changes(&box, &TextBox::changed);
         CopySelection(&box);
@@ -61,7 +62,7 @@ private slots:
     void pasteReplacesTheSelection()
     {
         TextBox box;
-        box.loadText(QStringLiteral("one two"));
+        loadText(box, QStringLiteral("one two"));
         box.select(4, 3);
         clipboard()->setText(QStringLiteral("2\r\n3"));
         PasteClipboard(&box);
@@ -80,7 +81,7 @@ private slots:
     void pasteOfAPictureOnlyRemovesTheSelection()
     {
         TextBox box;
-        box.loadText(QStringLiteral("keep this"));
+        loadText(box, QStringLiteral("keep this"));
         box.select(4, 5);
         auto *data = new QMimeData;
         QImage image(4, 4, QImage::Format_RGB32);
@@ -122,7 +123,7 @@ private slots:
         QFETCH(bool, changes);
 
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         box.select(start, length);
         QSignalSpy changed(&box, &TextBox::changed);
         DeleteForward(&box);
@@ -141,7 +142,7 @@ private slots:
     void selectAll()
     {
         TextBox box;
-        box.loadText(QStringLiteral("ab\r\ncd"));
+        loadText(box, QStringLiteral("ab\r\ncd"));
         box.SetSelStart(3);
         SelectAllText(&box);
         QCOMPARE(box.SelStart(), 0);
@@ -158,7 +159,7 @@ private slots:
     void timeDateReplacesTheSelection()
     {
         TextBox box;
-        box.loadText(QStringLiteral("at [now] here"));
+        loadText(box, QStringLiteral("at [now] here"));
         box.select(3, 5);
         const QLocale locale = QLocale::system();
         auto stamp = [&locale](const QDateTime &moment) {

@@ -56,7 +56,7 @@ private slots:
         QFETCH(QList<int>, matches);
 
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         ScriptedPrompts prompts;
         SearchState state = fresh(pattern);
         for (int match : matches) {
@@ -78,7 +78,7 @@ private slots:
     void letterCase()
     {
         TextBox box;
-        box.loadText(QStringLiteral("xx abc"));
+        loadText(box, QStringLiteral("xx abc"));
         ScriptedPrompts prompts;
 
         SearchState ignoring = fresh(QStringLiteral("ABC"));
@@ -102,7 +102,7 @@ private slots:
         // Upper-casing would turn each sharp s into two letters and shift
         // every position after it.
         TextBox box;
-        box.loadText(QStringLiteral("\u00df\u00df Stra\u00dfe"));
+        loadText(box, QStringLiteral("\u00df\u00df Stra\u00dfe"));
         ScriptedPrompts prompts;
         SearchState state = fresh(QStringLiteral("STRA\u00dfE"));
         QVERIFY(SearchActiveDocument(&box, state, prompts));
@@ -134,7 +134,7 @@ private slots:
         QFETCH(int, match);
 
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         box.SetSelStart(caret);
         ScriptedPrompts prompts;
         SearchState state = fresh(pattern, 0);
@@ -152,7 +152,7 @@ private slots:
     void upContinuesBeforeTheLastMatch()
     {
         TextBox box;
-        box.loadText(QStringLiteral("abab"));
+        loadText(box, QStringLiteral("abab"));
         box.SetSelStart(4);
         ScriptedPrompts prompts;
         SearchState state = fresh(QStringLiteral("ab"), 0);
@@ -167,7 +167,7 @@ private slots:
     void noWrapAroundAndAMovedCaretStartsAtItself()
     {
         TextBox box;
-        box.loadText(QStringLiteral("ab ab"));
+        loadText(box, QStringLiteral("ab ab"));
         ScriptedPrompts prompts;
         SearchState state = fresh(QStringLiteral("ab"));
         box.SetSelStart(4);
@@ -187,7 +187,7 @@ private slots:
         text += QString(30000, QLatin1Char('y'));
         text += QStringLiteral("needle");
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         box.SetSelStart(35000);
         ScriptedPrompts prompts;
         SearchState state = fresh(QStringLiteral("NEEDLE"));
@@ -263,7 +263,7 @@ private slots:
     void findButtonFollowsTheTextAndEnterFinds()
     {
         TextBox box;
-        box.loadText(QStringLiteral("banana"));
+        loadText(box, QStringLiteral("banana"));
         ScriptedPrompts prompts;
         SearchState state;
         FindController find(state, prompts, [&box] { return &box; });
@@ -327,7 +327,7 @@ private slots:
     void cancelKeepsTextAndCaseAndReopeningShowsThem()
     {
         TextBox box;
-        box.loadText(QStringLiteral("one two one"));
+        loadText(box, QStringLiteral("one two one"));
         ScriptedPrompts prompts;
         SearchState state;
         FindController find(state, prompts, [&box] { return &box; });
@@ -376,7 +376,7 @@ private slots:
     void findNext()
     {
         TextBox box;
-        box.loadText(QStringLiteral("banana"));
+        loadText(box, QStringLiteral("banana"));
         ScriptedPrompts prompts;
         SearchState state;
         FindController find(state, prompts, [&box] { return &box; });

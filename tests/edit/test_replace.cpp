@@ -100,7 +100,7 @@ private slots:
         QFETCH(int, count);
 
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         ScriptedPrompts prompts;
         const SearchState state = stateFor(find, 1, cs == Qt::CaseSensitive ? 1 : 0);
         QCOMPARE(ReplaceAllInActiveDocument(&box, state, replacement, prompts), count);
@@ -111,7 +111,7 @@ private slots:
     {
         const QString original = QStringLiteral("one two One\r\ntwo ONE\r\n");
         TextBox box;
-        box.loadText(original);
+        loadText(box, original);
         box.SetSelStart(box.length()); // caret and direction do not limit it
         ScriptedPrompts prompts;
         const SearchState state = stateFor(QStringLiteral("one"), 0);
@@ -133,7 +133,7 @@ private slots:
     void replaceAllMessages()
     {
         TextBox box;
-        box.loadText(QStringLiteral("abc Abc"));
+        loadText(box, QStringLiteral("abc Abc"));
         box.select(1, 2);
         ScriptedPrompts prompts;
 
@@ -142,7 +142,7 @@ private slots:
         QCOMPARE(prompts.lastMessage(), QStringLiteral("Replaced 1 occurrence."));
 
         // None: the text, its undo history and the selection stay.
-        box.loadText(QStringLiteral("abc"));
+        loadText(box, QStringLiteral("abc"));
         box.select(1, 2);
         QCOMPARE(ReplaceAllInActiveDocument(&box, stateFor(QStringLiteral("aBd")), "x", prompts), 0);
         QCOMPARE(prompts.lastMessage(), QStringLiteral("Cannot find \"aBd\""));
@@ -170,7 +170,7 @@ private slots:
         QFETCH(int, expected);
 
         TextBox box;
-        box.loadText(QStringLiteral("ab ab ab"));
+        loadText(box, QStringLiteral("ab ab ab"));
         box.SetSelStart(caret);
         ScriptedPrompts prompts;
         QCOMPARE(ReplaceAllInActiveDocument(&box, stateFor(QStringLiteral("ab")), "xyz", prompts), 3);
@@ -188,7 +188,7 @@ private slots:
         expected.replace(QStringLiteral("<p>"), QStringLiteral("<P ALIGN=CENTER>"));
 
         TextBox box;
-        box.loadText(original);
+        loadText(box, original);
         box.SetSelStart(original.size() - 1);
         ScriptedPrompts prompts;
         QCOMPARE(ReplaceAllInActiveDocument(&box, stateFor(QStringLiteral("<P>")),
@@ -252,7 +252,7 @@ private slots:
         QFETCH(Selection, next);
 
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         box.select(selection.start, selection.length);
         ScriptedPrompts prompts;
         SearchState state = stateFor(find, direction, matchCase);
@@ -280,7 +280,7 @@ private slots:
     void replaceRepeatedlyWalksTheText()
     {
         TextBox box;
-        box.loadText(QStringLiteral("ana banana ana"));
+        loadText(box, QStringLiteral("ana banana ana"));
         ScriptedPrompts prompts;
         SearchState state = stateFor(QStringLiteral("ana"));
         state.FreshFind = true;
@@ -310,7 +310,7 @@ private slots:
 
         // An empty selection never stands for an empty find text.
         TextBox box;
-        box.loadText(QStringLiteral("abc"));
+        loadText(box, QStringLiteral("abc"));
         box.SetSelStart(1);
         SearchState empty = stateFor(QString());
         QVERIFY(!ReplaceAndSearchActiveDocument(&box, empty, "y", prompts));
@@ -406,7 +406,7 @@ private slots:
     void buttonsWorkOnTheActiveDocument()
     {
         TextBox box;
-        box.loadText(QStringLiteral("banana"));
+        loadText(box, QStringLiteral("banana"));
         ScriptedPrompts prompts;
         SearchState state;
         ReplaceController replace(state, prompts, [&box] { return &box; });
@@ -447,7 +447,7 @@ private slots:
     void cancelKeepsTheTextsAndReopeningShowsThem()
     {
         TextBox box;
-        box.loadText(QStringLiteral("one two"));
+        loadText(box, QStringLiteral("one two"));
         ScriptedPrompts prompts;
         SearchState state;
         ReplaceController replace(state, prompts, [&box] { return &box; });
@@ -489,7 +489,7 @@ private slots:
     void sharesTheSearchWithTheFindDialog()
     {
         TextBox box;
-        box.loadText(QStringLiteral("one two one"));
+        loadText(box, QStringLiteral("one two one"));
         ScriptedPrompts prompts;
         SearchState state;
         FindController find(state, prompts, [&box] { return &box; });

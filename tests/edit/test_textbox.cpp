@@ -1,4 +1,5 @@
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 #include "support/TestMain.h"
 
 #include <Qsci/qsciscintilla.h>
@@ -29,7 +30,7 @@ private slots:
     void selectionCountsCrLfAsTwo()
     {
         TextBox box;
-        box.loadText(QStringLiteral("ab\r\ncd"));
+        loadText(box, QStringLiteral("ab\r\ncd"));
         QCOMPARE(box.length(), 6);
         box.select(1, 4);
         QCOMPARE(box.SelStart(), 1);
@@ -40,7 +41,7 @@ private slots:
     void setSelTextReplacesAndLeavesCaretAfter()
     {
         TextBox box;
-        box.loadText(QStringLiteral("hello world"));
+        loadText(box, QStringLiteral("hello world"));
         box.select(6, 5);
         box.SetSelText(QStringLiteral("<B>world</B>"));
         QCOMPARE(box.text(), QStringLiteral("hello <B>world</B>"));
@@ -52,7 +53,7 @@ private slots:
     {
         TextBox box;
         const QString text = QStringLiteral("a") + QChar(0) + QStringLiteral("b\u00e9\U0001F600c");
-        box.loadText(text);
+        loadText(box, text);
         QCOMPARE(box.text(), text);
         QCOMPARE(box.length(), text.size());
         box.select(2, 4); // b, e-acute, the two halves of the emoji
@@ -68,7 +69,7 @@ private slots:
         for (int i = 0; i < 300; ++i)
             text += QStringLiteral("l\u00ednea %1 \u20ac\u4e2d\n").arg(i);
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         QCOMPARE(box.length(), text.size());
         for (int p = 0; p + 5 <= text.size(); p += 37) {
             box.select(p, 5);
@@ -94,7 +95,7 @@ private slots:
         QFETCH(QString, way);
         const QString added = QStringLiteral("\u00e9\u20ac\U0001F600");
         TextBox box;
-        box.loadText(QStringLiteral("ab\r\ncd"));
+        loadText(box, QStringLiteral("ab\r\ncd"));
         box.SetSelStart(2);
         if (way == QLatin1String("set")) {
             box.SetSelText(added);
@@ -112,7 +113,7 @@ private slots:
             QApplication::clipboard()->setText(added);
             QTest::keySequence(input(box), QKeySequence::Paste);
         } else {
-            box.loadText(QStringLiteral("ab") + added + QStringLiteral("\r\ncd"));
+            loadText(box, QStringLiteral("ab") + added + QStringLiteral("\r\ncd"));
             box.select(2, added.size());
             box.SetSelText(QString());
             QCOMPARE(box.text(), QStringLiteral("ab\r\ncd"));
@@ -176,7 +177,7 @@ private slots:
         };
 
         TextBox box;
-        box.loadText(start);
+        loadText(box, start);
         QString model = start;
         QStringList undoTexts, redoTexts;
         for (int step = 0; step < 400; ++step) {
@@ -230,7 +231,7 @@ private slots:
                 }
             } else {
                 model = randomText() + randomText();
-                box.loadText(model);
+                loadText(box, model);
                 undoTexts.clear();
                 redoTexts.clear();
             }
@@ -243,7 +244,7 @@ private slots:
     {
         TextBox box;
         const QString text = QStringLiteral("\uFEFF<p>");
-        box.loadText(text);
+        loadText(box, text);
         QCOMPARE(box.text(), text);
         box.select(0, 2);
         QCOMPARE(box.SelText(), text.left(2));
@@ -267,7 +268,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, pattern);
         TextBox box;
-        box.loadText(text);
+        loadText(box, text);
         for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive})
             for (int from = 0; from <= text.size(); ++from) {
                 QCOMPARE(box.find(pattern, from, true, cs), int(text.indexOf(pattern, from, cs)));
@@ -292,7 +293,7 @@ private slots:
         QString page;
         for (int i = 0; i < 40000; ++i)
             page += QStringLiteral("<p class=\"x\">line %1 <b>bold</b></p>\r\n").arg(i);
-        box.loadText(page);
+        loadText(box, page);
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
@@ -311,7 +312,7 @@ private slots:
     void loadedTextHasNoUndoHistory()
     {
         TextBox box;
-        box.loadText(QStringLiteral("page"));
+        loadText(box, QStringLiteral("page"));
         QVERIFY(!box.canUndo());
         box.SetSelText(QStringLiteral("x"));
         QVERIFY(box.canUndo());

@@ -1,4 +1,5 @@
 #include "app/MenuItems.h"
+#include "support/TextBoxText.h"
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "markup/MarkupMenus.h"
@@ -131,7 +132,7 @@ private slots:
         QVERIFY(item->isEnabled());
 
         // Caret only: both texts side by side, caret after them.
-        box.loadText(QStringLiteral("xy"));
+        loadText(box, QStringLiteral("xy"));
         box.SetSelStart(1);
         item->trigger();
         QCOMPARE(box.text(), QStringLiteral("x") + opening + closing + QStringLiteral("y"));
@@ -140,7 +141,7 @@ private slots:
 
         // A selection that starts with a digit and spans a line break.
         const QString selected = QStringLiteral("12\r\nz");
-        box.loadText(QStringLiteral("x") + selected + QStringLiteral(" y"));
+        loadText(box, QStringLiteral("x") + selected + QStringLiteral(" y"));
         box.select(1, selected.size());
         item->trigger();
         QCOMPARE(box.text(), QStringLiteral("x") + opening + selected + closing + QStringLiteral(" y"));
@@ -334,7 +335,7 @@ private slots:
         QFETCH(QString, form);
         QWidget owner;
         TextBox box;
-        box.loadText(QStringLiteral("page"));
+        loadText(box, QStringLiteral("page"));
 
         // Not built yet: present but disabled.
         RecordingCommands without(&box);
@@ -360,7 +361,7 @@ private slots:
     {
         QWidget owner;
         TextBox box;
-        box.loadText(QStringLiteral("page"));
+        loadText(box, QStringLiteral("page"));
         RecordingCommands commands(&box);
         const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
         QAction *item = action(menus, QStringLiteral("vbsctbmnu"));
@@ -375,7 +376,7 @@ private slots:
     {
         QWidget owner;
         TextBox box;
-        box.loadText(QStringLiteral("page"));
+        loadText(box, QStringLiteral("page"));
         box.select(0, 2);
         RecordingCommands commands(&box);
         const QList<QMenu *> menus = buildMarkupMenus(&owner, commands);
@@ -422,7 +423,7 @@ private slots:
         for (QMenu *menu : menus)
             window.menuBar()->addMenu(menu);
         box->releaseKeys(menuShortcuts(menus));
-        box->loadText(QStringLiteral("some text\r\nmore"));
+        loadText(*box, QStringLiteral("some text\r\nmore"));
         box->select(2, 3);
 
         QAction *target = nullptr;

@@ -2,6 +2,7 @@
 #include "services/ExternalPrograms.h"
 #include "services/WizardDialog.h"
 #include "support/FakeWorkspace.h"
+#include "support/HelpSiteSetting.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -27,17 +28,6 @@ void writeFile(const QString &path, const QByteArray &bytes)
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write(bytes);
-}
-
-// The help site base as the user's configuration holds it, under
-// "Help/HelpSiteBase" in the settings store; empty: none stored.
-void storeHelpSiteBase(const QString &base)
-{
-    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    if (base.isEmpty())
-        store.remove(QStringLiteral("Help/HelpSiteBase"));
-    else
-        store.setValue(QStringLiteral("Help/HelpSiteBase"), base);
 }
 
 // Every help page the program names, the index first.

@@ -1,11 +1,11 @@
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "markup/Markup.h"
-#include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/WizardControls.h"
 #include "services/WizardDialog.h"
 #include "support/DialogInput.h"
+#include "support/HelpSiteSetting.h"
 #include "support/FakeWorkspace.h"
 #include "support/TestMain.h"
 #include "wizards/Wizards.h"
@@ -18,7 +18,6 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
@@ -383,8 +382,7 @@ private slots:
     {
         Fixture f;
         // No help site base in the settings: the shipped pages.
-        QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
-            .remove(QStringLiteral("Help/HelpSiteBase"));
+        storeHelpSiteBase(QString());
         QFile file(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("/usr/bin/web browser\r\n");

@@ -1,4 +1,5 @@
 #include "support/FakeWorkspace.h"
+#include "support/TextBoxText.h"
 
 #include "edit/TextBox.h"
 
@@ -10,7 +11,7 @@ int FakeWorkspace::addDocument(const QString &caption, const QString &text)
     auto document = std::make_shared<Document>();
     document->caption = caption;
     document->box = std::make_unique<TextBox>();
-    document->box->loadText(text);
+    loadText(*document->box, text);
     documents_ << document;
     active_ = int(documents_.size()) - 1;
     return active_;

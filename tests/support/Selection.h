@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 
 #include <QTest>
 

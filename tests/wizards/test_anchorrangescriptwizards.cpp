@@ -1,4 +1,5 @@
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 
@@ -21,7 +22,7 @@ private slots:
         QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"part1\">see\r\nthis part</A>\r\nnow"));
 
         // An empty name and no selection.
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         box(f.open("HyperAnchorfrm"), "Text1")->clear();
         press(dialog, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"\"></A>"));

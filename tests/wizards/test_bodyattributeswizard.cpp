@@ -1,4 +1,5 @@
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 
@@ -59,7 +60,7 @@ private slots:
                  "topmargin=\"20\"" + kDesignColors + ">\r\n</BODY>");
 
         // Hidden by OK: everything is still there; unticked, the whole path.
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         QCOMPARE(f.open("BodyAttribWizard"), dialog);
         press(dialog, "Check2");
         press(dialog, "Check1");

@@ -1,4 +1,5 @@
 #include "app/DocumentWindow.h"
+#include "support/TextBoxText.h"
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
@@ -48,10 +49,15 @@ struct StartedProgram {
     }
 };
 
-void answer(StartUp &startUp, bool yes)
+StartQuestion *question()
 {
-    QVERIFY(startUp.question()->isVisible());
-    press(startUp.question(), yes ? "Command1" : "Command2");
+    return DialogInput::windowNamed<StartQuestion>(QStringLiteral("Quest1frm"));
+}
+
+void answer(bool yes)
+{
+    QVERIFY(question() && question()->isVisible());
+    press(question(), yes ? "Command1" : "Command2");
 }
 
 WizardDialog *docTypeDialog(StartUp &startUp)
@@ -69,8 +75,8 @@ private slots:
     {
         StartedProgram program;
         StartUp &startUp = program.startUp;
-        QTRY_VERIFY(startUp.question()->isVisible());
-        answer(startUp, true);
+        QTRY_VERIFY(question() && question()->isVisible());
+        answer(true);
         WizardDialog *dialog = docTypeDialog(startUp);
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(startUp.frame()->isVisible());
@@ -91,8 +97,8 @@ private slots:
     {
         StartedProgram program;
         StartUp &startUp = program.startUp;
-        QTRY_VERIFY(startUp.question()->isVisible());
-        answer(startUp, false);
+        QTRY_VERIFY(question() && question()->isVisible());
+        answer(false);
         QVERIFY(!docTypeDialog(startUp));
         QCOMPARE(startUp.frame()->activeDocument()->Text1()->text(), QString());
     }
@@ -101,15 +107,15 @@ private slots:
     {
         StartedProgram program;
         StartUp &startUp = program.startUp;
-        QTRY_VERIFY(startUp.question()->isVisible());
-        answer(startUp, false);
+        QTRY_VERIFY(question() && question()->isVisible());
+        answer(false);
         FrameWindow *frame = startUp.frame();
         DocumentWindow *first = frame->activeDocument();
 
         // File > New of a document window asks again; Yes writes into the
         // new window.
         first->findChild<QAction *>("mnuFNew")->trigger();
-        answer(startUp, true);
+        answer(true);
         DocumentWindow *second = frame->activeDocument();
         QVERIFY(second != first);
         press(docTypeDialog(startUp), "Command1");
@@ -118,10 +124,10 @@ private slots:
 
         // Common > Ins Min Required Tags reaches the same question; the
         // block goes in front of the selection.
-        second->Text1()->loadText("keep");
+        loadText(*second->Text1(), "keep");
         second->Text1()->select(0, 4);
         second->findChild<QAction *>("insmintagsmnu1")->trigger();
-        answer(startUp, true);
+        answer(true);
         WizardDialog *dialog = docTypeDialog(startUp);
         QVERIFY(dialog && dialog->isVisible());
         QTest::keyClicks(typeBox(dialog), "HTML 3.0");
@@ -145,7 +151,7 @@ private slots:
         press(dialog, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), block("html 3.0"));
 
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         dialog = f.open("DocTypefrm");
         chooseEntry(dialog, "HTML 2.0 Strict");
         press(dialog, "Command1");

@@ -42,7 +42,6 @@ private slots:
         QVERIFY(ok->isDefault());
         QCOMPARE(control<QPushButton>(w, "Command3")->text(), QString("Cancel"));
         QCOMPARE(control<QPushButton>(w, "Command4")->text(), QString("Help"));
-        QCOMPARE(w->traits().helpPage, QString("Tavelo/Font.html"));
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
 
         // The first control has the focus (not the default button, where a

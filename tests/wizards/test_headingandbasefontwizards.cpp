@@ -55,7 +55,7 @@ private slots:
 
         // Hidden: ticks and texts stay. Row 1 now writes a level-4 heading,
         // and row 6 ends with a line break.
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         QCOMPARE(f.open("BHeadingsfrm"), dialog);
         retype(level(dialog, 1), "4");
         press(dialog, "Check1(2)");

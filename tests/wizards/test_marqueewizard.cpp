@@ -45,7 +45,6 @@ private slots:
         QVERIFY(ok->isDefault());
         QCOMPARE(control<QPushButton>(w, "Command2")->text(), QString("Cancel"));
         QCOMPARE(control<QPushButton>(w, "Command3")->text(), QString("Help"));
-        QCOMPARE(w->traits().helpPage, QString("Tavelo/Marquee.html"));
 
         // The boxes carry their captions, Height and Width in "Size", the
         // margins in "Margins".

@@ -1,4 +1,5 @@
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 
@@ -53,7 +54,7 @@ private slots:
         f.ws.scripted.answerFile(f.path("up.au"));
         press(d, "Command4");
         QCOMPARE(box(d, "Text2")->text(), QString("../up.au"));
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         press(d, "Command1");
         QCOMPARE(f.ws.document(doc)->text(), QString("\r\n<EMBED src=\"../up.au\">\r\n"));
     }

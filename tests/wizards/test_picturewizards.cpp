@@ -1,4 +1,5 @@
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 #include "support/DialogInput.h"
 #include "support/TestMain.h"
 
@@ -66,7 +67,7 @@ private slots:
 
         // The still image's relative box emptied by hand: no src, whatever
         // the path box holds; the clip picked in a parent folder.
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         f.open(Dynamic);
         retype(box(d, "Text5"), f.path("site/still.gif"));
         box(d, "Text6")->selectAll();
@@ -81,7 +82,7 @@ private slots:
                  QString("\r\n<IMG alt=\"Clip\" dynsrc=\"../clips/c.avi\">\r\n"));
 
         // Unticked, the still image's path box as typed.
-        f.ws.document(doc)->loadText(QString());
+        loadText(*f.ws.document(doc), QString());
         f.open(Dynamic);
         toggle(d, "Check3");
         toggle(d, "Check1");

@@ -3,6 +3,7 @@
 // walks their controls.
 
 #include "app/FrameWindow.h"
+#include "support/TextBoxText.h"
 #include "edit/TextBox.h"
 #include "services/WizardControls.h"
 #include "support/DialogInput.h"
@@ -114,7 +115,7 @@ private slots:
         for (const auto &k : keys) {
             f.frame->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f.frame.get()));
-            f.editor()->loadText("keep");
+            loadText(*f.editor(), "keep");
             f.editor()->select(1, 2);
             f.key(k.key, Qt::ControlModifier);
             WizardDialog *dialog = f.frame->wizards().loaded(k.form);
@@ -157,7 +158,9 @@ private slots:
         QCOMPARE(f.ws.enableFrameCount, steps + 1);
         QVERIFY(dialog);
         QVERIFY(!dialog->isVisible());
-        const WizardTraits::After after = byOk ? dialog->traits().afterOk : dialog->traits().afterCancel;
+        const WizardTraits *traits = findWizardTraits(QLatin1String(r.form));
+        QVERIFY(traits);
+        const WizardTraits::After after = byOk ? traits->afterOk : traits->afterCancel;
         processDeferredDeletes();
 
         WizardDialog *again = f.open(r.form);

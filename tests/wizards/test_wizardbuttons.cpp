@@ -4,6 +4,7 @@
 
 #include "edit/TextBox.h"
 #include "support/DialogInput.h"
+#include "support/HelpSiteSetting.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -65,7 +66,7 @@ class TestWizardButtons : public QObject {
 private slots:
     void cleanup()
     {
-        ExternalPrograms::setHelpSiteBase(QString());
+        storeHelpSiteBase(QString());
         QFile::remove(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
     }
 
@@ -97,7 +98,7 @@ private slots:
     {
         QFETCH(int, index);
         const WizardButtons &w = kWizards[index];
-        ExternalPrograms::setHelpSiteBase("https://help.example/");
+        storeHelpSiteBase("https://help.example/");
         WizardFixture f;
         setProgram(f.ws, ProgramSetting::Browser, "/usr/bin/browser");
         WizardDialog *dialog = f.open(w.form);

@@ -28,7 +28,7 @@ private slots:
         QVERIFY(!Markup::before("x").isEmpty());
         QVERIFY(!Markup::replacingSelection(QString()).isEmpty()); // drops the selection
         QCOMPARE(Markup::after("</A>"), Markup::around(QString(), "</A>"));
-        QVERIFY(Markup::replacingSelection("t") != Markup::before("t"));
+        QVERIFY(!(Markup::replacingSelection("t") == Markup::before("t")));
         QCOMPARE(CRLF, QString("\r\n"));
     }
 };
