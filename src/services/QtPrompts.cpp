@@ -2,6 +2,7 @@
 
 #include "services/PrinterJob.h"
 
+#include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,9 +10,18 @@
 #include <QProcess>
 #include <QPushButton>
 
+namespace {
+// A modal dialog stands over the window the user is working in (the frame,
+// a wizard), centred on it and kept in front of it.
+QWidget *owner()
+{
+    return QApplication::activeWindow();
+}
+} // namespace
+
 std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
 {
-    QFileDialog dialog;
+    QFileDialog dialog(owner());
     const bool save = request.kind == FileDialogRequest::Kind::Save;
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
@@ -37,7 +47,7 @@ std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
 
 MessageAnswer QtPrompts::message(const MessageRequest &request)
 {
-    QMessageBox box;
+    QMessageBox box(owner());
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -73,7 +83,7 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
 
 std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
 {
-    const QColor color = QColorDialog::getColor(initial);
+    const QColor color = QColorDialog::getColor(initial, owner());
     if (!color.isValid())
         return std::nullopt;
     return color;
