@@ -2,24 +2,17 @@
 
 #include "app/DocumentWindow.h"
 #include "app/FileHost.h"
+#include "app/WaitCursor.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "services/Prompts.h"
 #include "services/SharedFileDialog.h"
 
-#include <QApplication>
 #include <QFileInfo>
 
 namespace {
 
 const QString kHypertextFilter = QStringLiteral("Hypertext(*.htm*)|*.htm*");
-
-// The wait pointer for the lifetime of a read or write.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -42,16 +35,7 @@ void FileCommands::PromptOpenFile()
 
 DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
 {
-    ReadResult read;
-    {
-        WaitCursor wait;
-        read = readDocumentFile(path);
-    }
-    if (!read.ok) {
-        prompts_.inform(QStringLiteral("Can't open file: ") + path);
-        return nullptr;
-    }
-    return showInNewWindow(path, read.decoded, false);
+    return readIntoNewWindow(path, false);
 }
 
 DocumentWindow *FileCommands::openFromCommandLine(const QString &path)
@@ -63,18 +47,27 @@ DocumentWindow *FileCommands::openFromCommandLine(const QString &path)
         host_.LoadRecentFileMenus();
         return document;
     }
+    DocumentWindow *document = readIntoNewWindow(path, true);
+    if (document)
+        host_.AddRecentFile(path);
+    return document;
+}
+
+DocumentWindow *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
+{
     ReadResult read;
     {
         WaitCursor wait;
         read = readDocumentFile(path);
     }
     if (!read.ok) {
-        prompts_.inform(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + read.error);
+        QString message = QStringLiteral("Can't open file: ") + path;
+        if (sayWhy)
+            message += QStringLiteral("\r\n") + read.error;
+        prompts_.inform(message);
         return nullptr;
     }
-    DocumentWindow *document = showInNewWindow(path, read.decoded, false);
-    host_.AddRecentFile(path);
-    return document;
+    return showInNewWindow(path, read.decoded, false);
 }
 
 DocumentWindow *FileCommands::showInNewWindow(const QString &path, const DecodedBytes &decoded,

@@ -48,6 +48,10 @@ private:
     // False when the window's file was changed by another program and the
     // user does not want it replaced.
     bool mayReplace(DocumentWindow *window, const QString &path);
+    // Reads the file into a new window; a file that cannot be read gets
+    // "Can't open file: " and its path, with the system's reason when
+    // sayWhy. Null then.
+    DocumentWindow *readIntoNewWindow(const QString &path, bool sayWhy);
     DocumentWindow *showInNewWindow(const QString &path, const DecodedBytes &decoded, bool newFile);
 
     Prompts &prompts_;

@@ -1,5 +1,6 @@
 #include "app/ImportTextDialog.h"
 
+#include "app/WaitCursor.h"
 #include "files/DocumentIo.h"
 #include "files/TextLines.h"
 #include "markup/Insertion.h"
@@ -9,7 +10,6 @@
 #include "services/WizardControls.h"
 #include "services/Workspace.h"
 
-#include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
@@ -21,7 +21,6 @@ ImportTextDialog::ImportTextDialog(Workspace &workspace, QWidget *parent)
                  Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent),
       workspace_(workspace)
 {
-
     open_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("Open "));
     pasteAll_ = Controls::commandButton(this, QStringLiteral("Command2"), QStringLiteral("Paste All"));
     clear_ = Controls::commandButton(this, QStringLiteral("Command4"), QStringLiteral("Clear"));
@@ -66,9 +65,8 @@ void ImportTextDialog::open()
     }
     ReadResult read;
     if (length >= 0) {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        WaitCursor wait;
         read = readDocumentFile(path);
-        QApplication::restoreOverrideCursor();
     }
     if (!read.ok) {
         prompts.inform(QStringLiteral("Can't open file: ") + path);

@@ -1,11 +1,10 @@
 #include "app/Printing.h"
 
 #include "app/DocumentWindow.h"
+#include "app/WaitCursor.h"
 #include "edit/TextBox.h"
 #include "files/TextLines.h"
 #include "services/Prompts.h"
-
-#include <QApplication>
 
 void PrintDocument(Prompts &prompts, const DocumentWindow *document)
 {
@@ -17,11 +16,12 @@ void PrintDocument(Prompts &prompts, const DocumentWindow *document)
         prompts.warn(QString::fromLatin1(kNoPrinterMessage));
         return;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    for (const QString &line : printedLines(text))
-        job->printLine(line);
-    const bool printed = job->end();
-    QApplication::restoreOverrideCursor();
+    const bool printed = [&] {
+        WaitCursor wait;
+        for (const QString &line : printedLines(text))
+            job->printLine(line);
+        return job->end();
+    }();
     if (!printed) {
         prompts.warn(QString::fromLatin1(kPrintFailedMessage));
         return;

@@ -73,6 +73,7 @@ const WizardTraits *findWizardTraits(const QString &formName)
 }
 
 namespace {
+
 const WizardTraits &catalogTraits(const QString &formName)
 {
     const WizardTraits *traits = findWizardTraits(formName);
@@ -80,9 +81,7 @@ const WizardTraits &catalogTraits(const QString &formName)
         qFatal("Wizard form %s is not in the wizard catalogue", qPrintable(formName));
     return *traits;
 }
-} // namespace
 
-namespace {
 Qt::WindowFlags flagsOf(const WizardTraits &traits)
 {
     Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -90,6 +89,7 @@ Qt::WindowFlags flagsOf(const WizardTraits &traits)
         flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     return flags;
 }
+
 } // namespace
 
 WizardDialog::WizardDialog(Workspace &workspace, const QString &formName, QWidget *parent)

@@ -1,6 +1,5 @@
 #include "wizards/BodyAttributesWizard.h"
 
-#include "services/ExternalPrograms.h"
 #include "services/HtmlColor.h"
 #include "services/PathPair.h"
 #include "services/Prompts.h"
@@ -114,8 +113,7 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
     WizardLayout::addCommandRow(layout, this, {"Command13", "Command14", "Command15"},
                                 Enter::PressesNothing);
 
-    connect(preview, &QPushButton::clicked, this,
-            [this] { this->workspace().programs().EditGraphicFile(imagePath_->path()); });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(imagePath_->path()); });
 }
 
 void BodyAttributesWizard::onLoad()

@@ -18,7 +18,6 @@ ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
                  parent),
       workspace_(workspace)
 {
-
     // Light yellow behind the window and its label.
     QPalette yellow = palette();
     yellow.setColor(QPalette::Window, QColor(255, 255, 128));
