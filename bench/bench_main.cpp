@@ -17,8 +17,9 @@
 #include "markup/Insertion.h"
 #include "services/Prompts.h"
 #include "services/RelativePath.h"
-#include "services/ToolWindow.h"
-#include "services/WizardDialog.h"
+#include "wizards/base/ModelessDialog.h"
+#include "wizards/Wizards.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/ScriptToolbox.h"
 #include "app/ImportTextDialog.h"
 
@@ -438,9 +439,9 @@ void firstOpening(benchmark::State &state, Open open, Unload unload)
 
 void wizardFirstOpening(benchmark::State &state, const QString &formName)
 {
-    WizardHost &host = bench->frame->wizards();
+    WizardWindows &wizards = bench->frame->wizards();
     firstOpening(
-        state, [&host, &formName] { return host.open(formName); },
+        state, [&wizards, &formName] { return wizards.open(formName); },
         [](QWidget *window) { static_cast<WizardDialog *>(window)->unload(); });
 }
 
@@ -454,7 +455,7 @@ void toolWindowFirstOpening(benchmark::State &state, bool toolbox)
                 return windows.openScriptToolbox();
             return windows.openImportText();
         },
-        [](QWidget *window) { static_cast<ToolWindow *>(window)->unload(); });
+        [](QWidget *window) { static_cast<ModelessDialog *>(window)->unload(); });
 }
 
 // Milliseconds, and long enough for a steady figure on the 10 MB page.
@@ -491,9 +492,10 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("MakeRelativePath/typical", relativePath)->Unit(benchmark::kNanosecond);
     timed(benchmark::RegisterBenchmark("StartUp/question-answered", startToFirstWindow, false));
     timed(benchmark::RegisterBenchmark("StartUp/with-file", startToFirstWindow, true));
-    for (const WizardTraits &wizard : wizardCatalog()) {
-        const std::string name = "FirstOpening/" + wizard.formName.toStdString();
-        benchmark::RegisterBenchmark(name.c_str(), wizardFirstOpening, wizard.formName)
+    for (const WizardKind &wizard : allWizards()) {
+        const std::string name = std::string("FirstOpening/") + wizard.traits.formName;
+        benchmark::RegisterBenchmark(name.c_str(), wizardFirstOpening,
+                                     QLatin1String(wizard.traits.formName))
             ->Unit(benchmark::kMillisecond)
             ->MinTime(0.2);
     }
@@ -527,8 +529,8 @@ std::vector<Comparison> comparisons()
     list.push_back({"FirstCtrlEnd/5MB", "", 0, 0.3});
     // A wizard's dialog is built when it is first opened: at most 50 ms,
     // the very first of a run (which pays for the dialog style) included.
-    for (const WizardTraits &wizard : wizardCatalog())
-        list.push_back({"FirstOpening/" + wizard.formName.toStdString(), "", 0, 0.05});
+    for (const WizardKind &wizard : allWizards())
+        list.push_back({std::string("FirstOpening/") + wizard.traits.formName, "", 0, 0.05});
     list.push_back({"FirstOpening/VBScriptToofrm", "", 0, 0.05});
     list.push_back({"FirstOpening/ImportTxtfrm", "", 0, 0.05});
     list.push_back({"FirstOpening/first-of-the-run (once)", "", 0, 0.05});

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/Workspace.h"
+#include "wizards/base/DialogContext.h"
 
 #include <QString>
 
@@ -12,14 +12,14 @@ class FindController;
 class QAction;
 class ReplaceController;
 class ToolWindows;
-class WizardHost;
+class WizardWindows;
 struct DocumentRecord;
 
 // What a document window may use of the frame that holds it, beside what
-// every dialog may (Workspace): its record in the document table, the
+// every dialog may (DialogContext): its record in the document table, the
 // steps of its life, and the commands of its menus that reach beyond the
 // window. The frame implements it.
-class DocumentHost : public Workspace {
+class DocumentHost : public DialogContext {
 public:
     // The document table's record of a slot.
     virtual DocumentRecord &record(int slot) = 0;
@@ -35,7 +35,7 @@ public:
     virtual FileCommands &files() = 0;
     virtual FindController &find() = 0;
     virtual ReplaceController &replace() = 0;
-    virtual WizardHost &wizards() = 0;
+    virtual WizardWindows &wizards() = 0;
     // The script toolbox and the Import Text dialog.
     virtual ToolWindows &toolWindows() = 0;
     // File > New of a document window: a new window, then the start question.

@@ -14,7 +14,7 @@
 #include "markup/Insertion.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -248,11 +248,6 @@ void DocumentWindow::insert(const QString &opening, const QString &closing)
     InsertMarkup(host_.ActiveEditor(), opening, closing);
 }
 
-bool DocumentWindow::hasWizard(const QString &formName) const
-{
-    return host_.wizards().has(formName);
-}
-
 void DocumentWindow::openWizard(const QString &formName)
 {
     host_.wizards().open(formName);
@@ -270,7 +265,7 @@ void DocumentWindow::showMessage(const QString &text)
 
 void DocumentWindow::askMinimumTags()
 {
-    host_.enableFrame();
+    host_.wizardStep();
     host_.askStartQuestion();
 }
 

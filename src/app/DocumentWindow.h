@@ -71,7 +71,6 @@ protected:
 private:
     // MarkupCommands
     void insert(const QString &opening, const QString &closing) override;
-    bool hasWizard(const QString &formName) const override;
     void openWizard(const QString &formName) override;
     void openScriptToolbox() override;
     void showMessage(const QString &text) override;

@@ -14,7 +14,6 @@
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
-#include "services/WizardDialog.h"
 #include "wizards/Wizards.h"
 
 #include <QAction>
@@ -37,7 +36,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
-      wizards_(std::make_unique<WizardHost>(*this, this)),
+      wizards_(std::make_unique<WizardWindows>(*this, allWizards(), this)),
       toolWindows_(std::make_unique<ToolWindows>(*this, this)),
       toolbar_(new FrameToolbar),
       mdi_(new QMdiArea)
@@ -62,7 +61,6 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     replace_->shareWith(find_.get());
-    registerWizards(*wizards_);
 }
 
 FrameWindow::~FrameWindow()

@@ -21,13 +21,13 @@ class QMdiSubWindow;
 class RecentFileMenus;
 class StatusLine;
 class ToolWindows;
-class WizardHost;
+class WizardWindows;
 
 // The frame window `frmMDI`: the toolbar, the document windows in an MDI
 // area, the document table and the shared file dialog. Commands live in
 // their own classes (files, recent files, search); the frame ties them
 // together. Document windows and file commands see it through their own
-// narrow interfaces, dialogs through Workspace.
+// narrow interfaces, dialogs through DialogContext.
 class FrameWindow : public QMainWindow, public DocumentHost, private FileHost {
     Q_OBJECT
 
@@ -44,13 +44,13 @@ public:
     DocumentWindow *NewDocument();
     CrashRecovery &recovery() { return *recovery_; }
 
-    // Workspace
+    // DialogContext
     TextBox *ActiveEditor() const override;
     QString activeCaption() const override;
     Prompts &prompts() override { return prompts_; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override;
-    void enableFrame() override { setEnabled(true); }
+    void wizardStep() override { setEnabled(true); }
 
     // DocumentHost
     DocumentRecord &record(int slot) override { return table_.state(slot); }
@@ -61,7 +61,7 @@ public:
     FileCommands &files() override { return *files_; }
     FindController &find() override { return *find_; }
     ReplaceController &replace() override { return *replace_; }
-    WizardHost &wizards() override { return *wizards_; }
+    WizardWindows &wizards() override { return *wizards_; }
     ToolWindows &toolWindows() override { return *toolWindows_; }
     void newFromDocument() override { newFromMenu(true); }
     void askStartQuestion() override { emit startQuestionRequested(); }
@@ -114,7 +114,7 @@ private:
     std::unique_ptr<FindController> find_;
     std::unique_ptr<ReplaceController> replace_;
     std::unique_ptr<ExternalPrograms> programs_;
-    std::unique_ptr<WizardHost> wizards_;
+    std::unique_ptr<WizardWindows> wizards_;
     std::unique_ptr<ToolWindows> toolWindows_;
     FrameToolbar *toolbar_;
     QMdiArea *mdi_;

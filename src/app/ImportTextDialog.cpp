@@ -7,8 +7,8 @@
 #include "markup/Markup.h"
 #include "services/Prompts.h"
 #include "services/SharedFileDialog.h"
-#include "services/WizardControls.h"
-#include "services/Workspace.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/DialogContext.h"
 
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -16,10 +16,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-ImportTextDialog::ImportTextDialog(Workspace &workspace, QWidget *parent)
-    : ToolWindow(QLatin1String(kFormName), QStringLiteral("Import Text"),
-                 Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent),
-      workspace_(workspace)
+ImportTextDialog::ImportTextDialog(DialogContext &context, QWidget *parent)
+    : ModelessDialog(QLatin1String(kFormName), QStringLiteral("Import Text"),
+                     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint, parent),
+      context_(context)
 {
     open_ = Controls::commandButton(this, QStringLiteral("Command1"), QStringLiteral("Open "));
     pasteAll_ = Controls::commandButton(this, QStringLiteral("Command2"), QStringLiteral("Paste All"));
@@ -52,12 +52,12 @@ ImportTextDialog::ImportTextDialog(Workspace &workspace, QWidget *parent)
 
 void ImportTextDialog::open()
 {
-    SharedFileDialog &dialog = workspace_.fileDialog();
+    SharedFileDialog &dialog = context_.fileDialog();
     dialog.setTitle(QStringLiteral("Open File For Insert"));
     if (!dialog.showOpen())
         return;
     const QString path = dialog.fileName();
-    Prompts &prompts = workspace_.prompts();
+    Prompts &prompts = context_.prompts();
     const qint64 length = fileLength(path);
     if (length > kImportLimit) {
         prompts.inform(QStringLiteral("File too large import"));
@@ -77,12 +77,12 @@ void ImportTextDialog::open()
 
 void ImportTextDialog::pasteAll()
 {
-    InsertWizardMarkup(workspace_.ActiveEditor(), Markup::before(Controls::value(text_)));
+    WriteMarkup(context_.ActiveEditor(), Markup::before(Controls::value(text_)));
 }
 
 bool ImportTextDialog::closeWindow()
 {
-    workspace_.enableFrame();
+    context_.wizardStep();
     unload();
     return true;
 }

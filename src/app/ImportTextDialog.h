@@ -1,21 +1,21 @@
 #pragma once
 
-#include "services/ToolWindow.h"
+#include "wizards/base/ModelessDialog.h"
 
+class DialogContext;
 class QPlainTextEdit;
 class QPushButton;
-class Workspace;
 
 // Import Text `ImportTxtfrm`: loads a text file into an editable box whose
 // text Paste All puts in front of the active document's selection, as
 // often as wanted. Close discards the text.
-class ImportTextDialog : public ToolWindow {
+class ImportTextDialog : public ModelessDialog {
     Q_OBJECT
 
 public:
     static constexpr const char *kFormName = "ImportTxtfrm";
 
-    ImportTextDialog(Workspace &workspace, QWidget *parent = nullptr);
+    ImportTextDialog(DialogContext &context, QWidget *parent = nullptr);
 
 private:
     // Open: the shared file dialog titled "Open File For Insert" (the title
@@ -29,7 +29,7 @@ private:
     // Close: the wizard-closing step, then the dialog is unloaded.
     bool closeWindow() override;
 
-    Workspace &workspace_;
+    DialogContext &context_;
     QPushButton *open_;
     QPushButton *pasteAll_;
     QPushButton *clear_;

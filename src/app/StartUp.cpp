@@ -7,7 +7,7 @@
 #include "app/SystemQuitWatcher.h"
 #include "app/ToolbarArt.h"
 #include "services/QtPrompts.h"
-#include "services/WizardDialog.h"
+#include "wizards/DocTypeWizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -130,7 +130,7 @@ void StartUp::onAnswer(bool yes)
     // Yes: the document type dialog writes the minimum tags into the
     // active document.
     if (yes)
-        frame->wizards().open(QStringLiteral("DocTypefrm"));
+        frame->wizards().open(QLatin1String(DocTypeWizard::kTraits.formName));
 }
 
 void StartUp::startWithFiles(const QStringList &paths)

@@ -3,8 +3,8 @@
 #include "app/ImportTextDialog.h"
 #include "wizards/ScriptToolbox.h"
 
-ToolWindows::ToolWindows(Workspace &workspace, QWidget *parent)
-    : workspace_(workspace), parent_(parent)
+ToolWindows::ToolWindows(DialogContext &context, QWidget *parent)
+    : context_(context), parent_(parent)
 {
 }
 
@@ -12,10 +12,16 @@ ToolWindows::~ToolWindows() = default;
 
 ScriptToolbox *ToolWindows::openScriptToolbox()
 {
-    return toolbox_.open([this] { return new ScriptToolbox(workspace_, parent_.data()); });
+    ScriptToolbox *toolbox =
+        toolbox_.open([this] { return new ScriptToolbox(context_, parent_.data()); });
+    toolbox->showInFront();
+    return toolbox;
 }
 
 ImportTextDialog *ToolWindows::openImportText()
 {
-    return import_.open([this] { return new ImportTextDialog(workspace_, parent_.data()); });
+    ImportTextDialog *import =
+        import_.open([this] { return new ImportTextDialog(context_, parent_.data()); });
+    import->showInFront();
+    return import;
 }

@@ -1,10 +1,13 @@
 #pragma once
 
-#include "services/ToolWindow.h"
+#include "services/SingleWindow.h"
 
+#include <QPointer>
+#include <QWidget>
+
+class DialogContext;
 class ImportTextDialog;
 class ScriptToolbox;
-class Workspace;
 
 // The modeless windows of the document menus that are not wizards, at
 // most one of each: the script toolbox and the Import Text dialog. Each is
@@ -12,17 +15,18 @@ class Workspace;
 // destroyed when it is closed.
 class ToolWindows {
 public:
-    ToolWindows(Workspace &workspace, QWidget *parent);
+    ToolWindows(DialogContext &context, QWidget *parent);
     ~ToolWindows();
     ToolWindows(const ToolWindows &) = delete;
     ToolWindows &operator=(const ToolWindows &) = delete;
 
+    // Shows the window, in front of the others and active.
     ScriptToolbox *openScriptToolbox();
     ImportTextDialog *openImportText();
 
 private:
-    Workspace &workspace_;
+    DialogContext &context_;
     QPointer<QWidget> parent_;
-    SingleToolWindow<ScriptToolbox> toolbox_;
-    SingleToolWindow<ImportTextDialog> import_;
+    SingleWindow<ScriptToolbox> toolbox_;
+    SingleWindow<ImportTextDialog> import_;
 };

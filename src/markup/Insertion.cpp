@@ -32,7 +32,7 @@ void ReplaceSelection(TextBox *editor, const QString &text)
     editor->SetSelText(inDocumentStyle(text, editor->lineBreak()));
 }
 
-void InsertWizardMarkup(TextBox *editor, const Markup &markup)
+void WriteMarkup(TextBox *editor, const Markup &markup)
 {
     if (markup.isEmpty())
         return;

@@ -17,4 +17,4 @@ void ReplaceSelection(TextBox *editor, const QString &text);
 
 // A wizard's markup through the insertion it names; markup with nothing
 // to write leaves the document (and its selection) alone.
-void InsertWizardMarkup(TextBox *editor, const Markup &markup);
+void WriteMarkup(TextBox *editor, const Markup &markup);

@@ -196,8 +196,6 @@ QList<QMenu *> buildMarkupMenus(QWidget *owner, MarkupCommands &commands)
             QAction *action = parent->addAction(caption);
             action->setObjectName(name);
             action->setShortcut(entry.keySequence());
-            if (entry.kind == MarkupKind::OpensWizard)
-                action->setEnabled(commands.hasWizard(QString::fromLatin1(entry.form)));
             const MarkupEntry *row = &entry;
             QObject::connect(action, &QAction::triggered, action,
                              [row, &commands] { run(*row, commands); });

@@ -51,9 +51,7 @@ public:
 
     // Inserts through InsertMarkup into the active document.
     virtual void insert(const QString &opening, const QString &closing) = 0;
-    // Whether the wizard dialog with this form name exists; items of the
-    // others are present but disabled.
-    virtual bool hasWizard(const QString &formName) const = 0;
+    // Shows the wizard dialog of this form name.
     virtual void openWizard(const QString &formName) = 0;
     // The script toolbox, a modeless palette that is no wizard.
     virtual void openScriptToolbox() = 0;

@@ -11,24 +11,10 @@ class SharedFileDialog;
 // (the path and CR LF) in the per-user configuration folder.
 enum class ProgramSetting { Browser, GraphicEditor, MapEditor, UserProgram };
 
-// The help page paths below the help site base.
+// The help pages' index, below the help site base; each wizard names its
+// own page (WizardTraits).
 namespace HelpPages {
 inline const char *const Index = "Tavelo/index.html";
-inline const char *const Applet = "Tavelo/Applet.html";
-inline const char *const Hyper = "Tavelo/Hyper.html";
-inline const char *const Head = "Tavelo/Head.html";
-inline const char *const Table = "Tavelo/Table.html";
-inline const char *const Font = "Tavelo/Font.html";
-inline const char *const BackgroundSound = "Tavelo/bgsound.html";
-inline const char *const Script = "Tavelo/Script.html";
-inline const char *const Images = "Tavelo/Images.html";
-inline const char *const Forms = "Tavelo/FormsIn.html";
-inline const char *const BodyAttributes = "Tavelo/BackAttrib.html";
-inline const char *const Frames = "Tavelo/Frames.html";
-inline const char *const Ranges = "Tavelo/Ranges.html";
-inline const char *const Figures = "Tavelo/Figures.html";
-inline const char *const Marquee = "Tavelo/Marquee.html";
-inline const char *const ImageMap = "Tavelo/ImageMap.html";
 } // namespace HelpPages
 
 // The program settings, the starting of programs and the help pages.
@@ -84,10 +70,9 @@ public:
     // The FTP item: a message only.
     void showFtpMessage();
 
+private:
     static QString notDefinedMessage();
     static QString ftpMessage();
-
-private:
     static int index(ProgramSetting setting) { return int(setting); }
     void prepareDialog(const QString &title);
 

@@ -1,7 +1,6 @@
 #include "wizards/AnchorRangeScriptWizards.h"
 
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -10,85 +9,104 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
 namespace {
 
 // OK, Cancel and Help of all three, none of them the default button.
 void addOkCancelHelp(QVBoxLayout *layout, WizardDialog *dialog)
 {
-    WizardLayout::addCommandRow(layout, dialog, {"Command1", "Command2", "Command3"},
-                                WizardLayout::Enter::PressesNothing);
+    Controls::addCommandRow(layout, dialog, {"Command1", "Command2", "Command3"},
+                            Controls::Enter::PressesNothing);
 }
 
 } // namespace
 
-AnchorWizard::AnchorWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+AnchorWizard::AnchorWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    Text1 = Controls::textBox(this, QStringLiteral("Text1"));
-    Text1->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
-    layout->addWidget(label(this, "Label1", QStringLiteral("Name This Anchor"), Text1));
-    layout->addWidget(Text1);
+    name_ = Controls::textBox(this, QStringLiteral("Text1"));
+    name_->setMinimumWidth(fontMetrics().averageCharWidth() * 30);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
+    layout->addWidget(label(this, "Label1", QStringLiteral("Name This Anchor"), name_));
+    layout->addWidget(name_);
     addOkCancelHelp(layout, this);
 }
 
 AnchorFields AnchorWizard::fields() const
 {
-    return {Controls::value(Text1)};
+    return {Controls::value(name_)};
 }
 
-RangeWizard::RangeWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+void AnchorWizard::showFields(const AnchorFields &f)
 {
-    Text1 = Controls::textBox(this, QStringLiteral("Text1"));
-    Text2 = Controls::textBox(this, QStringLiteral("Text2"));
-    Text3 = Controls::textBox(this, QStringLiteral("Text3"));
-    Text4 = Controls::textBox(this, QStringLiteral("Text4"));
-    for (QLineEdit *box : {Text1, Text2, Text3, Text4})
+    name_->setText(f.name);
+}
+
+RangeWizard::RangeWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
+{
+    id_ = Controls::textBox(this, QStringLiteral("Text1"));
+    className_ = Controls::textBox(this, QStringLiteral("Text2"));
+    from_ = Controls::textBox(this, QStringLiteral("Text3"));
+    to_ = Controls::textBox(this, QStringLiteral("Text4"));
+    for (QLineEdit *box : {id_, className_, from_, to_})
         box->setMinimumWidth(fontMetrics().averageCharWidth() * 24);
 
     auto *grid = new QGridLayout;
-    WizardLayout::addFieldRows(grid, 0, this,
-                               {{"Label1", "ID", Text1},
-                                {"Label2", "Class", Text2},
-                                {"Label3", "From", Text3},
-                                {"Label4", "To", Text4}});
+    Controls::addFieldRows(grid, 0, this,
+                           {{"Label1", "ID", id_},
+                            {"Label2", "Class", className_},
+                            {"Label3", "From", from_},
+                            {"Label4", "To", to_}});
     // From and To lead by a bracket line to the word "mandatory".
-    grid->addWidget(WizardLayout::line(this, Qt::Vertical), 2, 2, 2, 1);
-    grid->addWidget(Controls::label(this, QStringLiteral("Label5"), QStringLiteral("mandatory")), 2, 3,
-                    2, 1, Qt::AlignVCenter);
+    grid->addWidget(Controls::line(this, Qt::Vertical), 2, 2, 2, 1);
+    grid->addWidget(Controls::label(this, QStringLiteral("Label5"), QStringLiteral("mandatory")), 2,
+                    3, 2, 1, Qt::AlignVCenter);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     addOkCancelHelp(layout, this);
 }
 
 RangeFields RangeWizard::fields() const
 {
-    return {Controls::value(Text1), Controls::value(Text2), Controls::value(Text3),
-            Controls::value(Text4)};
+    return {Controls::value(id_), Controls::value(className_), Controls::value(from_),
+            Controls::value(to_)};
 }
 
-ScriptBlockWizard::ScriptBlockWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+void RangeWizard::showFields(const RangeFields &f)
 {
-    List1 = Controls::listBox(this, QStringLiteral("List1"));
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
-    layout->addWidget(label(this, "Label1", QStringLiteral("Script Language"), List1));
-    layout->addWidget(List1);
+    id_->setText(f.id);
+    className_->setText(f.className);
+    from_->setText(f.from);
+    to_->setText(f.to);
+}
+
+ScriptBlockWizard::ScriptBlockWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
+{
+    language_ = Controls::listBox(this, QStringLiteral("List1"));
+    QVBoxLayout *layout = Controls::fixedColumn(this);
+    layout->addWidget(label(this, "Label1", QStringLiteral("Script Language"), language_));
+    layout->addWidget(language_);
     addOkCancelHelp(layout, this);
 }
 
 void ScriptBlockWizard::onLoad()
 {
-    Controls::addEntries(List1, {QStringLiteral("VBScript"), QString(), QStringLiteral("JavaScript")});
+    Controls::addEntries(language_,
+                         {QStringLiteral("VBScript"), QString(), QStringLiteral("JavaScript")});
     // Room for every entry without scrolling.
-    Controls::showRows(List1, List1->count());
+    Controls::showRows(language_, language_->count());
 }
 
 ScriptBlockFields ScriptBlockWizard::fields() const
 {
-    return {Controls::value(List1)};
+    return {Controls::value(language_)};
+}
+
+void ScriptBlockWizard::showFields(const ScriptBlockFields &f)
+{
+    Controls::select(language_, f.language);
 }

@@ -1,66 +1,63 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/AnchorRangeScriptMarkup.h"
 
 class QLineEdit;
 class QListWidget;
 
 // `HyperAnchorfrm`: wraps the selection in a named anchor.
-class AnchorWizard : public WizardDialog {
+class AnchorWizard : public FieldsWizard<AnchorFields, buildAnchorMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "HyperAnchorfrm";
+    static constexpr WizardTraits kTraits{"HyperAnchorfrm", "Hyper Anchor", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Hyper.html"};
 
-    AnchorWizard(Workspace &workspace, QWidget *parent);
-
-    AnchorFields fields() const;
-
-protected:
-    Markup buildMarkup() override { return buildAnchorMarkup(fields()); }
+    AnchorWizard(DialogContext &context, QWidget *parent);
 
 private:
-    QLineEdit *Text1;
+    AnchorFields fields() const override;
+    void showFields(const AnchorFields &fields) override;
+
+    QLineEdit *name_; // Text1
 };
 
 // `RangeWiz`: a range tag in front of the selection.
-class RangeWizard : public WizardDialog {
+class RangeWizard : public FieldsWizard<RangeFields, buildRangeMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "RangeWiz";
+    static constexpr WizardTraits kTraits{"RangeWiz", "Range ", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Ranges.html"};
 
-    RangeWizard(Workspace &workspace, QWidget *parent);
-
-    RangeFields fields() const;
-
-protected:
-    Markup buildMarkup() override { return buildRangeMarkup(fields()); }
+    RangeWizard(DialogContext &context, QWidget *parent);
 
 private:
-    QLineEdit *Text1;
-    QLineEdit *Text2;
-    QLineEdit *Text3;
-    QLineEdit *Text4;
+    RangeFields fields() const override;
+    void showFields(const RangeFields &fields) override;
+
+    QLineEdit *id_;        // Text1
+    QLineEdit *className_; // Text2
+    QLineEdit *from_;      // Text3
+    QLineEdit *to_;        // Text4
 };
 
 // `Scriptfrm1`: a script element whose comment holds the selection. Its
 // close box unloads it like Cancel.
-class ScriptBlockWizard : public WizardDialog {
+class ScriptBlockWizard : public FieldsWizard<ScriptBlockFields, buildScriptBlockMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "Scriptfrm1";
+    static constexpr WizardTraits kTraits{"Scriptfrm1", "Script Lang", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Script.html", true};
 
-    ScriptBlockWizard(Workspace &workspace, QWidget *parent);
-
-    ScriptBlockFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override { return buildScriptBlockMarkup(fields()); }
+    ScriptBlockWizard(DialogContext &context, QWidget *parent);
 
 private:
-    QListWidget *List1;
+    void onLoad() override;
+    ScriptBlockFields fields() const override;
+    void showFields(const ScriptBlockFields &fields) override;
+
+    QListWidget *language_; // List1
 };

@@ -1,8 +1,7 @@
 #include "wizards/AppletWizard.h"
 
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -11,23 +10,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AppletWizard::AppletWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+AppletWizard::AppletWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    const WizardLayout::PathPairControls code = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text1"),
+    const Controls::PathPairControls code = Controls::pathPair(
+        context, Controls::textBox(this, "Text1"),
         {"Label1", "Applet class", "Command1", "Browse", "Check2", "Use Relative", "Text6"});
     code_ = code.pair;
-    const int row = WizardLayout::addPathPair(grid, 0, code);
+    const int row = Controls::addPathPair(grid, 0, code);
 
-    width_ = Controls::textBox(this, "Text2", "300");
-    height_ = Controls::textBox(this, "Text3", "300");
-    WizardLayout::addSizeRow(grid, row, this, {"Label2", "Width", width_},
-                             {"Label3", "Height", height_});
+    width_ = Controls::textBox(this, "Text2");
+    height_ = Controls::textBox(this, "Text3");
+    Controls::addSizeRow(grid, row, this, {"Label2", "Width", width_},
+                         {"Label3", "Height", height_});
 
     auto *parameters = new QGridLayout;
     layout->addLayout(parameters);
@@ -39,18 +38,18 @@ AppletWizard::AppletWizard(Workspace &workspace, QWidget *parent)
     QList<QWidget *> order{code.pathBox, code.button, code.useRelative, code.relativeBox, width_,
                            height_};
     for (int i = 0; i < kParameterRows; ++i) {
-        WizardLayout::setTextWidth(names_.at(i), 16);
-        WizardLayout::setTextWidth(values_.at(i), 24);
+        Controls::setTextWidth(names_.at(i), 16);
+        Controls::setTextWidth(values_.at(i), 24);
         parameters->addWidget(ticked_.at(i), i + 1, 0);
         parameters->addWidget(names_.at(i), i + 1, 1);
         parameters->addWidget(values_.at(i), i + 1, 2);
         order << ticked_.at(i) << names_.at(i) << values_.at(i);
     }
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesOk);
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
     order << buttons.ok << buttons.cancel << buttons.help;
-    WizardLayout::setTabOrder(order);
+    Controls::setTabOrder(order);
 }
 
 AppletFields AppletWizard::fields() const
@@ -59,6 +58,7 @@ AppletFields AppletWizard::fields() const
     f.code = code_->value();
     f.width = Controls::value(width_);
     f.height = Controls::value(height_);
+    f.parameters.clear();
     for (int i = 0; i < kParameterRows; ++i)
         f.parameters << AppletParameter{Controls::ticked(ticked_.at(i)),
                                         Controls::value(names_.at(i)),
@@ -66,7 +66,15 @@ AppletFields AppletWizard::fields() const
     return f;
 }
 
-Markup AppletWizard::buildMarkup()
+void AppletWizard::showFields(const AppletFields &f)
 {
-    return buildAppletMarkup(fields());
+    code_->showValue(f.code);
+    width_->setText(f.width);
+    height_->setText(f.height);
+    for (int i = 0; i < kParameterRows; ++i) {
+        const AppletParameter row = f.parameters.value(i);
+        ticked_.at(i)->setChecked(row.ticked);
+        names_.at(i)->setText(row.name);
+        values_.at(i)->setText(row.value);
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/AppletMarkup.h"
 
 #include <QList>
@@ -12,20 +12,20 @@ class QLineEdit;
 // Puts an applet after the selection: its class file (relative to the
 // document while "Use Relative" is ticked), its size and the parameters
 // of the ticked rows. OK unloads it too, so every opening starts afresh.
-class AppletWizard : public WizardDialog {
+class AppletWizard : public FieldsWizard<AppletFields, buildAppletMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "Appletfrm";
-    static constexpr int kParameterRows = 4;
+    static constexpr WizardTraits kTraits{"Appletfrm", "Applet Wizard", WizardTraits::Unload,
+                                          WizardTraits::Unload, "Tavelo/Applet.html"};
 
-    AppletWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    Markup buildMarkup() override;
+    AppletWizard(DialogContext &context, QWidget *parent);
 
 private:
-    AppletFields fields() const;
+    static constexpr int kParameterRows = 4;
+
+    AppletFields fields() const override;
+    void showFields(const AppletFields &fields) override;
 
     PathPair *code_;               // Text1 / Text6 / Check2
     QLineEdit *width_;             // Text2

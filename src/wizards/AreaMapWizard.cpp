@@ -1,8 +1,7 @@
 #include "wizards/AreaMapWizard.h"
 
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,10 +12,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+AreaMapWizard::AreaMapWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
 
     // The boxes in the order coords is written: left, top, right, bottom.
     QGroupBox *coordFrame = Controls::frame(this, "Frame1", "Area Coordinates");
@@ -24,9 +23,9 @@ AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
     coords_ = Controls::textBoxArray(coordFrame, "Text3", 4);
     const char *const captions[] = {"Left", "Top", "Right", "Bottom"};
     for (int i = 0; i < 4; ++i) {
-        WizardLayout::setTextWidth(coords_.at(i), 6);
-        coordGrid->addWidget(WizardLayout::label(coordFrame, Controls::arrayName("Label1", i),
-                                                 captions[i], coords_.at(i)),
+        Controls::setTextWidth(coords_.at(i), 6);
+        coordGrid->addWidget(Controls::label(coordFrame, Controls::arrayName("Label1", i),
+                                             captions[i], coords_.at(i)),
                              0, i);
         coordGrid->addWidget(coords_.at(i), 1, i);
     }
@@ -34,13 +33,13 @@ AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
 
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    const WizardLayout::PathPairControls url = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text1"),
+    const Controls::PathPairControls url = Controls::pathPair(
+        context, Controls::textBox(this, "Text1"),
         {"Label2", "URL", "Command1", "Find", "Check1", "Use Relative", "Text2"});
     address_ = url.pair;
-    const int row = WizardLayout::addPathPair(grid, 0, url);
+    const int row = Controls::addPathPair(grid, 0, url);
     target_ = Controls::comboBox(this, "Combo1");
-    WizardLayout::addFieldRows(grid, row, this, {{"Label3", "Target", target_}});
+    Controls::addFieldRows(grid, row, this, {{"Label3", "Target", target_}});
 
     QLabel *note = Controls::label(
         this, "Label4",
@@ -51,13 +50,13 @@ AreaMapWizard::AreaMapWizard(Workspace &workspace, QWidget *parent)
     note->setPalette(blue);
     layout->addWidget(note);
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesNothing);
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesNothing);
 
     QList<QWidget *> order(coords_.begin(), coords_.end());
     order << url.pathBox << url.button << url.useRelative << url.relativeBox << target_
           << buttons.ok << buttons.cancel << buttons.help;
-    WizardLayout::setTabOrder(order);
+    Controls::setTabOrder(order);
 }
 
 void AreaMapWizard::onLoad()
@@ -75,7 +74,10 @@ AreaMapFields AreaMapWizard::fields() const
     return f;
 }
 
-Markup AreaMapWizard::buildMarkup()
+void AreaMapWizard::showFields(const AreaMapFields &f)
 {
-    return buildAreaMapMarkup(fields());
+    for (int i = 0; i < 4; ++i)
+        coords_.at(i)->setText(f.coords[i]);
+    address_->showValue(f.address);
+    target_->setEditText(f.target);
 }

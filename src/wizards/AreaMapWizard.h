@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/AreaMapMarkup.h"
 
 #include <QList>
@@ -13,20 +13,20 @@ class QLineEdit;
 // address it leads to (relative to the document while "Use Relative" is
 // ticked) and an optional target. OK hides the dialog, so the next area
 // starts from the values of the last.
-class AreaMapWizard : public WizardDialog {
+class AreaMapWizard : public FieldsWizard<AreaMapFields, buildAreaMapMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "ClientAreaMapfrm";
+    static constexpr WizardTraits kTraits{"ClientAreaMapfrm", "Manual Client Area Map",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/ImageMap.html"};
 
-    AreaMapWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    AreaMapWizard(DialogContext &context, QWidget *parent);
 
 private:
-    AreaMapFields fields() const;
+    void onLoad() override;
+    AreaMapFields fields() const override;
+    void showFields(const AreaMapFields &fields) override;
 
     QList<QLineEdit *> coords_; // Text3(0) .. Text3(3)
     PathPair *address_;         // Text1 / Text2 / Check1

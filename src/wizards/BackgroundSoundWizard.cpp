@@ -1,8 +1,7 @@
 #include "wizards/BackgroundSoundWizard.h"
 
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -13,25 +12,25 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-BackgroundSoundWizard::BackgroundSoundWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+BackgroundSoundWizard::BackgroundSoundWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
-    const WizardLayout::PathPairControls sound = WizardLayout::pathPair(
-        workspace, Controls::comboBox(this, "Combo1"),
+    const Controls::PathPairControls sound = Controls::pathPair(
+        context, Controls::comboBox(this, "Combo1"),
         {"Label1", "Source", "Command4", "Browse", "Check1", "Use RelPath", "Text2"});
     source_ = sound.pair;
-    const int row = WizardLayout::addPathPair(grid, 0, sound);
-    loop_ = Controls::textBox(this, "Text1", "-1");
-    WizardLayout::setTextWidth(loop_, 6);
-    grid->addWidget(WizardLayout::label(this, "Label2", "Loop (-1 = infinite)", loop_), row, 0);
+    const int row = Controls::addPathPair(grid, 0, sound);
+    loop_ = Controls::textBox(this, "Text1");
+    Controls::setTextWidth(loop_, 6);
+    grid->addWidget(Controls::label(this, "Label2", "Loop (-1 = infinite)", loop_), row, 0);
     grid->addWidget(loop_, row, 1, Qt::AlignLeft);
 
-    bgsound_ = Controls::checkBox(this, "Check2", "Microsoft BGSOUND", true);
-    embed_ = Controls::checkBox(this, "Check3", "NetScape EMBED ", true);
+    bgsound_ = Controls::checkBox(this, "Check2", "Microsoft BGSOUND");
+    embed_ = Controls::checkBox(this, "Check3", "NetScape EMBED ");
     auto *kinds = new QHBoxLayout;
     kinds->addWidget(bgsound_);
     kinds->addWidget(embed_);
@@ -43,9 +42,9 @@ BackgroundSoundWizard::BackgroundSoundWizard(Workspace &workspace, QWidget *pare
     note->setWordWrap(true);
     layout->addWidget(note);
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command1", "Command2", "Command3"}, WizardLayout::Enter::PressesOk);
-    WizardLayout::setTabOrder({sound.pathBox, sound.button, sound.useRelative, sound.relativeBox,
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
+    Controls::setTabOrder({sound.pathBox, sound.button, sound.useRelative, sound.relativeBox,
                                loop_, bgsound_, embed_, buttons.ok, buttons.cancel, buttons.help});
 }
 
@@ -59,7 +58,10 @@ BackgroundSoundFields BackgroundSoundWizard::fields() const
     return f;
 }
 
-Markup BackgroundSoundWizard::buildMarkup()
+void BackgroundSoundWizard::showFields(const BackgroundSoundFields &f)
 {
-    return buildBackgroundSoundMarkup(fields());
+    source_->showValue(f.source);
+    loop_->setText(f.loop);
+    bgsound_->setChecked(f.bgsound);
+    embed_->setChecked(f.embed);
 }

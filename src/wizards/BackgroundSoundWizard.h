@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/BackgroundSoundMarkup.h"
 
 class PathPair;
@@ -10,19 +10,19 @@ class QLineEdit;
 // Puts a background sound in front of the selection, as a BGSOUND element,
 // an EMBED element or both, for one sound file (relative to the document
 // while "Use RelPath" is ticked). Has a close box.
-class BackgroundSoundWizard : public WizardDialog {
+class BackgroundSoundWizard : public FieldsWizard<BackgroundSoundFields, buildBackgroundSoundMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "BackSoundfrm";
+    static constexpr WizardTraits kTraits{"BackSoundfrm", "Background Sound (MS)",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/bgsound.html", true};
 
-    BackgroundSoundWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    Markup buildMarkup() override;
+    BackgroundSoundWizard(DialogContext &context, QWidget *parent);
 
 private:
-    BackgroundSoundFields fields() const;
+    BackgroundSoundFields fields() const override;
+    void showFields(const BackgroundSoundFields &fields) override;
 
     PathPair *source_;   // Combo1 / Text2 / Check1
     QLineEdit *loop_;    // Text1

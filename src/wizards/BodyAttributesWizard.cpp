@@ -1,11 +1,8 @@
 #include "wizards/BodyAttributesWizard.h"
 
 #include "services/HtmlColor.h"
-#include "services/PathPair.h"
-#include "services/Prompts.h"
-#include "services/WizardControls.h"
-#include "services/Workspace.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using WizardLayout::Enter;
+using Controls::Enter;
 
 namespace {
 
@@ -38,8 +35,8 @@ const RowDesign kRows[kBodyColorCount] = {
 
 } // namespace
 
-BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+BodyAttributesWizard::BodyAttributesWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     QPalette grey = palette();
     grey.setColor(QPalette::Window, QColor(0xC0, 0xC0, 0xC0));
@@ -48,20 +45,20 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
 
     // Created in the order Tab walks them, band by band.
     QLineEdit *path = Controls::textBox(this, QStringLiteral("Text11"));
-    const WizardLayout::PathPairControls image = WizardLayout::pathPair(
-        workspace, path,
+    const Controls::PathPairControls image = Controls::pathPair(
+        context, path,
         {"Label1", "Image Path", "Command11", "Find", "Check2", "Use Relative", "Text12"});
     imagePath_ = image.pair;
     QPushButton *preview = Controls::commandButton(this, QStringLiteral("Command12"),
                                                    QStringLiteral("Preview"));
 
-    Check1 = Controls::checkBox(this, QStringLiteral("Check1"),
-                                QStringLiteral("Fixed Background (MS)"));
-    Text13 = Controls::textBox(this, QStringLiteral("Text13"));
-    Text14 = Controls::textBox(this, QStringLiteral("Text14"));
+    fixedBackground_ = Controls::checkBox(this, QStringLiteral("Check1"),
+                                          QStringLiteral("Fixed Background (MS)"));
+    leftMargin_ = Controls::textBox(this, QStringLiteral("Text13"));
+    topMargin_ = Controls::textBox(this, QStringLiteral("Text14"));
     const int narrow = fontMetrics().averageCharWidth() * 8;
-    Text13->setMaximumWidth(narrow);
-    Text14->setMaximumWidth(narrow);
+    leftMargin_->setMaximumWidth(narrow);
+    topMargin_->setMaximumWidth(narrow);
 
     auto *colorGrid = new QGridLayout;
     const int swatchWidth = fontMetrics().averageCharWidth() * 6;
@@ -78,7 +75,6 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
                                + 4 * apply->fontMetrics().averageCharWidth());
         row.hex = Controls::textBox(this, QLatin1String(design.hexBox));
         row.hex->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
-        setSwatch(row, designSwatchValue(BodyColor(i)));
 
         colorGrid->addWidget(set, i, 0);
         colorGrid->addWidget(row.swatch, i, 1);
@@ -90,36 +86,30 @@ BodyAttributesWizard::BodyAttributesWizard(Workspace &workspace, QWidget *parent
     colorGrid->setColumnStretch(4, 1);
 
     auto *imageGrid = new QGridLayout;
-    WizardLayout::addPathPair(imageGrid, 0, image, 36);
+    Controls::addPathPair(imageGrid, 0, image, 36);
     imageGrid->addWidget(preview, 1, 2);
 
     auto *margins = new QGridLayout;
-    margins->addWidget(Check1, 0, 0, 2, 1, Qt::AlignVCenter);
+    margins->addWidget(fixedBackground_, 0, 0, 2, 1, Qt::AlignVCenter);
     margins->addWidget(Controls::label(this, QStringLiteral("Label2"), QStringLiteral("Margin (Pixels)")),
                        0, 1, 1, 4, Qt::AlignLeft);
-    margins->addWidget(WizardLayout::label(this, "Label3", "From Left", Text13), 1, 1);
-    margins->addWidget(Text13, 1, 2);
-    margins->addWidget(WizardLayout::label(this, "Label4", "From Top", Text14), 1, 3);
-    margins->addWidget(Text14, 1, 4);
+    margins->addWidget(Controls::label(this, "Label3", "From Left", leftMargin_), 1, 1);
+    margins->addWidget(leftMargin_, 1, 2);
+    margins->addWidget(Controls::label(this, "Label4", "From Top", topMargin_), 1, 3);
+    margins->addWidget(topMargin_, 1, 4);
     margins->setColumnMinimumWidth(0, fontMetrics().averageCharWidth() * 30);
     margins->setColumnStretch(5, 1);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(imageGrid);
-    layout->addWidget(WizardLayout::line(this, Qt::Horizontal));
+    layout->addWidget(Controls::line(this, Qt::Horizontal));
     layout->addLayout(margins);
-    layout->addWidget(WizardLayout::line(this, Qt::Horizontal));
+    layout->addWidget(Controls::line(this, Qt::Horizontal));
     layout->addLayout(colorGrid);
-    WizardLayout::addCommandRow(layout, this, {"Command13", "Command14", "Command15"},
-                                Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command13", "Command14", "Command15"},
+                            Enter::PressesNothing);
 
     connect(preview, &QPushButton::clicked, this, [this] { editGraphic(imagePath_->path()); });
-}
-
-void BodyAttributesWizard::onLoad()
-{
-    for (ColorRow &row : colors_)
-        row.hex->setText(htmlHexOfColor(colorOfValue(row.value)));
 }
 
 void BodyAttributesWizard::setSwatch(ColorRow &row, uint value)
@@ -130,11 +120,9 @@ void BodyAttributesWizard::setSwatch(ColorRow &row, uint value)
 
 void BodyAttributesWizard::pickColor(ColorRow &row)
 {
-    const std::optional<QColor> chosen = workspace().prompts().chooseColor(colorOfValue(row.value));
-    if (!chosen)
-        return;
-    row.hex->setText(htmlHexOfColor(*chosen));
-    setSwatch(row, colorValueOf(*chosen));
+    if (const std::optional<QColor> chosen =
+            Controls::pickColor(context(), colorOfValue(row.value), row.hex, row.swatch))
+        row.value = colorValueOf(*chosen);
 }
 
 void BodyAttributesWizard::applyHexText(ColorRow &row)
@@ -149,10 +137,24 @@ BodyAttributesFields BodyAttributesWizard::fields() const
     f.imagePath = imagePath_->path();
     f.relativePath = imagePath_->relative();
     f.useRelative = imagePath_->usesRelative();
-    f.fixedBackground = Controls::ticked(Check1);
-    f.leftMargin = Controls::value(Text13);
-    f.topMargin = Controls::value(Text14);
+    f.fixedBackground = Controls::ticked(fixedBackground_);
+    f.leftMargin = Controls::value(leftMargin_);
+    f.topMargin = Controls::value(topMargin_);
     for (int i = 0; i < kBodyColorCount; ++i)
         f.colors[size_t(i)] = Controls::value(colors_[size_t(i)].hex);
     return f;
+}
+
+void BodyAttributesWizard::showFields(const BodyAttributesFields &f)
+{
+    imagePath_->setPath(f.imagePath);
+    imagePath_->setRelative(f.relativePath, f.useRelative);
+    fixedBackground_->setChecked(f.fixedBackground);
+    leftMargin_->setText(f.leftMargin);
+    topMargin_->setText(f.topMargin);
+    for (int i = 0; i < kBodyColorCount; ++i) {
+        ColorRow &row = colors_[size_t(i)];
+        row.hex->setText(f.colors[size_t(i)]);
+        applyHexText(row);
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/BodyAttributesMarkup.h"
 
 #include <array>
@@ -14,20 +14,15 @@ class QLineEdit;
 // dialog), a swatch showing the colour, a "<->" button that shows the
 // typed hex text on the swatch, and the hex text written at OK.
 // OK hides it; Cancel and the close box unload it.
-class BodyAttributesWizard : public WizardDialog {
+class BodyAttributesWizard : public FieldsWizard<BodyAttributesFields, buildBodyAttributesMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "BodyAttribWizard";
+    static constexpr WizardTraits kTraits{"BodyAttribWizard", "Body Attributes-Color Images",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/BackAttrib.html", true};
 
-    BodyAttributesWizard(Workspace &workspace, QWidget *parent);
-
-    BodyAttributesFields fields() const;
-
-protected:
-    // Each hex box shows its swatch's colour.
-    void onLoad() override;
-    Markup buildMarkup() override { return buildBodyAttributesMarkup(fields()); }
+    BodyAttributesWizard(DialogContext &context, QWidget *parent);
 
 private:
     struct ColorRow {
@@ -36,15 +31,19 @@ private:
         uint value = 0; // the swatch's colour value, blue in the high byte
     };
 
+    BodyAttributesFields fields() const override;
+    // Each hex text goes onto its swatch as "<->" puts it there.
+    void showFields(const BodyAttributesFields &fields) override;
+
     void setSwatch(ColorRow &row, uint value);
     // The colour dialog; a cancelled one leaves the row as it was.
     void pickColor(ColorRow &row);
     // "<->": the hex text onto the swatch, when it stands for a colour.
     void applyHexText(ColorRow &row);
 
-    PathPair *imagePath_; // Text11 / Text12 / Check2
-    QCheckBox *Check1;
-    QLineEdit *Text13;
-    QLineEdit *Text14;
+    PathPair *imagePath_;         // Text11 / Text12 / Check2
+    QCheckBox *fixedBackground_;  // Check1
+    QLineEdit *leftMargin_;       // Text13
+    QLineEdit *topMargin_;        // Text14
     std::array<ColorRow, kBodyColorCount> colors_;
 };

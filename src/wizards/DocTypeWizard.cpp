@@ -1,32 +1,36 @@
 #include "wizards/DocTypeWizard.h"
 
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QComboBox>
 #include <QVBoxLayout>
 
-DocTypeWizard::DocTypeWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+DocTypeWizard::DocTypeWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    Combo1 = Controls::comboBox(this, QStringLiteral("Combo1"));
-    Combo1->setMinimumContentsLength(28);
-    Combo1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    docType_ = Controls::comboBox(this, QStringLiteral("Combo1"));
+    docType_->setMinimumContentsLength(28);
+    docType_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 
     // Resizable: what it gains goes below the combo box.
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(Combo1);
+    layout->addWidget(docType_);
     layout->addStretch();
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"},
-                                WizardLayout::Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"},
+                            Controls::Enter::PressesNothing);
 }
 
 void DocTypeWizard::onLoad()
 {
-    Controls::addEntries(Combo1, docTypeEntries());
+    Controls::addEntries(docType_, docTypeEntries());
 }
 
 DocTypeFields DocTypeWizard::fields() const
 {
-    return {Controls::value(Combo1)};
+    return {Controls::value(docType_)};
+}
+
+void DocTypeWizard::showFields(const DocTypeFields &f)
+{
+    docType_->setEditText(f.docType);
 }

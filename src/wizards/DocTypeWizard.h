@@ -1,26 +1,25 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/DocTypeMarkup.h"
 
 class QComboBox;
 
 // `DocTypefrm`: a document type and the minimum tags, from the Special
 // menu and from Yes of the start question. OK and Cancel both unload it.
-class DocTypeWizard : public WizardDialog {
+class DocTypeWizard : public FieldsWizard<DocTypeFields, buildDocTypeMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "DocTypefrm";
+    static constexpr WizardTraits kTraits{"DocTypefrm", "DocType", WizardTraits::Unload,
+                                          WizardTraits::Unload, nullptr, true};
 
-    DocTypeWizard(Workspace &workspace, QWidget *parent);
-
-    DocTypeFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override { return buildDocTypeMarkup(fields()); }
+    DocTypeWizard(DialogContext &context, QWidget *parent);
 
 private:
-    QComboBox *Combo1;
+    void onLoad() override;
+    DocTypeFields fields() const override;
+    void showFields(const DocTypeFields &fields) override;
+
+    QComboBox *docType_; // Combo1
 };

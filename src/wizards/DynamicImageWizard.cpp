@@ -1,8 +1,7 @@
 #include "wizards/DynamicImageWizard.h"
 
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-DynamicImageWizard::DynamicImageWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+DynamicImageWizard::DynamicImageWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     // Resizable: what it gains goes below the fields.
     auto *layout = new QVBoxLayout(this);
@@ -21,34 +20,34 @@ DynamicImageWizard::DynamicImageWizard(Workspace &workspace, QWidget *parent)
     grid->setColumnStretch(1, 1);
     layout->addLayout(grid);
 
-    const WizardLayout::PathPairControls clip = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text1"),
+    const Controls::PathPairControls clip = Controls::pathPair(
+        context, Controls::textBox(this, "Text1"),
         {"Label1", "Dynamic Source URL", "Command1", "Find", "Check1", "Use Relative", "Text2"});
     clip_ = clip.pair;
-    int row = WizardLayout::addPathPair(grid, 0, clip);
+    int row = Controls::addPathPair(grid, 0, clip);
 
     start_ = Controls::comboBox(this, "Combo1");
-    row = WizardLayout::addFieldRows(grid, row, this, {{"Label2", "Start On", start_}});
-    loop_ = Controls::textBox(this, "Text3", "-1");
+    row = Controls::addFieldRows(grid, row, this, {{"Label2", "Start On", start_}});
+    loop_ = Controls::textBox(this, "Text3");
     grid->addWidget(Controls::label(this, "Label4", "Infinite=-1"), row, 2);
-    row = WizardLayout::addFieldRows(grid, row, this, {{"Label3", "Loop", loop_}});
+    row = Controls::addFieldRows(grid, row, this, {{"Label3", "Loop", loop_}});
     loopDelay_ = Controls::textBox(this, "Text4");
-    row = WizardLayout::addFieldRows(grid, row, this, {{"Label5", "Loop Delay", loopDelay_}});
+    row = Controls::addFieldRows(grid, row, this, {{"Label5", "Loop Delay", loopDelay_}});
     controls_ = Controls::checkBox(this, "Check2", "Controls");
     grid->addWidget(controls_, row++, 1);
 
-    const WizardLayout::PathPairControls still = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text5"),
+    const Controls::PathPairControls still = Controls::pathPair(
+        context, Controls::textBox(this, "Text5"),
         {"Label6", "Image SouRCe URL", "Command2", "Find", "Check3", "Use Relative", "Text6"});
     still_ = still.pair;
-    row = WizardLayout::addPathPair(grid, row, still);
+    row = Controls::addPathPair(grid, row, still);
     alt_ = Controls::textBox(this, "Text7");
-    WizardLayout::addFieldRows(grid, row, this, {{"Label7", "Alternate Text", alt_}});
+    Controls::addFieldRows(grid, row, this, {{"Label7", "Alternate Text", alt_}});
     layout->addStretch(1);
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command3", "Command4", "Command5"}, WizardLayout::Enter::PressesNothing);
-    WizardLayout::setTabOrder({clip.pathBox, clip.button, clip.useRelative, clip.relativeBox,
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command3", "Command4", "Command5"}, Controls::Enter::PressesNothing);
+    Controls::setTabOrder({clip.pathBox, clip.button, clip.useRelative, clip.relativeBox,
                                start_, loop_, loopDelay_, controls_, still.pathBox, still.button,
                                still.useRelative, still.relativeBox, alt_, buttons.ok,
                                buttons.cancel, buttons.help});
@@ -72,7 +71,13 @@ DynamicImageFields DynamicImageWizard::fields() const
     return f;
 }
 
-Markup DynamicImageWizard::buildMarkup()
+void DynamicImageWizard::showFields(const DynamicImageFields &f)
 {
-    return buildDynamicImageMarkup(fields());
+    clip_->showValue(f.clip);
+    start_->setEditText(f.start);
+    loop_->setText(f.loop);
+    loopDelay_->setText(f.loopDelay);
+    controls_->setChecked(f.controls);
+    still_->showValue(f.still);
+    alt_->setText(f.alt);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/DynamicImageMarkup.h"
 
 class PathPair;
@@ -12,20 +12,20 @@ class QLineEdit;
 // still image (each relative to the document while its "Use Relative" is
 // ticked), when the clip starts, how often and how slowly it loops, and
 // whether it shows controls. A resizable window with a close box.
-class DynamicImageWizard : public WizardDialog {
+class DynamicImageWizard : public FieldsWizard<DynamicImageFields, buildDynamicImageMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "DynaImageFrm";
+    static constexpr WizardTraits kTraits{"DynaImageFrm", "Dynamic Inline Image",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/Images.html", true};
 
-    DynamicImageWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    DynamicImageWizard(DialogContext &context, QWidget *parent);
 
 private:
-    DynamicImageFields fields() const;
+    void onLoad() override;
+    DynamicImageFields fields() const override;
+    void showFields(const DynamicImageFields &fields) override;
 
     PathPair *clip_;       // Text1 / Text2 / Check1
     QComboBox *start_;     // Combo1

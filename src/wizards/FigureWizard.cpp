@@ -1,8 +1,7 @@
 #include "wizards/FigureWizard.h"
 
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -13,23 +12,23 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
-FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
     caption_ = Controls::textBox(this, "Text7");
-    int row = WizardLayout::addFieldRows(grid, 0, this, {{"Label1", "Caption", caption_}});
+    int row = Controls::addFieldRows(grid, 0, this, {{"Label1", "Caption", caption_}});
 
-    const WizardLayout::PathPairControls image = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text1"),
+    const Controls::PathPairControls image = Controls::pathPair(
+        context, Controls::textBox(this, "Text1"),
         {"Label2", "Image Source", "Command1", "Find", "Check1", "Use Relative", "Text2"});
     source_ = image.pair;
-    row = WizardLayout::addPathPair(grid, row, image);
+    row = Controls::addPathPair(grid, row, image);
     QPushButton *preview = Controls::commandButton(this, "Command2", "Preview/Edit");
     grid->addWidget(preview, row - 1, 2);
 
@@ -37,8 +36,8 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     // written first.
     width_ = Controls::textBox(this, "Text4");
     height_ = Controls::textBox(this, "Text3");
-    WizardLayout::addSizeRow(grid, row++, this, {"Label3", "Width", width_},
-                             {"Label4", "Height", height_});
+    Controls::addSizeRow(grid, row++, this, {"Label3", "Width", width_},
+                         {"Label4", "Height", height_});
 
     description_ = Controls::multiLineTextBox(this, "Text15");
     description_->setTabChangesFocus(true);
@@ -52,7 +51,7 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     grid->addWidget(noWrap_, row++, 1);
 
     align_ = Controls::listBox(this, "List1");
-    WizardLayout::setTextWidth(align_, 12);
+    Controls::setTextWidth(align_, 12);
     align_->setFixedHeight(align_->fontMetrics().lineSpacing() * 5
                            + 2 * align_->frameWidth());
     grid->addWidget(label(this, "Label6", "Align", align_), row, 0, Qt::AlignTop);
@@ -62,21 +61,21 @@ FigureWizard::FigureWizard(Workspace &workspace, QWidget *parent)
     className_ = Controls::textBox(this, "Text12");
     credit_ = Controls::textBox(this, "Text14");
     id_ = Controls::textBox(this, "Text5");
-    row = WizardLayout::addFieldRows(grid, row, this,
-                                     {{"Label7", "Units", units_},
-                                      {"Label8", "Class", className_},
-                                      {"Label9", "Credit", credit_},
-                                      {"Label10", "ID", id_}});
+    row = Controls::addFieldRows(grid, row, this,
+                                 {{"Label7", "Units", units_},
+                                  {"Label8", "Class", className_},
+                                  {"Label9", "Credit", credit_},
+                                  {"Label10", "ID", id_}});
 
-    const WizardLayout::PathPairControls map = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text6"),
+    const Controls::PathPairControls map = Controls::pathPair(
+        context, Controls::textBox(this, "Text6"),
         {"Label11", "Image Map", "Command3", "Find", "Check2", "Use Relative", "Text8"});
     imageMap_ = map.pair;
-    WizardLayout::addPathPair(grid, row, map);
+    Controls::addPathPair(grid, row, map);
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command4", "Command5", "Command6"}, WizardLayout::Enter::PressesNothing);
-    WizardLayout::setTabOrder({caption_, image.pathBox, image.button, image.useRelative,
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command4", "Command5", "Command6"}, Controls::Enter::PressesNothing);
+    Controls::setTabOrder({caption_, image.pathBox, image.button, image.useRelative,
                                image.relativeBox, preview, width_, height_, description_, noWrap_,
                                align_, units_, className_, credit_, id_, map.pathBox, map.button,
                                map.useRelative, map.relativeBox, buttons.ok, buttons.cancel,
@@ -108,7 +107,18 @@ FigureFields FigureWizard::fields() const
     return f;
 }
 
-Markup FigureWizard::buildMarkup()
+void FigureWizard::showFields(const FigureFields &f)
 {
-    return buildFigureMarkup(fields());
+    source_->showValue(f.source);
+    height_->setText(f.height);
+    width_->setText(f.width);
+    Controls::select(align_, f.align);
+    units_->setText(f.units);
+    className_->setText(f.className);
+    id_->setText(f.id);
+    noWrap_->setChecked(f.noWrap);
+    imageMap_->showValue(f.imageMap);
+    caption_->setText(f.caption);
+    Controls::setValue(description_, f.description);
+    credit_->setText(f.credit);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/FigureMarkup.h"
 
 class PathPair;
@@ -14,20 +14,19 @@ class QPlainTextEdit;
 // units, class, id, no-flow switch and image map, and caption,
 // descriptive text and credit lines. Preview/Edit opens the image in the
 // graphic editor and leaves the dialog open.
-class FigureWizard : public WizardDialog {
+class FigureWizard : public FieldsWizard<FigureFields, buildFigureMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "FigWiz";
+    static constexpr WizardTraits kTraits{"FigWiz", "Figure Wizard", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Figures.html"};
 
-    FigureWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    FigureWizard(DialogContext &context, QWidget *parent);
 
 private:
-    FigureFields fields() const;
+    void onLoad() override;
+    FigureFields fields() const override;
+    void showFields(const FigureFields &fields) override;
 
     QLineEdit *caption_;          // Text7
     PathPair *source_;            // Text1 / Text2 / Check1

@@ -1,10 +1,6 @@
 #include "wizards/FontWizard.h"
 
-#include "services/HtmlColor.h"
-#include "services/Prompts.h"
-#include "services/WizardControls.h"
-#include "services/Workspace.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -15,8 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+FontWizard::FontWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     QLabel *heading = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 0),
                                       QStringLiteral("Netscape / Microsoft"));
@@ -32,7 +28,6 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     const int side = swatch_->sizeHint().height();
     swatch_->setFixedSize(side, side);
     swatch_->installEventFilter(this);
-    Controls::setColor(swatch_, color_);
 
     auto *sizeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 1),
                                       QStringLiteral("Size"));
@@ -69,17 +64,17 @@ FontWizard::FontWizard(Workspace &workspace, QWidget *parent)
     right->addWidget(faceLabel);
     right->addWidget(faces_);
     right->addStretch();
-    auto *fields = new QHBoxLayout;
-    fields->addLayout(left);
-    fields->addSpacing(12);
-    fields->addLayout(right);
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
-    layout->addLayout(fields);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addSpacing(12);
+    columns->addLayout(right);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
+    layout->addLayout(columns);
     layout->addSpacing(6);
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesOk);
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
 
-    WizardLayout::setTabOrder(
+    Controls::setTabOrder(
         {selectColor_, size_, modes_, faces_, buttons.ok, buttons.cancel, buttons.help});
     // The first control has the focus, not the default button.
     selectColor_->setFocus();
@@ -107,14 +102,22 @@ FontFields FontWizard::fields() const
     return f;
 }
 
+void FontWizard::showFields(const FontFields &f)
+{
+    size_->setText(f.size);
+    Controls::select(modes_, f.sizeMode);
+    colorText_->setText(f.color);
+    const QColor shown(QLatin1Char('#') + f.color);
+    color_ = shown.isValid() ? shown : QColor(Qt::black);
+    Controls::setColor(swatch_, color_);
+    Controls::select(faces_, f.face);
+}
+
 void FontWizard::chooseColor()
 {
-    const std::optional<QColor> chosen = workspace().prompts().chooseColor(color_);
-    if (!chosen || !chosen->isValid())
-        return;
-    color_ = chosen->toRgb();
-    colorText_->setText(htmlHexOfColor(color_));
-    Controls::setColor(swatch_, color_);
+    if (const std::optional<QColor> chosen =
+            Controls::pickColor(context(), color_, colorText_, swatch_))
+        color_ = *chosen;
 }
 
 bool FontWizard::eventFilter(QObject *watched, QEvent *event)
@@ -123,5 +126,5 @@ bool FontWizard::eventFilter(QObject *watched, QEvent *event)
         chooseColor();
         return true;
     }
-    return WizardDialog::eventFilter(watched, event);
+    return FieldsWizard::eventFilter(watched, event);
 }

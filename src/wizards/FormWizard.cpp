@@ -1,8 +1,6 @@
 #include "wizards/FormWizard.h"
 
-#include "markup/Markup.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -10,16 +8,15 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
-FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+FormWizard::FormWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     // Its Load fills both lists, then makes the opening step.
     fillListsBeforeOpeningStep();
-    const FormFields design;
 
-    action_ = Controls::textBox(this, "Text1", design.action);
+    action_ = Controls::textBox(this, "Text1");
     action_->setMinimumWidth(action_->fontMetrics().averageCharWidth() * 40);
     method_ = Controls::listBox(this, "List1");
     encodeType_ = Controls::listBox(this, "List2");
@@ -35,12 +32,12 @@ FormWizard::FormWizard(Workspace &workspace, QWidget *parent)
     grid->addWidget(encodeType_, 2, 1, 1, 2, Qt::AlignTop | Qt::AlignLeft);
     grid->setColumnStretch(2, 1);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addWidget(note);
     layout->addSpacing(6);
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                                WizardLayout::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                            Controls::Enter::PressesOk);
 }
 
 void FormWizard::onLoad()
@@ -57,7 +54,9 @@ FormFields FormWizard::fields() const
     return {Controls::value(action_), Controls::value(method_), Controls::value(encodeType_)};
 }
 
-Markup FormWizard::buildMarkup()
+void FormWizard::showFields(const FormFields &f)
 {
-    return buildFormMarkup(fields());
+    action_->setText(f.action);
+    Controls::select(method_, f.method);
+    Controls::select(encodeType_, f.encodeType);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/FormMarkup.h"
 
 class QLineEdit;
@@ -8,21 +8,20 @@ class QListWidget;
 
 // Form wizard: the action address, method and encoding type of a form,
 // wrapped around the selected text.
-class FormWizard : public WizardDialog {
+class FormWizard : public FieldsWizard<FormFields, buildFormMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "FormWiz";
+    static constexpr WizardTraits kTraits{"FormWiz", "FormWizard", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/FormsIn.html"};
 
-    FormWizard(Workspace &workspace, QWidget *parent);
-
-    FormFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    FormWizard(DialogContext &context, QWidget *parent);
 
 private:
+    void onLoad() override;
+    FormFields fields() const override;
+    void showFields(const FormFields &fields) override;
+
     QLineEdit *action_ = nullptr;      // Text1
     QListWidget *method_ = nullptr;    // List1
     QListWidget *encodeType_ = nullptr; // List2

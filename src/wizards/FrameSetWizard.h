@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/FrameMarkup.h"
 
 #include <array>
@@ -11,20 +11,19 @@ class QLineEdit;
 // Frame set wizard: row heights and column widths in percent, each set
 // switched on or off, and the text for browsers without frames, wrapped
 // around the selected text (so a selected frame set ends up nested).
-class FrameSetWizard : public WizardDialog {
+class FrameSetWizard : public FieldsWizard<FrameSetFields, buildFrameSetMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "FrameSetOnlyWiz";
+    static constexpr WizardTraits kTraits{"FrameSetOnlyWiz", "FrameSet", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Frames.html"};
 
-    FrameSetWizard(Workspace &workspace, QWidget *parent);
-
-    FrameSetFields fields() const;
-
-protected:
-    Markup buildMarkup() override;
+    FrameSetWizard(DialogContext &context, QWidget *parent);
 
 private:
+    FrameSetFields fields() const override;
+    void showFields(const FrameSetFields &fields) override;
+
     QCheckBox *writeRows_ = nullptr;                       // Check1
     std::array<QLineEdit *, FrameSetFields::Sizes> rows_{}; // Text1(0..4)
     QCheckBox *writeColumns_ = nullptr;                    // Check2

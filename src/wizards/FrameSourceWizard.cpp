@@ -1,9 +1,7 @@
 #include "wizards/FrameSourceWizard.h"
 
-#include "markup/Markup.h"
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,33 +12,32 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
-FrameSourceWizard::FrameSourceWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+FrameSourceWizard::FrameSourceWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     // Its Load fills the scrolling list, then makes the opening step.
     fillListsBeforeOpeningStep();
-    const FrameSourceFields design;
     const int character = fontMetrics().averageCharWidth();
 
     QLineEdit *path = Controls::textBox(this, "Text1");
-    WizardLayout::setTextWidth(path, 40);
-    const WizardLayout::PathPairControls pair = WizardLayout::pathPair(
-        workspace, path,
+    Controls::setTextWidth(path, 40);
+    const Controls::PathPairControls pair = Controls::pathPair(
+        context, path,
         {nullptr, "Source URL", "Command1", "Find", "Check1", "Use Relative", "Text2"});
     pair.relativeBox->setAccessibleName(QStringLiteral("Relative source"));
     source_ = pair.pair;
 
-    name_ = Controls::textBox(this, "Text3", design.name);
+    name_ = Controls::textBox(this, "Text3");
     scrolling_ = Controls::listBox(this, "List1");
-    noResize_ = Controls::checkBox(this, "Check3", QStringLiteral("No Resize"), design.noResize);
+    noResize_ = Controls::checkBox(this, "Check3", QStringLiteral("No Resize"));
     QGroupBox *margin = Controls::frame(this, "Frame1", QStringLiteral("Margin"));
-    marginWidth_ = Controls::textBox(margin, "Text4", design.marginWidth);
-    marginHeight_ = Controls::textBox(margin, "Text5", design.marginHeight);
+    marginWidth_ = Controls::textBox(margin, "Text4");
+    marginHeight_ = Controls::textBox(margin, "Text5");
     marginWidth_->setFixedWidth(character * 6);
     marginHeight_->setFixedWidth(character * 6);
-    WizardLayout::addFieldRows(margin, {{QString(), "Width", marginWidth_},
+    Controls::addFieldRows(margin, {{QString(), "Width", marginWidth_},
                                         {QString(), "Height", marginHeight_}});
 
     auto *grid = new QGridLayout;
@@ -58,11 +55,11 @@ FrameSourceWizard::FrameSourceWizard(Workspace &workspace, QWidget *parent)
     grid->setColumnStretch(3, 1);
     grid->setHorizontalSpacing(10);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    WizardLayout::addCommandRow(layout, this, {"OK", "Command2", "Command3"},
-                                WizardLayout::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"OK", "Command2", "Command3"},
+                            Controls::Enter::PressesOk);
 }
 
 void FrameSourceWizard::onLoad()
@@ -84,7 +81,12 @@ FrameSourceFields FrameSourceWizard::fields() const
     return f;
 }
 
-Markup FrameSourceWizard::buildMarkup()
+void FrameSourceWizard::showFields(const FrameSourceFields &f)
 {
-    return buildFrameSourceMarkup(fields());
+    source_->showValue(f.source);
+    Controls::select(scrolling_, f.scrolling);
+    noResize_->setChecked(f.noResize);
+    marginWidth_->setText(f.marginWidth);
+    marginHeight_->setText(f.marginHeight);
+    name_->setText(f.name);
 }

@@ -1,9 +1,8 @@
 #include "wizards/HeadingAndBaseFontWizards.h"
 
 #include "services/Prompts.h"
-#include "services/WizardControls.h"
-#include "services/Workspace.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/DialogContext.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,10 +11,10 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-using WizardLayout::Enter;
+using Controls::Enter;
 
-HeadingsWizard::HeadingsWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     auto *grid = new QGridLayout;
     grid->addWidget(Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Level")), 0, 1);
@@ -26,19 +25,17 @@ HeadingsWizard::HeadingsWizard(Workspace &workspace, QWidget *parent)
     // Row by row, so Tab walks each row from left to right.
     const int levelWidth = fontMetrics().averageCharWidth() * 5;
     for (int i = 0; i < kHeadingRows; ++i) {
-        const QString number = QString::number(i + 1);
-        Check1[size_t(i)] = Controls::checkBox(this, Controls::arrayName(QStringLiteral("Check1"), i),
-                                               number);
-        Text1[size_t(i)] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text1"), i),
-                                             number);
-        Text1[size_t(i)]->setFixedWidth(levelWidth);
-        BodyHeadNumtxt[size_t(i)] = Controls::textBox(
-            this, Controls::arrayName(QStringLiteral("BodyHeadNumtxt"), i));
-        BodyHeadNumtxt[size_t(i)]->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
-        grid->addWidget(Check1[size_t(i)], i + 1, 0);
-        grid->addWidget(Text1[size_t(i)], i + 1, 1);
-        grid->addWidget(BodyHeadNumtxt[size_t(i)], i + 1, 2);
-        Controls::onLostFocus(Text1[size_t(i)], [this, i] { checkLevel(i); });
+        const auto r = size_t(i);
+        ticked_[r] = Controls::checkBox(this, Controls::arrayName(QStringLiteral("Check1"), i),
+                                        QString::number(i + 1));
+        levels_[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text1"), i));
+        levels_[r]->setFixedWidth(levelWidth);
+        texts_[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("BodyHeadNumtxt"), i));
+        texts_[r]->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+        grid->addWidget(ticked_[r], i + 1, 0);
+        grid->addWidget(levels_[r], i + 1, 1);
+        grid->addWidget(texts_[r], i + 1, 2);
+        Controls::onLostFocus(levels_[r], [this, i] { checkLevel(i); });
     }
     grid->setColumnStretch(2, 1);
 
@@ -46,51 +43,65 @@ HeadingsWizard::HeadingsWizard(Workspace &workspace, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
 }
 
 void HeadingsWizard::checkLevel(int row)
 {
-    QLineEdit *box = Text1[size_t(row)];
+    QLineEdit *box = levels_[size_t(row)];
     if (const std::optional<QString> level = acceptedHeadingLevel(box->text())) {
         if (*level != box->text())
             box->setText(*level);
         return;
     }
     box->setText(QString::number(row + 1));
-    workspace().prompts().inform(QStringLiteral(" Value must be between 1 and 6"));
+    context().prompts().inform(QStringLiteral(" Value must be between 1 and 6"));
 }
 
 HeadingsFields HeadingsWizard::fields() const
 {
     HeadingsFields f;
     for (int i = 0; i < kHeadingRows; ++i) {
-        HeadingRow &row = f.rows[size_t(i)];
-        row.ticked = Controls::ticked(Check1[size_t(i)]);
-        row.level = Controls::value(Text1[size_t(i)]);
-        row.text = Controls::value(BodyHeadNumtxt[size_t(i)]);
+        const auto r = size_t(i);
+        f.rows[r] = {Controls::ticked(ticked_[r]), Controls::value(levels_[r]),
+                     Controls::value(texts_[r])};
     }
     return f;
 }
 
-BaseFontWizard::BaseFontWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+void HeadingsWizard::showFields(const HeadingsFields &f)
 {
-    Text1 = Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("4"));
-    Text1->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
+    for (int i = 0; i < kHeadingRows; ++i) {
+        const auto r = size_t(i);
+        ticked_[r]->setChecked(f.rows[r].ticked);
+        levels_[r]->setText(f.rows[r].level);
+        texts_[r]->setText(f.rows[r].text);
+    }
+}
+
+BaseFontWizard::BaseFontWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
+{
+    size_ = Controls::textBox(this, QStringLiteral("Text1"));
+    size_->setMaximumWidth(fontMetrics().averageCharWidth() * 8);
 
     auto *field = new QHBoxLayout;
     field->addWidget(
-        WizardLayout::label(this, QStringLiteral("Label1"), QStringLiteral("Size (1-7)"), Text1));
-    field->addWidget(Text1);
+        Controls::label(this, QStringLiteral("Label1"), QStringLiteral("Size (1-7)"), size_));
+    field->addWidget(size_);
     field->addStretch();
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(field);
     // A one-field dialog: Enter takes it.
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
 }
 
 BaseFontFields BaseFontWizard::fields() const
 {
-    return {Controls::value(Text1)};
+    return {Controls::value(size_)};
+}
+
+void BaseFontWizard::showFields(const BaseFontFields &f)
+{
+    size_->setText(f.size);
 }

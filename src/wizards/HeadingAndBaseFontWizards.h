@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/HeadingAndBaseFontMarkup.h"
 
 #include <array>
@@ -12,42 +12,39 @@ class QLineEdit;
 // row, each with its level and text. A level box that loses the focus to
 // another control of the dialog must hold a level from 1 to 6, or it goes
 // back to its row number with a message. OK and Cancel only hide it.
-class HeadingsWizard : public WizardDialog {
+class HeadingsWizard : public FieldsWizard<HeadingsFields, buildHeadingsMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "BHeadingsfrm";
+    static constexpr WizardTraits kTraits{"BHeadingsfrm", "Body Headings (H1 to H6 Allowed)",
+                                          WizardTraits::Hide, WizardTraits::Hide, nullptr};
 
-    HeadingsWizard(Workspace &workspace, QWidget *parent);
-
-    HeadingsFields fields() const;
-
-protected:
-    Markup buildMarkup() override { return buildHeadingsMarkup(fields()); }
+    HeadingsWizard(DialogContext &context, QWidget *parent);
 
 private:
+    HeadingsFields fields() const override;
+    void showFields(const HeadingsFields &fields) override;
     void checkLevel(int row);
 
-    std::array<QCheckBox *, kHeadingRows> Check1{};
-    std::array<QLineEdit *, kHeadingRows> Text1{};
-    std::array<QLineEdit *, kHeadingRows> BodyHeadNumtxt{};
+    std::array<QCheckBox *, kHeadingRows> ticked_{}; // Check1(0..5)
+    std::array<QLineEdit *, kHeadingRows> levels_{}; // Text1(0..5)
+    std::array<QLineEdit *, kHeadingRows> texts_{};  // BodyHeadNumtxt(0..5)
 };
 
 // `BaseFontWiz`: the base font size in front of the selection. OK hides
 // it; Cancel unloads it.
-class BaseFontWizard : public WizardDialog {
+class BaseFontWizard : public FieldsWizard<BaseFontFields, buildBaseFontMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "BaseFontWiz";
+    static constexpr WizardTraits kTraits{"BaseFontWiz", "Select BaseFont", WizardTraits::Hide,
+                                          WizardTraits::Unload, nullptr};
 
-    BaseFontWizard(Workspace &workspace, QWidget *parent);
-
-    BaseFontFields fields() const;
-
-protected:
-    Markup buildMarkup() override { return buildBaseFontMarkup(fields()); }
+    BaseFontWizard(DialogContext &context, QWidget *parent);
 
 private:
-    QLineEdit *Text1;
+    BaseFontFields fields() const override;
+    void showFields(const BaseFontFields &fields) override;
+
+    QLineEdit *size_; // Text1
 };

@@ -1,8 +1,7 @@
 #include "wizards/HyperLinkWizard.h"
 
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -21,19 +20,19 @@ void remember(QComboBox *combo)
 }
 } // namespace
 
-HyperLinkWizard::HyperLinkWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+HyperLinkWizard::HyperLinkWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
 
     address_ = Controls::comboBox(this, "Combo1", "http://");
-    const WizardLayout::PathPairControls address = WizardLayout::pathPair(
-        workspace, address_,
+    const Controls::PathPairControls address = Controls::pathPair(
+        context, address_,
         {"Label1", "URL", "Command1", "Browse", "Check1", "Use Relative", "Text2"});
     pair_ = address.pair;
-    int row = WizardLayout::addPathPair(grid, 0, address);
+    int row = Controls::addPathPair(grid, 0, address);
 
     QLabel *note = Controls::label(
         this, "Label5",
@@ -46,16 +45,16 @@ HyperLinkWizard::HyperLinkWizard(Workspace &workspace, QWidget *parent)
     rel_ = Controls::comboBox(this, "Combo4");
     rev_ = Controls::comboBox(this, "Combo5");
     target_ = Controls::comboBox(this, "Combo3");
-    WizardLayout::addFieldRows(grid, row, this,
-                               {{"Label2", "Title Of Linked Document", title_},
-                                {"Label3", "Name Of This Anchor", name_},
-                                {"Label4", "Relationships", rel_},
-                                {"Label6", "Reverse Relationship", rev_},
-                                {"Label7", "My Target", target_}});
+    Controls::addFieldRows(grid, row, this,
+                           {{"Label2", "Title Of Linked Document", title_},
+                            {"Label3", "Name Of This Anchor", name_},
+                            {"Label4", "Relationships", rel_},
+                            {"Label6", "Reverse Relationship", rev_},
+                            {"Label7", "My Target", target_}});
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, WizardLayout::Enter::PressesOk);
-    WizardLayout::setTabOrder({address_, address.button, address.useRelative, address.relativeBox,
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
+    Controls::setTabOrder({address_, address.button, address.useRelative, address.relativeBox,
                                title_, name_, rel_, rev_, target_, buttons.ok, buttons.cancel,
                                buttons.help});
 
@@ -83,7 +82,12 @@ HyperLinkFields HyperLinkWizard::fields() const
     return f;
 }
 
-Markup HyperLinkWizard::buildMarkup()
+void HyperLinkWizard::showFields(const HyperLinkFields &f)
 {
-    return buildHyperLinkMarkup(fields());
+    pair_->showValue(f.address);
+    title_->setText(f.title);
+    name_->setText(f.name);
+    target_->setEditText(f.target);
+    rel_->setEditText(f.rel);
+    rev_->setEditText(f.rev);
 }

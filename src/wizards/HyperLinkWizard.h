@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/HyperLinkMarkup.h"
 
 class PathPair;
@@ -12,20 +12,21 @@ class QLineEdit;
 // document while "Use Relative" is ticked). Its four combo boxes remember
 // every text they held when the focus left them, for as long as the
 // dialog stays loaded.
-class HyperLinkWizard : public WizardDialog {
+class HyperLinkWizard : public FieldsWizard<HyperLinkFields, buildHyperLinkMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "HyperLinkTxtfrm";
+    static constexpr WizardTraits kTraits{"HyperLinkTxtfrm", " Create HyperLink", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Hyper.html"};
 
-    HyperLinkWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    HyperLinkWizard(DialogContext &context, QWidget *parent);
 
 private:
-    HyperLinkFields fields() const;
+    void onLoad() override;
+    HyperLinkFields fields() const override;
+    // The address goes into the relative box; the address box keeps what
+    // it shows (at first a web address that no field holds).
+    void showFields(const HyperLinkFields &fields) override;
 
     QComboBox *address_;  // Combo1
     QLineEdit *title_;    // Text4

@@ -1,10 +1,7 @@
 #include "wizards/ImageWizard.h"
 
-#include "services/ExternalPrograms.h"
-#include "services/PathPair.h"
-#include "services/WizardControls.h"
-#include "services/Workspace.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -17,39 +14,39 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
-ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
 
     // The picture.
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
-    const WizardLayout::PathPairControls image = WizardLayout::pathPair(
-        workspace, Controls::textBox(this, "Text1"),
+    const Controls::PathPairControls image = Controls::pathPair(
+        context, Controls::textBox(this, "Text1"),
         {"Label1", "Image Path", "Command1", "Find", "Check1", "Use Relative Path", "Text2"});
     source_ = image.pair;
-    int row = WizardLayout::addPathPair(grid, 0, image);
+    int row = Controls::addPathPair(grid, 0, image);
     QPushButton *preview = Controls::commandButton(this, "Command2", "Preview/Edit");
     grid->addWidget(preview, row - 1, 2);
     center_ = Controls::checkBox(this, "Check2", "Center");
     grid->addWidget(center_, row++, 0);
     alt_ = Controls::textBox(this, "Text3");
-    row = WizardLayout::addFieldRows(grid, row, this, {{"Label2", "Text Alternative ", alt_}});
+    row = Controls::addFieldRows(grid, row, this, {{"Label2", "Text Alternative ", alt_}});
 
     // Border, alignment, size and spacing side by side.
     auto *middle = new QHBoxLayout;
     layout->addLayout(middle);
     QGroupBox *borderFrame = Controls::frame(this, "Frame1", "Border Around Image?");
     borderYes_ = Controls::optionButton(borderFrame, "Option1", "Yes");
-    QRadioButton *borderNo = Controls::optionButton(borderFrame, "Option2", "No", true);
+    borderNo_ = Controls::optionButton(borderFrame, "Option2", "No");
     borderWidth_ = Controls::textBox(borderFrame, "Text4");
-    WizardLayout::setTextWidth(borderWidth_, 5);
+    Controls::setTextWidth(borderWidth_, 5);
     auto *borderGrid = new QGridLayout(borderFrame);
     borderGrid->addWidget(borderYes_, 0, 0);
-    borderGrid->addWidget(borderNo, 1, 0);
+    borderGrid->addWidget(borderNo_, 1, 0);
     borderGrid->addWidget(label(borderFrame, "Label3", "Width", borderWidth_), 0, 1);
     borderGrid->addWidget(borderWidth_, 1, 1);
     middle->addWidget(borderFrame);
@@ -58,25 +55,25 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     auto *alignColumn = new QVBoxLayout;
     alignColumn->addWidget(label(this, "Label4", "Align:", align_));
     alignColumn->addWidget(align_);
-    WizardLayout::setTextWidth(align_, 12);
+    Controls::setTextWidth(align_, 12);
     align_->setMaximumHeight(align_->fontMetrics().height() * 6);
     middle->addLayout(alignColumn);
 
     QGroupBox *sizeFrame = Controls::frame(this, "Frame2", "Size");
     width_ = Controls::textBox(sizeFrame, "Text5");
     height_ = Controls::textBox(sizeFrame, "Text6");
-    WizardLayout::addFieldRows(sizeFrame,
-                               {{"Label5", "Width", width_}, {"Label6", "Height", height_}});
+    Controls::addFieldRows(sizeFrame,
+                           {{"Label5", "Width", width_}, {"Label6", "Height", height_}});
     middle->addWidget(sizeFrame);
 
     QGroupBox *spaceFrame = Controls::frame(this, "Frame3", "Space");
     vspace_ = Controls::textBox(spaceFrame, "Text7");
     hspace_ = Controls::textBox(spaceFrame, "Text8");
-    WizardLayout::addFieldRows(spaceFrame,
-                               {{"Label7", "Vertical", vspace_}, {"Label8", "Horizontal", hspace_}});
+    Controls::addFieldRows(spaceFrame,
+                           {{"Label7", "Vertical", vspace_}, {"Label8", "Horizontal", hspace_}});
     middle->addWidget(spaceFrame);
     for (QLineEdit *box : {width_, height_, vspace_, hspace_})
-        WizardLayout::setTextWidth(box, 5);
+        Controls::setTextWidth(box, 5);
 
     // The maps.
     QGroupBox *mapFrame = Controls::frame(this, "Frame4", QString());
@@ -91,14 +88,14 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     mapGrid->addWidget(imageMap_, 0, 0);
     mapGrid->addWidget(typeFrame, 0, 1);
     mapName_ = Controls::textBox(mapFrame, "Text11");
-    WizardLayout::addFieldRows(mapGrid, 1, mapFrame,
-                               {{"Label9", "Client Side Map Name", mapName_}});
-    const WizardLayout::PathPairControls map = WizardLayout::pathPair(
-        workspace, Controls::textBox(mapFrame, "Text9"),
+    Controls::addFieldRows(mapGrid, 1, mapFrame,
+                           {{"Label9", "Client Side Map Name", mapName_}});
+    const Controls::PathPairControls map = Controls::pathPair(
+        context, Controls::textBox(mapFrame, "Text9"),
         {"Label10", "Server Side Map File URL", "Command6", "Find", "Check6", "Use Relative",
          "Text10"});
     serverMap_ = map.pair;
-    int mapRow = WizardLayout::addPathPair(mapGrid, 2, map);
+    int mapRow = Controls::addPathPair(mapGrid, 2, map);
     QPushButton *createMap = Controls::commandButton(mapFrame, "Command7", "Create Map");
     mapGrid->addWidget(createMap, mapRow - 1, 2);
     QLabel *note = Controls::label(
@@ -111,21 +108,18 @@ ImageWizard::ImageWizard(Workspace &workspace, QWidget *parent)
     mapGrid->addWidget(note, mapRow, 0, 1, 3);
     layout->addWidget(mapFrame);
 
-    const WizardLayout::CommandButtons buttons = WizardLayout::addCommandRow(
-        layout, this, {"Command3", "Command4", "Command5"}, WizardLayout::Enter::PressesOk);
+    const Controls::CommandButtons buttons = Controls::addCommandRow(
+        layout, this, {"Command3", "Command4", "Command5"}, Controls::Enter::PressesOk);
 
-    WizardLayout::setTabOrder({image.pathBox, image.button, image.useRelative, image.relativeBox,
-                               preview, center_, alt_, borderYes_, borderNo, borderWidth_, align_,
+    Controls::setTabOrder({image.pathBox, image.button, image.useRelative, image.relativeBox,
+                               preview, center_, alt_, borderYes_, borderNo_, borderWidth_, align_,
                                width_, height_, vspace_, hspace_, imageMap_, clientSide_,
                                serverSide_, mapName_, map.pathBox, map.button, map.useRelative,
                                map.relativeBox, createMap, buttons.ok, buttons.cancel,
                                buttons.help});
 
     connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
-    connect(createMap, &QPushButton::clicked, this, [this] {
-        this->workspace().programs().StartMapEditor();
-        this->workspace().enableFrame();
-    });
+    connect(createMap, &QPushButton::clicked, this, &ImageWizard::startMapEditor);
 }
 
 void ImageWizard::onLoad()
@@ -155,7 +149,21 @@ ImageFields ImageWizard::fields() const
     return f;
 }
 
-Markup ImageWizard::buildMarkup()
+void ImageWizard::showFields(const ImageFields &f)
 {
-    return buildImageMarkup(fields());
+    source_->showValue(f.source);
+    center_->setChecked(f.center);
+    alt_->setText(f.alt);
+    (f.border ? borderYes_ : borderNo_)->setChecked(true);
+    borderWidth_->setText(f.borderWidth);
+    Controls::select(align_, f.align);
+    width_->setText(f.width);
+    height_->setText(f.height);
+    vspace_->setText(f.vspace);
+    hspace_->setText(f.hspace);
+    imageMap_->setChecked(f.imageMap);
+    clientSide_->setChecked(f.clientSide);
+    serverSide_->setChecked(f.serverSide);
+    mapName_->setText(f.mapName);
+    serverMap_->showValue(f.serverMapFile);
 }

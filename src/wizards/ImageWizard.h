@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/ImageMarkup.h"
 
 class PathPair;
@@ -15,25 +15,25 @@ class QRadioButton;
 // a server-side map, a client-side map or both. Preview/Edit opens the
 // picture in the graphic editor and Create Map starts the image-map
 // editor; both leave the dialog open.
-class ImageWizard : public WizardDialog {
+class ImageWizard : public FieldsWizard<ImageFields, buildImageMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "ImageWiz";
+    static constexpr WizardTraits kTraits{"ImageWiz", "ImageWiz", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Images.html"};
 
-    ImageWizard(Workspace &workspace, QWidget *parent);
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    ImageWizard(DialogContext &context, QWidget *parent);
 
 private:
-    ImageFields fields() const;
+    void onLoad() override;
+    ImageFields fields() const override;
+    void showFields(const ImageFields &fields) override;
 
     PathPair *source_;        // Text1 / Text2 / Check1
     QCheckBox *center_;       // Check2
     QLineEdit *alt_;          // Text3
     QRadioButton *borderYes_; // Option1
+    QRadioButton *borderNo_;  // Option2
     QLineEdit *borderWidth_;  // Text4
     QListWidget *align_;      // List1
     QLineEdit *width_;        // Text5

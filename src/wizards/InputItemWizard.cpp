@@ -1,8 +1,6 @@
 #include "wizards/InputItemWizard.h"
 
-#include "markup/Markup.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,7 +10,7 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
 namespace {
 
@@ -46,24 +44,23 @@ bool isOneOf(const QString &type, std::initializer_list<const char *> types)
 
 } // namespace
 
-InputItemWizard::InputItemWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+InputItemWizard::InputItemWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    const InputItemFields design;
     const int character = fontMetrics().averageCharWidth();
 
-    description_ = Controls::textBox(this, "Text4", design.description);
+    description_ = Controls::textBox(this, "Text4");
     type_ = Controls::listBox(this, "List1");
-    checkboxChecked_ = switched(Controls::checkBox(this, "Check1", QStringLiteral("Checkbox Checked"),
-                                                   design.checkboxChecked));
-    radioDefaultOn_ = switched(Controls::checkBox(this, "Check2", QStringLiteral("Radio Default On"),
-                                                  design.radioDefaultOn));
-    size_ = switched(Controls::textBox(this, "Text5", design.size));
-    maxLength_ = switched(Controls::textBox(this, "Text6", design.maxLength));
-    source_ = switched(Controls::textBox(this, "Text3", design.imageSource));
+    checkboxChecked_ =
+        switched(Controls::checkBox(this, "Check1", QStringLiteral("Checkbox Checked")));
+    radioDefaultOn_ =
+        switched(Controls::checkBox(this, "Check2", QStringLiteral("Radio Default On")));
+    size_ = switched(Controls::textBox(this, "Text5"));
+    maxLength_ = switched(Controls::textBox(this, "Text6"));
+    source_ = switched(Controls::textBox(this, "Text3"));
     align_ = switched(Controls::listBox(this, "List2"));
-    name_ = Controls::textBox(this, "Text1", design.name);
-    value_ = Controls::textBox(this, "Text2", design.value);
+    name_ = Controls::textBox(this, "Text1");
+    value_ = Controls::textBox(this, "Text2");
     size_->setFixedWidth(character * 8);
     maxLength_->setFixedWidth(character * 8);
     source_->setMinimumWidth(character * 24);
@@ -124,11 +121,11 @@ InputItemWizard::InputItemWizard(Workspace &workspace, QWidget *parent)
     grid->setColumnMinimumWidth(2, character * 2);
     grid->setHorizontalSpacing(10);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                                WizardLayout::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                            Controls::Enter::PressesOk);
 
     Controls::onClick(type_, this, [this] { showFieldsFor(Controls::value(type_)); });
 }
@@ -203,7 +200,17 @@ InputItemFields InputItemWizard::fields() const
     return f;
 }
 
-Markup InputItemWizard::buildMarkup()
+void InputItemWizard::showFields(const InputItemFields &f)
 {
-    return buildInputItemMarkup(fields());
+    description_->setText(f.description);
+    // The type first: choosing it shows its fields and starts some afresh.
+    Controls::select(type_, f.type);
+    checkboxChecked_->setChecked(f.checkboxChecked);
+    radioDefaultOn_->setChecked(f.radioDefaultOn);
+    size_->setText(f.size);
+    maxLength_->setText(f.maxLength);
+    source_->setText(f.imageSource);
+    Controls::select(align_, f.imageAlign);
+    name_->setText(f.name);
+    value_->setText(f.value);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/FormMarkup.h"
 
 class QCheckBox;
@@ -11,21 +11,20 @@ class QListWidget;
 // Input item wizard: a description and one form input element, whose
 // fields follow the chosen type (the others are hidden). The item goes
 // after the selected text.
-class InputItemWizard : public WizardDialog {
+class InputItemWizard : public FieldsWizard<InputItemFields, buildInputItemMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "FormInputWiz";
+    static constexpr WizardTraits kTraits{"FormInputWiz", "Form Input Item Wizard",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/FormsIn.html"};
 
-    InputItemWizard(Workspace &workspace, QWidget *parent);
-
-    InputItemFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    InputItemWizard(DialogContext &context, QWidget *parent);
 
 private:
+    void onLoad() override;
+    InputItemFields fields() const override;
+    void showFields(const InputItemFields &fields) override;
     // Shows the fields of the chosen type and hides, empties or keeps the
     // others.
     void showFieldsFor(const QString &type);

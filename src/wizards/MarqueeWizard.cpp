@@ -1,7 +1,6 @@
 #include "wizards/MarqueeWizard.h"
 
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QFormLayout>
 #include <QGridLayout>
@@ -37,12 +36,12 @@ QVBoxLayout *captioned(QWidget *parent, const char *labelName, const QString &ca
 
 } // namespace
 
-MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+MarqueeWizard::MarqueeWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
 
-    text_ = Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("Scrolling text"));
+    text_ = Controls::textBox(this, QStringLiteral("Text1"));
     text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     layout->addWidget(text_);
 
@@ -60,15 +59,15 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
     layout->addLayout(lists);
 
     const int numberWidth = text_->fontMetrics().horizontalAdvance(QLatin1Char('0')) * 8;
-    auto number = [this, numberWidth](const char *name, const QString &text = QString()) {
-        QLineEdit *box = Controls::textBox(this, QLatin1String(name), text);
+    auto number = [this, numberWidth](const char *name) {
+        QLineEdit *box = Controls::textBox(this, QLatin1String(name));
         box->setFixedWidth(numberWidth);
         return box;
     };
     // The number boxes in forms, each box behind its label.
-    auto addRows = [this](QFormLayout *form, std::initializer_list<WizardLayout::Field> rows) {
-        for (const WizardLayout::Field &row : rows)
-            form->addRow(WizardLayout::label(this, row.label, row.caption, row.field), row.field);
+    auto addRows = [this](QFormLayout *form, std::initializer_list<Controls::Field> rows) {
+        for (const Controls::Field &row : rows)
+            form->addRow(Controls::label(this, row.label, row.caption, row.field), row.field);
     };
 
     QGroupBox *size = Controls::frame(this, QStringLiteral("Frame1"), QStringLiteral("Size"));
@@ -83,7 +82,7 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
             {{"Label7", "Left/Right", hspace_}, {"Label8", "Top/Bottom", vspace_}});
 
     auto *motion = new QFormLayout;
-    loop_ = number("Text4", QStringLiteral("-1"));
+    loop_ = number("Text4");
     amount_ = number("Text5");
     delay_ = number("Text8");
     addRows(motion, {{"Label9", "Loop (Infinite=-1)", loop_},
@@ -91,8 +90,8 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
                      {"Label11", "Scroll Delay", delay_}});
 
     // The command buttons in a column at the right of the boxes.
-    const WizardLayout::CommandButtons commands = WizardLayout::commandButtons(
-        this, {"Command1", "Command2", "Command3"}, WizardLayout::Enter::PressesOk);
+    const Controls::CommandButtons commands = Controls::commandButtons(
+        this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(commands.ok);
     buttons->addWidget(commands.cancel);
@@ -107,7 +106,7 @@ MarqueeWizard::MarqueeWizard(Workspace &workspace, QWidget *parent)
     boxes->addLayout(buttons);
     layout->addLayout(boxes);
 
-    WizardLayout::setTabOrder({text_, align_, bgColor_, behavior_, direction_, height_, width_,
+    Controls::setTabOrder({text_, align_, bgColor_, behavior_, direction_, height_, width_,
                                hspace_, vspace_, loop_, amount_, delay_, commands.ok,
                                commands.cancel, commands.help});
 }
@@ -145,4 +144,20 @@ MarqueeFields MarqueeWizard::fields() const
     f.vspace = Controls::value(vspace_);
     f.width = Controls::value(width_);
     return f;
+}
+
+void MarqueeWizard::showFields(const MarqueeFields &f)
+{
+    text_->setText(f.text);
+    Controls::select(align_, f.align);
+    Controls::select(behavior_, f.behavior);
+    Controls::select(bgColor_, f.bgColor);
+    Controls::select(direction_, f.direction);
+    height_->setText(f.height);
+    hspace_->setText(f.hspace);
+    loop_->setText(f.loop);
+    amount_->setText(f.scrollAmount);
+    delay_->setText(f.scrollDelay);
+    vspace_->setText(f.vspace);
+    width_->setText(f.width);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/MarqueeMarkup.h"
 
 class QLineEdit;
@@ -9,26 +9,26 @@ class QListWidget;
 // The marquee wizard `MarqueeForm`: a scrolling text and eleven optional
 // attributes wrapped around the selection as a MARQUEE element. OK hides
 // it and keeps its fields; Cancel and the close box unload it.
-class MarqueeWizard : public WizardDialog {
+class MarqueeWizard : public FieldsWizard<MarqueeFields, buildMarqueeMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "MarqueeForm";
+    static constexpr WizardTraits kTraits{"MarqueeForm", "Marquee Wizard (Microsoft Browsers)",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/Marquee.html", true};
 
-    MarqueeWizard(Workspace &workspace, QWidget *parent = nullptr);
-
-    MarqueeFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override { return buildMarqueeMarkup(fields()); }
+    MarqueeWizard(DialogContext &context, QWidget *parent = nullptr);
 
 private:
-    QLineEdit *text_;
-    QListWidget *align_;
-    QListWidget *bgColor_;
-    QListWidget *behavior_;
-    QListWidget *direction_;
+    void onLoad() override;
+    MarqueeFields fields() const override;
+    void showFields(const MarqueeFields &fields) override;
+
+    QLineEdit *text_;         // Text1
+    QListWidget *align_;      // AlignMarqueeList
+    QListWidget *bgColor_;    // MarqueeBKColorList
+    QListWidget *behavior_;   // MarqueeBehaviorList
+    QListWidget *direction_;  // MarqueeDirectionList
     QLineEdit *height_;   // Text2
     QLineEdit *hspace_;   // Text3
     QLineEdit *loop_;     // Text4

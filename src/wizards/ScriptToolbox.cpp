@@ -2,8 +2,8 @@
 
 #include "markup/Insertion.h"
 #include "markup/Markup.h"
-#include "services/WizardControls.h"
-#include "services/Workspace.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/DialogContext.h"
 #include "wizards/builders/ScriptToolboxEntries.h"
 
 #include <QComboBox>
@@ -11,12 +11,12 @@
 #include <QLabel>
 #include <QPushButton>
 
-ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
-    : ToolWindow(QLatin1String(kFormName), QStringLiteral("VB Toolbox"),
-                 Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                     | Qt::WindowCloseButtonHint,
-                 parent),
-      workspace_(workspace)
+ScriptToolbox::ScriptToolbox(DialogContext &context, QWidget *parent)
+    : ModelessDialog(QLatin1String(kFormName), QStringLiteral("VB Toolbox"),
+                     Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                         | Qt::WindowCloseButtonHint,
+                     parent),
+      context_(context)
 {
     // Light yellow behind the window and its label.
     QPalette yellow = palette();
@@ -49,5 +49,5 @@ ScriptToolbox::ScriptToolbox(Workspace &workspace, QWidget *parent)
 
 void ScriptToolbox::paste()
 {
-    InsertWizardMarkup(workspace_.ActiveEditor(), Markup::before(Controls::value(combo_)));
+    WriteMarkup(context_.ActiveEditor(), Markup::before(Controls::value(combo_)));
 }

@@ -1,8 +1,6 @@
 #include "wizards/SelectListWizard.h"
 
-#include "markup/Markup.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -10,19 +8,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
-SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+SelectListWizard::SelectListWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    const SelectListFields design;
     const int character = fontMetrics().averageCharWidth();
 
-    description_ = Controls::textBox(this, "Text3", design.description);
-    name_ = Controls::textBox(this, "Text4", design.name);
-    multiple_ = Controls::checkBox(this, "Check1", QStringLiteral("Allow Multiple Select"),
-                                   design.multiple);
-    size_ = Controls::textBox(this, "Text5", design.size);
+    description_ = Controls::textBox(this, "Text3");
+    name_ = Controls::textBox(this, "Text4");
+    multiple_ = Controls::checkBox(this, "Check1", QStringLiteral("Allow Multiple Select"));
+    size_ = Controls::textBox(this, "Text5");
     size_->setFixedWidth(character * 6);
 
     auto *listFields = new QGridLayout;
@@ -45,14 +41,11 @@ SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
     rows->addWidget(Controls::label(this, QString(), disabledHeading), 0, 3, Qt::AlignHCenter);
     // Row by row, so the tab order runs along each option.
     for (int i = 0; i < SelectListFields::Options; ++i) {
-        const SelectOption &option = design.options[i];
         OptionRow &row = options_[i];
-        row.text = Controls::textBox(this, Controls::arrayName("Text1", i), option.text);
-        row.value = Controls::textBox(this, Controls::arrayName("Text2", i), option.value);
-        row.selected = Controls::checkBox(this, Controls::arrayName("Check2", i), QString(),
-                                          option.selected);
-        row.disabled = Controls::checkBox(this, Controls::arrayName("Check3", i), QString(),
-                                          option.disabled);
+        row.text = Controls::textBox(this, Controls::arrayName("Text1", i));
+        row.value = Controls::textBox(this, Controls::arrayName("Text2", i));
+        row.selected = Controls::checkBox(this, Controls::arrayName("Check2", i), QString());
+        row.disabled = Controls::checkBox(this, Controls::arrayName("Check3", i), QString());
         const QString number = QStringLiteral(" %1").arg(i + 1);
         row.text->setAccessibleName(QStringLiteral("List Option") + number);
         row.value->setAccessibleName(QStringLiteral("Value") + number);
@@ -68,13 +61,13 @@ SelectListWizard::SelectListWizard(Workspace &workspace, QWidget *parent)
     rows->setVerticalSpacing(3);
     rows->setHorizontalSpacing(10);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(listFields);
     layout->addSpacing(8);
     layout->addLayout(rows);
     layout->addSpacing(6);
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                                WizardLayout::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                            Controls::Enter::PressesOk);
 }
 
 SelectListFields SelectListWizard::fields() const
@@ -92,7 +85,17 @@ SelectListFields SelectListWizard::fields() const
     return f;
 }
 
-Markup SelectListWizard::buildMarkup()
+void SelectListWizard::showFields(const SelectListFields &f)
 {
-    return buildSelectListMarkup(fields());
+    description_->setText(f.description);
+    name_->setText(f.name);
+    size_->setText(f.size);
+    multiple_->setChecked(f.multiple);
+    for (int i = 0; i < SelectListFields::Options; ++i) {
+        const OptionRow &row = options_[i];
+        row.text->setText(f.options[i].text);
+        row.value->setText(f.options[i].value);
+        row.selected->setChecked(f.options[i].selected);
+        row.disabled->setChecked(f.options[i].disabled);
+    }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/FormMarkup.h"
 
 #include <array>
@@ -12,20 +12,19 @@ class QLineEdit;
 // switch, and up to twelve options, each with its value and its
 // "selected" and "disabled" ticks. The list goes in front of the
 // selected text.
-class SelectListWizard : public WizardDialog {
+class SelectListWizard : public FieldsWizard<SelectListFields, buildSelectListMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "FormList";
+    static constexpr WizardTraits kTraits{"FormList", "Input Select List Wizard", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/FormsIn.html"};
 
-    SelectListWizard(Workspace &workspace, QWidget *parent);
-
-    SelectListFields fields() const;
-
-protected:
-    Markup buildMarkup() override;
+    SelectListWizard(DialogContext &context, QWidget *parent);
 
 private:
+    SelectListFields fields() const override;
+    void showFields(const SelectListFields &fields) override;
+
     struct OptionRow {
         QLineEdit *text = nullptr;     // Text1(i)
         QLineEdit *value = nullptr;    // Text2(i)

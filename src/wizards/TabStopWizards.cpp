@@ -1,7 +1,6 @@
 #include "wizards/TabStopWizards.h"
 
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -11,10 +10,10 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-using WizardLayout::Enter;
+using Controls::Enter;
 
-TabSetWizard::TabSetWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+TabSetWizard::TabSetWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
     auto *grid = new QGridLayout;
     grid->addWidget(Controls::label(this, QStringLiteral("Label2"), QStringLiteral("en")), 0, 4);
@@ -23,39 +22,37 @@ TabSetWizard::TabSetWizard(Workspace &workspace, QWidget *parent)
     // a sentence: [tick] Preset position named [name] and Indent [indent].
     for (int i = 0; i < kTabSetRows; ++i) {
         const auto r = size_t(i);
-        Check1[r] = Controls::checkBox(this, Controls::arrayName(QStringLiteral("Check1"), i),
-                                       QString(), i < 2);
-        Check1[r]->setAccessibleName(QStringLiteral("Set tab %1").arg(i + 1));
+        ticked_[r] = Controls::checkBox(this, Controls::arrayName(QStringLiteral("Check1"), i),
+                                        QString());
+        ticked_[r]->setAccessibleName(QStringLiteral("Set tab %1").arg(i + 1));
         // Without a caption the style draws no focus mark of its own.
-        Check1[r]->setStyleSheet(QStringLiteral(
+        ticked_[r]->setStyleSheet(QStringLiteral(
             "QCheckBox { border: 1px solid transparent; padding: 1px; }"
             "QCheckBox:focus { border: 1px dotted palette(highlight); }"));
-        Text1[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text1"), i),
-                                     QStringLiteral("tab-%1").arg(i + 1));
-        Text2[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text2"), i),
-                                     QString::number((i + 1) * 10));
-        Text2[r]->setFixedWidth(indentWidth);
-        grid->addWidget(Check1[r], i + 1, 0);
-        grid->addWidget(WizardLayout::label(this, Controls::arrayName(QStringLiteral("Label1"), i),
-                                            QStringLiteral("Preset position named"), Text1[r]),
+        names_[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text1"), i));
+        indents_[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("Text2"), i));
+        indents_[r]->setFixedWidth(indentWidth);
+        grid->addWidget(ticked_[r], i + 1, 0);
+        grid->addWidget(Controls::label(this, Controls::arrayName(QStringLiteral("Label1"), i),
+                                        QStringLiteral("Preset position named"), names_[r]),
                         i + 1, 1);
-        grid->addWidget(Text1[r], i + 1, 2);
-        grid->addWidget(WizardLayout::label(this, Controls::arrayName(QStringLiteral("Label3"), i),
-                                            QStringLiteral(" and Indent"), Text2[r]),
+        grid->addWidget(names_[r], i + 1, 2);
+        grid->addWidget(Controls::label(this, Controls::arrayName(QStringLiteral("Label3"), i),
+                                        QStringLiteral(" and Indent"), indents_[r]),
                         i + 1, 3);
-        grid->addWidget(Text2[r], i + 1, 4);
-        connect(Check1[r], &QCheckBox::toggled, this, [this, i] { enableRow(i); });
+        grid->addWidget(indents_[r], i + 1, 4);
+        connect(ticked_[r], &QCheckBox::toggled, this, [this, i] { enableRow(i); });
     }
     // Below the check boxes, joined to their column by a line.
-    QFrame *line = WizardLayout::line(this, Qt::Vertical);
+    QFrame *line = Controls::line(this, Qt::Vertical);
     line->setFixedHeight(fontMetrics().height());
     grid->addWidget(line, kTabSetRows + 1, 0, Qt::AlignHCenter);
     grid->addWidget(Controls::label(this, QStringLiteral("Label4"), QStringLiteral("Check To Set")),
                     kTabSetRows + 2, 0, 1, 2, Qt::AlignLeft);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
 }
 
 void TabSetWizard::onLoad()
@@ -66,49 +63,64 @@ void TabSetWizard::onLoad()
 
 void TabSetWizard::enableRow(int row)
 {
-    const bool ticked = Controls::ticked(Check1[size_t(row)]);
-    Text1[size_t(row)]->setEnabled(ticked);
-    Text2[size_t(row)]->setEnabled(ticked);
+    const bool ticked = Controls::ticked(ticked_[size_t(row)]);
+    names_[size_t(row)]->setEnabled(ticked);
+    indents_[size_t(row)]->setEnabled(ticked);
 }
 
 TabSetFields TabSetWizard::fields() const
 {
     TabSetFields f;
     for (int i = 0; i < kTabSetRows; ++i) {
-        TabSetRow &row = f.rows[size_t(i)];
-        row.ticked = Controls::ticked(Check1[size_t(i)]);
-        row.name = Controls::value(Text1[size_t(i)]);
-        row.indent = Controls::value(Text2[size_t(i)]);
+        const auto r = size_t(i);
+        f.rows[r] = {Controls::ticked(ticked_[r]), Controls::value(names_[r]),
+                     Controls::value(indents_[r])};
     }
     return f;
 }
 
-TabToWizard::TabToWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+void TabSetWizard::showFields(const TabSetFields &f)
 {
-    Text1 = Controls::textBox(this, QStringLiteral("Text1"), QStringLiteral("tab-1"));
-    List1 = Controls::listBox(this, QStringLiteral("List1"));
+    for (int i = 0; i < kTabSetRows; ++i) {
+        const auto r = size_t(i);
+        ticked_[r]->setChecked(f.rows[r].ticked);
+        names_[r]->setText(f.rows[r].name);
+        indents_[r]->setText(f.rows[r].indent);
+    }
+}
+
+TabToWizard::TabToWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
+{
+    name_ = Controls::textBox(this, QStringLiteral("Text1"));
+    align_ = Controls::listBox(this, QStringLiteral("List1"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(WizardLayout::label(this, "Label1", "Tab To (Tab Name)", Text1), 0, 0);
-    grid->addWidget(Text1, 1, 0, Qt::AlignTop);
-    grid->addWidget(WizardLayout::label(this, "Label2", "Align", List1), 0, 1);
-    grid->addWidget(List1, 1, 1);
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    grid->addWidget(Controls::label(this, "Label1", "Tab To (Tab Name)", name_), 0, 0);
+    grid->addWidget(name_, 1, 0, Qt::AlignTop);
+    grid->addWidget(Controls::label(this, "Label2", "Align", align_), 0, 1);
+    grid->addWidget(align_, 1, 1);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     // A one-field dialog: Enter takes it.
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
 }
 
 void TabToWizard::onLoad()
 {
-    Controls::addEntries(List1, {QStringLiteral("left"), QString(), QStringLiteral("center"),
+    Controls::addEntries(align_, {QStringLiteral("left"), QString(), QStringLiteral("center"),
                                  QStringLiteral("right"), QStringLiteral("char")});
     // Room for every entry without scrolling.
-    Controls::showRows(List1, List1->count());
+    Controls::showRows(align_, align_->count());
 }
 
 TabToFields TabToWizard::fields() const
 {
-    return {Controls::value(Text1), Controls::value(List1)};
+    return {Controls::value(name_), Controls::value(align_)};
+}
+
+void TabToWizard::showFields(const TabToFields &f)
+{
+    name_->setText(f.name);
+    Controls::select(align_, f.align);
 }

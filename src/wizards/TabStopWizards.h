@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/TabStopMarkup.h"
 
 #include <array>
@@ -12,45 +12,42 @@ class QListWidget;
 // `Tabsetfrm`: up to five named tab positions in front of the selection.
 // A row's name and indent boxes are enabled exactly while its check box
 // is ticked. OK and Cancel only hide it.
-class TabSetWizard : public WizardDialog {
+class TabSetWizard : public FieldsWizard<TabSetFields, buildTabSetMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "Tabsetfrm";
+    static constexpr WizardTraits kTraits{"Tabsetfrm", "TAB Set", WizardTraits::Hide,
+                                          WizardTraits::Hide, nullptr};
 
-    TabSetWizard(Workspace &workspace, QWidget *parent);
-
-    TabSetFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override { return buildTabSetMarkup(fields()); }
+    TabSetWizard(DialogContext &context, QWidget *parent);
 
 private:
+    void onLoad() override;
+    TabSetFields fields() const override;
+    void showFields(const TabSetFields &fields) override;
     void enableRow(int row);
 
-    std::array<QCheckBox *, kTabSetRows> Check1{};
-    std::array<QLineEdit *, kTabSetRows> Text1{};
-    std::array<QLineEdit *, kTabSetRows> Text2{};
+    std::array<QCheckBox *, kTabSetRows> ticked_{};  // Check1(0..4)
+    std::array<QLineEdit *, kTabSetRows> names_{};   // Text1(0..4)
+    std::array<QLineEdit *, kTabSetRows> indents_{}; // Text2(0..4)
 };
 
 // `TabTofrm`: a jump to a named tab position, with an optional alignment.
 // OK hides it; Cancel unloads it.
-class TabToWizard : public WizardDialog {
+class TabToWizard : public FieldsWizard<TabToFields, buildTabToMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "TabTofrm";
+    static constexpr WizardTraits kTraits{"TabTofrm", "Tab To", WizardTraits::Hide,
+                                          WizardTraits::Unload, nullptr};
 
-    TabToWizard(Workspace &workspace, QWidget *parent);
-
-    TabToFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override { return buildTabToMarkup(fields()); }
+    TabToWizard(DialogContext &context, QWidget *parent);
 
 private:
-    QLineEdit *Text1;
-    QListWidget *List1;
+    void onLoad() override;
+    TabToFields fields() const override;
+    void showFields(const TabToFields &fields) override;
+
+    QLineEdit *name_;    // Text1
+    QListWidget *align_; // List1
 };

@@ -1,8 +1,6 @@
 #include "wizards/TableWizard.h"
 
-#include "markup/Markup.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -12,7 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
 namespace {
 
@@ -30,10 +28,9 @@ void setWidthInCharacters(QLineEdit *box, int characters)
 
 } // namespace
 
-TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+TableWizard::TableWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    const TableFields design;
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
 
@@ -41,19 +38,16 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
     // switches, then row by row its switch, its cells and its spans.
     for (int column = 0; column < TableFields::Columns; ++column) {
         columns_[column] = Controls::checkBox(this, Controls::arrayName("Check1", column),
-                                              QStringLiteral("Column"),
-                                              design.columns[column]);
+                                              QStringLiteral("Column"));
         grid->addWidget(columns_[column], 0, column + 1);
     }
     for (int row = 0; row < TableFields::Rows; ++row) {
         rows_[row] = Controls::checkBox(this, Controls::arrayName("Check2", row),
-                                        row == 0 ? QStringLiteral("Head") : QStringLiteral("Row"),
-                                        design.rows[row]);
+                                        row == 0 ? QStringLiteral("Head") : QStringLiteral("Row"));
         grid->addWidget(rows_[row], 1 + 3 * row, 0);
         for (int column = 0; column < TableFields::Columns; ++column) {
             CellBoxes &cell = cells_[row][column];
-            cell.text = Controls::textBox(this, Controls::arrayName(cellName(column), row),
-                                          design.cells[row][column].text);
+            cell.text = Controls::textBox(this, Controls::arrayName(cellName(column), row));
             const QString rowName = row == 0 ? QStringLiteral("Head") : QStringLiteral("Row %1").arg(row);
             cell.text->setAccessibleName(rowName + QStringLiteral(", column %1").arg(column + 1));
             setWidthInCharacters(cell.text, 14);
@@ -62,10 +56,8 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
         grid->addWidget(Controls::label(this, QString(), QStringLiteral("Spans")), 2 + 3 * row, 0);
         for (int column = 0; column < TableFields::Columns; ++column) {
             CellBoxes &cell = cells_[row][column];
-            cell.rowSpan = Controls::textBox(this, Controls::arrayName(rowSpanName(column), row),
-                                             design.cells[row][column].rowSpan);
-            cell.colSpan = Controls::textBox(this, Controls::arrayName(colSpanName(column), row),
-                                             design.cells[row][column].colSpan);
+            cell.rowSpan = Controls::textBox(this, Controls::arrayName(rowSpanName(column), row));
+            cell.colSpan = Controls::textBox(this, Controls::arrayName(colSpanName(column), row));
             setWidthInCharacters(cell.rowSpan, 3);
             setWidthInCharacters(cell.colSpan, 3);
             auto *spans = new QHBoxLayout;
@@ -82,18 +74,17 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
         grid->setRowMinimumHeight(3 + 3 * row, 4);
     }
 
-    includeCaption_ = Controls::checkBox(this, "Check3", QStringLiteral("Include Caption"),
-                                         design.includeCaption);
-    caption_ = Controls::textBox(this, "Text5", design.caption);
+    includeCaption_ = Controls::checkBox(this, "Check3", QStringLiteral("Include Caption"));
+    caption_ = Controls::textBox(this, "Text5");
     caption_->setAccessibleName(QStringLiteral("Caption"));
     auto *captionLine = new QHBoxLayout;
     captionLine->addWidget(includeCaption_);
     captionLine->addWidget(caption_, 1);
 
-    border_ = Controls::textBox(this, "Text14", design.border);
-    cellPadding_ = Controls::textBox(this, "Text15", design.cellPadding);
-    cellSpacing_ = Controls::textBox(this, "Text16", design.cellSpacing);
-    width_ = Controls::textBox(this, "Text17", design.width);
+    border_ = Controls::textBox(this, "Text14");
+    cellPadding_ = Controls::textBox(this, "Text15");
+    cellSpacing_ = Controls::textBox(this, "Text16");
+    width_ = Controls::textBox(this, "Text17");
     auto *attributes = new QHBoxLayout;
     const std::pair<const char *, QLineEdit *> attributeBoxes[] = {
         {"Border Size", border_},
@@ -109,14 +100,14 @@ TableWizard::TableWizard(Workspace &workspace, QWidget *parent)
     }
     attributes->addStretch();
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addLayout(captionLine);
     layout->addLayout(attributes);
     layout->addSpacing(6);
-    WizardLayout::addCommandRow(layout, this, {"OK", "Cancel", "Help"},
-                                WizardLayout::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"OK", "Cancel", "Help"},
+                            Controls::Enter::PressesOk);
 }
 
 TableFields TableWizard::fields() const
@@ -141,7 +132,23 @@ TableFields TableWizard::fields() const
     return f;
 }
 
-Markup TableWizard::buildMarkup()
+void TableWizard::showFields(const TableFields &f)
 {
-    return buildTableMarkup(fields());
+    for (int row = 0; row < TableFields::Rows; ++row) {
+        rows_[row]->setChecked(f.rows[row]);
+        for (int column = 0; column < TableFields::Columns; ++column) {
+            const CellBoxes &cell = cells_[row][column];
+            cell.text->setText(f.cells[row][column].text);
+            cell.rowSpan->setText(f.cells[row][column].rowSpan);
+            cell.colSpan->setText(f.cells[row][column].colSpan);
+        }
+    }
+    for (int column = 0; column < TableFields::Columns; ++column)
+        columns_[column]->setChecked(f.columns[column]);
+    includeCaption_->setChecked(f.includeCaption);
+    caption_->setText(f.caption);
+    border_->setText(f.border);
+    cellPadding_->setText(f.cellPadding);
+    cellSpacing_->setText(f.cellSpacing);
+    width_->setText(f.width);
 }

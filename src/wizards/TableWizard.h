@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/TableMarkup.h"
 
 #include <array>
@@ -12,18 +12,14 @@ class QLineEdit;
 // with its row and column span, the row and column switches, an optional
 // caption and the table's attributes. The table goes in front of the
 // selected text.
-class TableWizard : public WizardDialog {
+class TableWizard : public FieldsWizard<TableFields, buildTableMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "TableWiz";
+    static constexpr WizardTraits kTraits{"TableWiz", "Table Wizard", WizardTraits::Hide,
+                                          WizardTraits::Unload, "Tavelo/Table.html"};
 
-    TableWizard(Workspace &workspace, QWidget *parent);
-
-    TableFields fields() const;
-
-protected:
-    Markup buildMarkup() override;
+    TableWizard(DialogContext &context, QWidget *parent);
 
 private:
     struct CellBoxes {
@@ -31,6 +27,9 @@ private:
         QLineEdit *rowSpan = nullptr;
         QLineEdit *colSpan = nullptr;
     };
+
+    TableFields fields() const override;
+    void showFields(const TableFields &fields) override;
 
     std::array<std::array<CellBoxes, TableFields::Columns>, TableFields::Rows> cells_;
     std::array<QCheckBox *, TableFields::Rows> rows_{};       // Check2(0..3)

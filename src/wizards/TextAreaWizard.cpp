@@ -1,8 +1,6 @@
 #include "wizards/TextAreaWizard.h"
 
-#include "markup/Markup.h"
-#include "services/WizardControls.h"
-#include "wizards/WizardLayout.h"
+#include "wizards/base/Controls.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -11,20 +9,19 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-using WizardLayout::label;
+using Controls::label;
 
-TextAreaWizard::TextAreaWizard(Workspace &workspace, QWidget *parent)
-    : WizardDialog(workspace, QLatin1String(kFormName), parent)
+TextAreaWizard::TextAreaWizard(DialogContext &context, QWidget *parent)
+    : FieldsWizard(context, kTraits, parent)
 {
-    const TextAreaFields design;
     const int character = fontMetrics().averageCharWidth();
 
-    description_ = Controls::textBox(this, "Text5", design.description);
-    name_ = Controls::textBox(this, "Text2", design.name);
-    columns_ = Controls::textBox(this, "Text3", design.columns);
-    rows_ = Controls::textBox(this, "Text4", design.rows);
+    description_ = Controls::textBox(this, "Text5");
+    name_ = Controls::textBox(this, "Text2");
+    columns_ = Controls::textBox(this, "Text3");
+    rows_ = Controls::textBox(this, "Text4");
     wrap_ = Controls::listBox(this, "List1");
-    text_ = Controls::multiLineTextBox(this, "Text1", design.text);
+    text_ = Controls::multiLineTextBox(this, "Text1");
     text_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     text_->setTabChangesFocus(true);
     text_->setMinimumSize(character * 56, text_->fontMetrics().lineSpacing() * 6);
@@ -46,7 +43,7 @@ TextAreaWizard::TextAreaWizard(Workspace &workspace, QWidget *parent)
     grid->setColumnStretch(1, 1);
     grid->setHorizontalSpacing(10);
 
-    QVBoxLayout *layout = WizardLayout::fixedColumn(this);
+    QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
     layout->addWidget(label(
@@ -54,8 +51,8 @@ TextAreaWizard::TextAreaWizard(Workspace &workspace, QWidget *parent)
         text_));
     layout->addWidget(text_);
     layout->addSpacing(6);
-    WizardLayout::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                                WizardLayout::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
+                            Controls::Enter::PressesOk);
 }
 
 void TextAreaWizard::onLoad()
@@ -77,7 +74,12 @@ TextAreaFields TextAreaWizard::fields() const
     return f;
 }
 
-Markup TextAreaWizard::buildMarkup()
+void TextAreaWizard::showFields(const TextAreaFields &f)
 {
-    return buildTextAreaMarkup(fields());
+    description_->setText(f.description);
+    name_->setText(f.name);
+    columns_->setText(f.columns);
+    rows_->setText(f.rows);
+    Controls::select(wrap_, f.wrap);
+    Controls::setValue(text_, f.text);
 }

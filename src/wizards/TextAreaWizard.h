@@ -1,6 +1,6 @@
 #pragma once
 
-#include "services/WizardDialog.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/FormMarkup.h"
 
 class QLineEdit;
@@ -10,21 +10,21 @@ class QPlainTextEdit;
 // Textarea wizard: a description, the text area's name, size and wrap
 // mode, and the text it starts with. The element goes in front of the
 // selected text.
-class TextAreaWizard : public WizardDialog {
+class TextAreaWizard : public FieldsWizard<TextAreaFields, buildTextAreaMarkup> {
     Q_OBJECT
 
 public:
-    static constexpr const char *kFormName = "FormTextAreaWiz";
+    static constexpr WizardTraits kTraits{"FormTextAreaWiz", "Form Textarea Wizard",
+                                          WizardTraits::Hide, WizardTraits::Unload,
+                                          "Tavelo/FormsIn.html"};
 
-    TextAreaWizard(Workspace &workspace, QWidget *parent);
-
-    TextAreaFields fields() const;
-
-protected:
-    void onLoad() override;
-    Markup buildMarkup() override;
+    TextAreaWizard(DialogContext &context, QWidget *parent);
 
 private:
+    void onLoad() override;
+    TextAreaFields fields() const override;
+    void showFields(const TextAreaFields &fields) override;
+
     QLineEdit *description_ = nullptr; // Text5
     QLineEdit *name_ = nullptr;        // Text2
     QLineEdit *columns_ = nullptr;     // Text3

@@ -1,6 +1,5 @@
 #include "wizards/Wizards.h"
 
-#include "services/WizardDialog.h"
 #include "wizards/AnchorRangeScriptWizards.h"
 #include "wizards/AppletWizard.h"
 #include "wizards/AreaMapWizard.h"
@@ -24,33 +23,35 @@
 #include "wizards/TableWizard.h"
 #include "wizards/TextAreaWizard.h"
 
-void registerWizards(WizardHost &host)
+const QList<WizardKind> &allWizards()
 {
-    // One line per dialog, in the catalogue's order.
-    host.registerWizard<HeadWizard>();
-    host.registerWizard<RangeWizard>();
-    host.registerWizard<ScriptBlockWizard>();
-    host.registerWizard<BodyAttributesWizard>();
-    host.registerWizard<FormWizard>();
-    host.registerWizard<InputItemWizard>();
-    host.registerWizard<SelectListWizard>();
-    host.registerWizard<TextAreaWizard>();
-    host.registerWizard<HeadingsWizard>();
-    host.registerWizard<BaseFontWizard>();
-    host.registerWizard<TableWizard>();
-    host.registerWizard<FontWizard>();
-    host.registerWizard<MarqueeWizard>();
-    host.registerWizard<BackgroundSoundWizard>();
-    host.registerWizard<AppletWizard>();
-    host.registerWizard<FrameSetWizard>();
-    host.registerWizard<FrameSourceWizard>();
-    host.registerWizard<DynamicImageWizard>();
-    host.registerWizard<TabSetWizard>();
-    host.registerWizard<TabToWizard>();
-    host.registerWizard<FigureWizard>();
-    host.registerWizard<DocTypeWizard>();
-    host.registerWizard<AnchorWizard>();
-    host.registerWizard<HyperLinkWizard>();
-    host.registerWizard<ImageWizard>();
-    host.registerWizard<AreaMapWizard>();
+    static const QList<WizardKind> wizards = {
+        wizardKind<HeadWizard>(),
+        wizardKind<RangeWizard>(),
+        wizardKind<ScriptBlockWizard>(),
+        wizardKind<BodyAttributesWizard>(),
+        wizardKind<FormWizard>(),
+        wizardKind<InputItemWizard>(),
+        wizardKind<SelectListWizard>(),
+        wizardKind<TextAreaWizard>(),
+        wizardKind<HeadingsWizard>(),
+        wizardKind<BaseFontWizard>(),
+        wizardKind<TableWizard>(),
+        wizardKind<FontWizard>(),
+        wizardKind<MarqueeWizard>(),
+        wizardKind<BackgroundSoundWizard>(),
+        wizardKind<AppletWizard>(),
+        wizardKind<FrameSetWizard>(),
+        wizardKind<FrameSourceWizard>(),
+        wizardKind<DynamicImageWizard>(),
+        wizardKind<TabSetWizard>(),
+        wizardKind<TabToWizard>(),
+        wizardKind<FigureWizard>(),
+        wizardKind<DocTypeWizard>(),
+        wizardKind<AnchorWizard>(),
+        wizardKind<HyperLinkWizard>(),
+        wizardKind<ImageWizard>(),
+        wizardKind<AreaMapWizard>(),
+    };
+    return wizards;
 }

@@ -1,7 +1,8 @@
 #pragma once
 
-class WizardHost;
+#include "wizards/base/WizardDialog.h"
 
-// Registers every wizard dialog of the program with the host: the one
-// place that lists them.
-void registerWizards(WizardHost &host);
+#include <QList>
+
+// Every wizard dialog of the program, one line each: the one list of them.
+const QList<WizardKind> &allWizards();

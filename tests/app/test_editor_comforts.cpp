@@ -7,7 +7,7 @@
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
-#include "services/Workspace.h"
+#include "wizards/base/DialogContext.h"
 #include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
@@ -51,8 +51,8 @@ protected:
                 typed_ = true;
                 QPointer<QWidget> frame(widget);
                 QTimer::singleShot(0, this, [frame, text] {
-                    auto *workspace = dynamic_cast<Workspace *>(frame.data());
-                    TextBox *box = workspace ? workspace->ActiveEditor() : nullptr;
+                    auto *context = dynamic_cast<DialogContext *>(frame.data());
+                    TextBox *box = context ? context->ActiveEditor() : nullptr;
                     if (!box)
                         return;
                     QTest::keyClicks(box->findChild<QWidget *>(QStringLiteral("editor")), text);

@@ -116,8 +116,10 @@ private slots:
                  QStringLiteral(" External Application Has Not\r\n Been Defined Or Path Has Changed\r\n"
                                 "To Correct: Select Application in File-Preferences"));
         f.choose(QStringLiteral("FtPmnu"));
-        QCOMPARE(f.prompts.lastMessage(), ExternalPrograms::ftpMessage());
-        QVERIFY(f.prompts.lastMessage().startsWith(QStringLiteral("Not Supported in this version.\r\n")));
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("Not Supported in this version.\r\n"
+                                "Use Preferences to setup \"User Program\" as a FTP program\r\n"
+                                "Then Run \"Your Program\""));
     }
 
     void preferencesChangeAProgram()

@@ -1,8 +1,8 @@
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
-#include "services/WizardDialog.h"
-#include "support/FakeWorkspace.h"
+#include "services/SharedFileDialog.h"
 #include "support/HelpSiteSetting.h"
+#include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -13,6 +13,13 @@
 #include <QUrl>
 
 namespace {
+
+// The program settings on scripted prompts and their own shared dialog.
+struct Programs {
+    ScriptedPrompts scripted;
+    SharedFileDialog CMDialog1{scripted};
+    ExternalPrograms externalPrograms{scripted, CMDialog1};
+};
 
 const ProgramSetting kAll[] = {ProgramSetting::Browser, ProgramSetting::GraphicEditor,
                                ProgramSetting::MapEditor, ProgramSetting::UserProgram};
@@ -30,17 +37,15 @@ void writeFile(const QString &path, const QByteArray &bytes)
     file.write(bytes);
 }
 
-// Every help page the program names, the index first.
+// Every help page the program ships, the index first.
 QStringList allHelpPages()
 {
-    QStringList pages;
-    for (const char *page :
-         {HelpPages::Index, HelpPages::Applet, HelpPages::Hyper, HelpPages::Head, HelpPages::Table,
-          HelpPages::Font, HelpPages::BackgroundSound, HelpPages::Script, HelpPages::Images,
-          HelpPages::Forms, HelpPages::BodyAttributes, HelpPages::Frames, HelpPages::Ranges,
-          HelpPages::Figures, HelpPages::Marquee, HelpPages::ImageMap})
-        pages << QLatin1String(page);
-    return pages;
+    return {"Tavelo/index.html",   "Tavelo/Applet.html",  "Tavelo/Hyper.html",
+            "Tavelo/Head.html",    "Tavelo/Table.html",   "Tavelo/Font.html",
+            "Tavelo/bgsound.html", "Tavelo/Script.html",  "Tavelo/Images.html",
+            "Tavelo/FormsIn.html", "Tavelo/BackAttrib.html", "Tavelo/Frames.html",
+            "Tavelo/Ranges.html",  "Tavelo/Figures.html", "Tavelo/Marquee.html",
+            "Tavelo/ImageMap.html"};
 }
 
 QStringList titles(const QList<FileDialogRequest> &requests)
@@ -101,22 +106,22 @@ private slots:
 
     void firstStartAsksInOrderAndWritesOnlyTheChosen()
     {
-        FakeWorkspace ws;
-        ws.scripted.answerFile("/opt/web browser/run");
-        ws.scripted.cancelFile();
-        ws.scripted.answerFile("/opt/maps,editor");
-        ws.scripted.cancelFile();
-        ws.externalPrograms.loadAllAtStart();
+        Programs f;
+        f.scripted.answerFile("/opt/web browser/run");
+        f.scripted.cancelFile();
+        f.scripted.answerFile("/opt/maps,editor");
+        f.scripted.cancelFile();
+        f.externalPrograms.loadAllAtStart();
 
-        QCOMPARE(titles(ws.scripted.fileRequests),
+        QCOMPARE(titles(f.scripted.fileRequests),
                  QStringList({"Select Browser", "Select Graphic Editor", "Select Map Editor",
                               "Select A User Application"}));
-        for (const FileDialogRequest &request : std::as_const(ws.scripted.fileRequests)) {
+        for (const FileDialogRequest &request : std::as_const(f.scripted.fileRequests)) {
             QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
             QCOMPARE(request.nameFilters, QStringList{"All Files (*)"});
         }
         // The shared dialog keeps the name chosen in the one before.
-        QCOMPARE(ws.scripted.fileRequests.at(1).fileName, QString("/opt/web browser/run"));
+        QCOMPARE(f.scripted.fileRequests.at(1).fileName, QString("/opt/web browser/run"));
 
         QCOMPARE(fileBytes(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)),
                  QByteArray("/opt/web browser/run\r\n"));
@@ -124,12 +129,12 @@ private slots:
                  QByteArray("/opt/maps,editor\r\n"));
         QVERIFY(!QFile::exists(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor)));
         QVERIFY(!QFile::exists(ExternalPrograms::settingsFilePath(ProgramSetting::UserProgram)));
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::Browser), QString("/opt/web browser/run"));
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::GraphicEditor), QString());
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::Browser), QString("/opt/web browser/run"));
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::GraphicEditor), QString());
+        QVERIFY(f.scripted.messageRequests.isEmpty());
 
         // The next start asks only for the two still missing.
-        FakeWorkspace next;
+        Programs next;
         next.scripted.cancelFile();
         next.scripted.cancelFile();
         next.externalPrograms.loadAllAtStart();
@@ -159,10 +164,10 @@ private slots:
         QFETCH(QByteArray, content);
         QFETCH(QString, expected);
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor), content);
-        FakeWorkspace ws;
-        ws.externalPrograms.LoadProgramPath(ProgramSetting::GraphicEditor);
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::GraphicEditor), expected);
-        QVERIFY(ws.scripted.fileRequests.isEmpty());
+        Programs f;
+        f.externalPrograms.LoadProgramPath(ProgramSetting::GraphicEditor);
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::GraphicEditor), expected);
+        QVERIFY(f.scripted.fileRequests.isEmpty());
     }
 
     void unreadableFileGivesAnEmptySetting()
@@ -170,17 +175,17 @@ private slots:
         // A folder in the file's place exists but cannot be read as a file.
         const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::Browser);
         QVERIFY(QDir().mkpath(file));
-        FakeWorkspace ws;
-        ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::Browser), QString());
-        QVERIFY(ws.scripted.fileRequests.isEmpty());
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        Programs f;
+        f.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::Browser), QString());
+        QVERIFY(f.scripted.fileRequests.isEmpty());
+        QVERIFY(f.scripted.messageRequests.isEmpty());
 
         // Preferences there cannot write either; the choice still holds for
         // this run and nothing stops.
-        ws.scripted.answerFile("/usr/bin/web");
-        ws.externalPrograms.SelectProgramPath(ProgramSetting::Browser);
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::Browser), QString("/usr/bin/web"));
+        f.scripted.answerFile("/usr/bin/web");
+        f.externalPrograms.SelectProgramPath(ProgramSetting::Browser);
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::Browser), QString("/usr/bin/web"));
         QVERIFY(QFileInfo(file).isDir());
     }
 
@@ -200,17 +205,17 @@ private slots:
         QFETCH(QString, title);
         const QString file = ExternalPrograms::settingsFilePath(setting);
         writeFile(file, "/old/program\r\n");
-        FakeWorkspace ws;
-        ws.CMDialog1.setFileName("/somewhere/else.htm");
-        ws.scripted.answerFile("/new/prog ram");
-        ws.externalPrograms.SelectProgramPath(setting);
+        Programs f;
+        f.CMDialog1.setFileName("/somewhere/else.htm");
+        f.scripted.answerFile("/new/prog ram");
+        f.externalPrograms.SelectProgramPath(setting);
 
-        QCOMPARE(ws.scripted.fileRequests.size(), 1);
-        const FileDialogRequest request = ws.scripted.fileRequests.constFirst();
+        QCOMPARE(f.scripted.fileRequests.size(), 1);
+        const FileDialogRequest request = f.scripted.fileRequests.constFirst();
         QCOMPARE(request.title, title);
         QCOMPARE(request.fileName, QString("/old/program")); // starts on the current program
         QCOMPARE(request.nameFilters, QStringList{"All Files (*)"});
-        QCOMPARE(ws.externalPrograms.path(setting), QString("/new/prog ram"));
+        QCOMPARE(f.externalPrograms.path(setting), QString("/new/prog ram"));
         QCOMPARE(fileBytes(file), QByteArray("/new/prog ram\r\n"));
     }
 
@@ -218,25 +223,25 @@ private slots:
     {
         const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::MapEditor);
         writeFile(file, "/old/map\r\n");
-        FakeWorkspace ws;
-        ws.scripted.cancelFile();
-        ws.externalPrograms.SelectProgramPath(ProgramSetting::MapEditor);
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::MapEditor), QString("/old/map"));
+        Programs f;
+        f.scripted.cancelFile();
+        f.externalPrograms.SelectProgramPath(ProgramSetting::MapEditor);
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::MapEditor), QString("/old/map"));
         QCOMPARE(fileBytes(file), QByteArray("/old/map\r\n"));
     }
 
     void preferencesCancelledWithoutFileLeavesAnEmptyOne()
     {
         const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::UserProgram);
-        FakeWorkspace ws;
-        ws.scripted.cancelFile();
-        ws.externalPrograms.SelectProgramPath(ProgramSetting::UserProgram);
-        QCOMPARE(ws.scripted.fileRequests.constFirst().fileName, QString());
-        QCOMPARE(ws.externalPrograms.path(ProgramSetting::UserProgram), QString());
+        Programs f;
+        f.scripted.cancelFile();
+        f.externalPrograms.SelectProgramPath(ProgramSetting::UserProgram);
+        QCOMPARE(f.scripted.fileRequests.constFirst().fileName, QString());
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::UserProgram), QString());
         QCOMPARE(fileBytes(file), QByteArray());
 
         // Later starts no longer ask for it.
-        FakeWorkspace next;
+        Programs next;
         next.externalPrograms.LoadProgramPath(ProgramSetting::UserProgram);
         QVERIFY(next.scripted.fileRequests.isEmpty());
     }
@@ -248,18 +253,18 @@ private slots:
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::MapEditor), "/b/maps\r\n");
         writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::UserProgram), "/b/mine\r\n");
         storeHelpSiteBase("http://help.example/");
-        FakeWorkspace ws;
-        ws.externalPrograms.loadAllAtStart();
+        Programs f;
+        f.externalPrograms.loadAllAtStart();
 
-        ws.externalPrograms.PreviewDocument("Untitled:2");
-        ws.externalPrograms.PreviewDocument("/home/ann/site/a b.htm");
-        ws.externalPrograms.EditGraphicFile("img/b c.gif");
-        ws.externalPrograms.EditGraphicFile(QString());
-        ws.externalPrograms.StartMapEditor();
-        ws.externalPrograms.StartUserProgram();
-        ws.externalPrograms.ShowHelpPage(HelpPages::Hyper);
+        f.externalPrograms.PreviewDocument("Untitled:2");
+        f.externalPrograms.PreviewDocument("/home/ann/site/a b.htm");
+        f.externalPrograms.EditGraphicFile("img/b c.gif");
+        f.externalPrograms.EditGraphicFile(QString());
+        f.externalPrograms.StartMapEditor();
+        f.externalPrograms.StartUserProgram();
+        f.externalPrograms.ShowHelpPage("Tavelo/Hyper.html");
 
-        const QList<ScriptedPrompts::Start> &starts = ws.scripted.starts;
+        const QList<ScriptedPrompts::Start> &starts = f.scripted.starts;
         QCOMPARE(starts.size(), 7);
         const auto check = [&](int i, const char *program, const QStringList &arguments) {
             QCOMPARE(starts.at(i).program, QString::fromLatin1(program));
@@ -272,24 +277,24 @@ private slots:
         check(4, "/b/maps", {});
         check(5, "/b/mine", {});
         check(6, "/b/web", {"http://help.example/Tavelo/Hyper.html"});
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        QVERIFY(f.scripted.messageRequests.isEmpty());
     }
 
     void programThatCannotStartGivesTheMessage()
     {
-        FakeWorkspace ws;
+        Programs f;
         // Never chosen: the path is empty.
-        QVERIFY(!ws.externalPrograms.RunExternalProgram(QString(), {"x"}));
-        ws.externalPrograms.ShowHelpPage(HelpPages::Index);
+        QVERIFY(!f.externalPrograms.RunExternalProgram(QString(), {"x"}));
+        f.externalPrograms.ShowHelpPage("Tavelo/index.html");
         // Chosen but failing to start.
-        ws.scripted.programsStart = false;
-        QVERIFY(!ws.externalPrograms.RunExternalProgram("/no/such/program", {}));
+        f.scripted.programsStart = false;
+        QVERIFY(!f.externalPrograms.RunExternalProgram("/no/such/program", {}));
 
         const QString expected = QStringLiteral(" External Application Has Not\r\n"
                                                 " Been Defined Or Path Has Changed\r\n"
                                                 "To Correct: Select Application in File-Preferences");
-        QCOMPARE(ws.scripted.messageTexts(), QStringList({expected, expected, expected}));
-        for (const MessageRequest &request : std::as_const(ws.scripted.messageRequests)) {
+        QCOMPARE(f.scripted.messageTexts(), QStringList({expected, expected, expected}));
+        for (const MessageRequest &request : std::as_const(f.scripted.messageRequests)) {
             QCOMPARE(request.title, QString("Tavelo"));
             QCOMPARE(request.buttons, MessageButtons::Ok);
             QCOMPARE(request.icon, MessageIcon::None);
@@ -314,11 +319,11 @@ private slots:
         QVERIFY(QDir::setCurrent(dir.path()));
         const auto restore = qScopeGuard([&] { QDir::setCurrent(oldCurrent); });
 
-        FakeWorkspace ws;
-        ws.scripted.launchForReal = true;
-        ws.scripted.cancelFile(); // no map editor
-        ws.scripted.cancelFile(); // no user program
-        ws.externalPrograms.loadAllAtStart();
+        Programs f;
+        f.scripted.launchForReal = true;
+        f.scripted.cancelFile(); // no map editor
+        f.scripted.cancelFile(); // no user program
+        f.externalPrograms.loadAllAtStart();
 
         const auto recorded = [](const QString &record) {
             QFile file(record);
@@ -332,16 +337,16 @@ private slots:
         };
 
         const QString hostile = dir.filePath("a b;$(touch pwned)|c.htm");
-        ws.externalPrograms.PreviewDocument(hostile);
+        f.externalPrograms.PreviewDocument(hostile);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(browserRecord), 10000);
         QCOMPARE(recorded(browserRecord), QStringList({"1", hostile}));
 
         const QString picture = dir.filePath("my pictures/b c's \"x\".gif");
-        ws.externalPrograms.EditGraphicFile(picture);
+        f.externalPrograms.EditGraphicFile(picture);
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(editorRecord), 10000);
         QCOMPARE(recorded(editorRecord), QStringList({"1", picture}));
 
-        ws.externalPrograms.ShowHelpPage(HelpPages::Table);
+        f.externalPrograms.ShowHelpPage("Tavelo/Table.html");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(browserRecord), 10000);
         QCOMPARE(recorded(browserRecord),
                  QStringList({"1", "file:///usr/share/tavelo help/Tavelo/Table.html"}));
@@ -349,42 +354,36 @@ private slots:
         // Nothing but the stand-ins ran.
         QVERIFY(!QFile::exists(dir.filePath("pwned")));
         QVERIFY(!QFile::exists(QDir(oldCurrent).filePath("pwned")));
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        QVERIFY(f.scripted.messageRequests.isEmpty());
 
         // A program that is gone gives the message.
         QFile::remove(folder + "/paint");
-        ws.externalPrograms.EditGraphicFile(picture);
-        QCOMPARE(ws.scripted.messageRequests.size(), 1);
-        QVERIFY(ws.scripted.lastMessage().startsWith(" External Application Has Not\r\n"));
+        f.externalPrograms.EditGraphicFile(picture);
+        QCOMPARE(f.scripted.messageRequests.size(), 1);
+        QVERIFY(f.scripted.lastMessage().startsWith(" External Application Has Not\r\n"));
     }
 
     void ftpItemShowsItsMessage()
     {
-        FakeWorkspace ws;
-        ws.externalPrograms.showFtpMessage();
-        QCOMPARE(ws.scripted.messageTexts(),
+        Programs f;
+        f.externalPrograms.showFtpMessage();
+        QCOMPARE(f.scripted.messageTexts(),
                  QStringList{"Not Supported in this version.\r\n"
                              "Use Preferences to setup \"User Program\" as a FTP program\r\n"
                              "Then Run \"Your Program\""});
-        QCOMPARE(ws.scripted.messageRequests.constFirst().buttons, MessageButtons::Ok);
-        QVERIFY(ws.scripted.starts.isEmpty());
+        QCOMPARE(f.scripted.messageRequests.constFirst().buttons, MessageButtons::Ok);
+        QVERIFY(f.scripted.starts.isEmpty());
     }
 
     void helpSiteBaseDefaultsToTheShippedPages()
     {
-        FakeWorkspace ws;
-        const QString base = ws.externalPrograms.helpSiteBase();
+        Programs f;
+        const QString base = f.externalPrograms.helpSiteBase();
         QCOMPARE(base, ExternalPrograms::defaultHelpSiteBase());
         QVERIFY2(base.startsWith("file:///") && base.endsWith('/'), qPrintable(base));
 
-        // Every page the program opens, the wizards' included, is there.
-        QStringList pages = allHelpPages();
-        for (const WizardTraits &traits : wizardCatalog()) {
-            if (!traits.helpPage.isEmpty())
-                QVERIFY2(pages.contains(traits.helpPage), qPrintable(traits.helpPage));
-        }
-        QCOMPARE(pages.size(), 16);
-        for (const QString &page : std::as_const(pages)) {
+        // Every page is there.
+        for (const QString &page : allHelpPages()) {
             const QString file = QUrl(base + page).toLocalFile();
             QVERIFY2(QFileInfo(file).isFile(), qPrintable(file));
         }
@@ -393,14 +392,14 @@ private slots:
     void helpPagesAreCompleteAndLinkOnlyToExistingPages()
     {
         const QString base = ExternalPrograms::defaultHelpSiteBase();
-        const QString index = QString::fromUtf8(fileBytes(QUrl(base + HelpPages::Index).toLocalFile()));
+        const QString index = QString::fromUtf8(fileBytes(QUrl(base + "Tavelo/index.html").toLocalFile()));
         const QRegularExpression link(QStringLiteral("<a href=\"([^\"#]*)"));
         for (const QString &page : allHelpPages()) {
             const QString file = QUrl(base + page).toLocalFile();
             const QString html = QString::fromUtf8(fileBytes(file));
             QVERIFY2(html.contains("<title>") && html.contains("</html>"), qPrintable(page));
             // The index leads to every page.
-            if (page != QLatin1String(HelpPages::Index))
+            if (page != QLatin1String("Tavelo/index.html"))
                 QVERIFY2(index.contains("href=\"" + page.mid(7) + "\""), qPrintable(page));
             for (auto match = link.globalMatch(html); match.hasNext();) {
                 const QString target = match.next().captured(1);
@@ -415,11 +414,11 @@ private slots:
     void explicitHelpSiteBaseWins()
     {
         storeHelpSiteBase("https://docs.example.org/");
-        FakeWorkspace ws;
-        QCOMPARE(ws.externalPrograms.helpSiteBase(), QString("https://docs.example.org/"));
+        Programs f;
+        QCOMPARE(f.externalPrograms.helpSiteBase(), QString("https://docs.example.org/"));
 
         storeHelpSiteBase(QString());
-        QCOMPARE(ws.externalPrograms.helpSiteBase(), ExternalPrograms::defaultHelpSiteBase());
+        QCOMPARE(f.externalPrograms.helpSiteBase(), ExternalPrograms::defaultHelpSiteBase());
     }
 };
 

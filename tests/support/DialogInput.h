@@ -1,62 +1,20 @@
 #pragma once
 
-#include "services/ExternalPrograms.h"
-#include "services/WizardDialog.h"
-#include "support/FakeWorkspace.h"
-
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QApplication>
 #include <QTest>
 #include <QWidget>
 
-// Driving the wizard dialogs the way a user does: the program's wizards on
-// a fake workspace, keys into boxes, Space on check boxes, mouse clicks on
-// list entries and buttons, Tab through the controls, and what the user
-// sees of them.
+// Driving dialogs the way a user does: keys into boxes, Space on check
+// boxes, mouse clicks on list entries and buttons, Tab through the
+// controls, and what the user sees of them.
 namespace DialogInput {
-
-// A fake workspace that notes, at each wizard-opening and wizard-closing
-// step, how many entries each list box of the watched dialog holds by
-// then, as "List1:3".
-class StepWatchingWorkspace : public FakeWorkspace {
-public:
-    QString watched; // the watched dialog's form name
-    QStringList listsAtSteps;
-
-    void enableFrame() override;
-};
-
-// The program's wizards on a fake workspace, and a temporary folder for
-// saved documents.
-class WizardFixture {
-public:
-    WizardFixture();
-
-    StepWatchingWorkspace ws;
-    WizardHost host{ws};
-    QTemporaryDir dir;
-
-    // Opens the wizard as its menu item does and waits until its window is
-    // active, so the focus moves as for a user. The offscreen platform does
-    // not activate a window again that was hidden while active, so another
-    // window takes the activation first, as a window manager would.
-    WizardDialog *open(const QString &formName);
-
-    // The full path of a file below the temporary folder.
-    QString path(const QString &relative) const;
-    // A document saved as that file, made the active one; returns its index.
-    int addSavedDocument(const QString &relative, const QString &text);
-
-private:
-    QWidget bounce_;
-};
 
 // The dialog's control of that object name; a missing one ends the test.
 template <class Control>
@@ -142,15 +100,5 @@ QWidget *shownWindow(const QString &name);
 
 // Runs the deletions that unloading a dialog has asked for.
 void processDeferredDeletes();
-
-// The setting names program, in its settings file and in the workspace.
-void setProgram(FakeWorkspace &ws, ProgramSetting setting, const QString &program);
-// A stand-in program at folder/name that writes its argument count and
-// arguments, one per line, to record; the setting names it, and the
-// workspace really starts it.
-void installStandIn(FakeWorkspace &ws, ProgramSetting setting, const QString &folder,
-                    const QString &name, const QString &record);
-// What a stand-in wrote: the argument count, then each argument.
-QStringList recorded(const QString &record);
 
 } // namespace DialogInput

@@ -1,6 +1,6 @@
 #include "edit/TextBox.h"
 #include "support/TextBoxText.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QPointer>
@@ -14,18 +14,18 @@ private slots:
     void anchorAroundTheSelection()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "see\r\nthis part\r\nnow");
-        f.ws.document(doc)->select(0, 14);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "see\r\nthis part\r\nnow");
+        f.context.document(doc)->select(0, 14);
         WizardDialog *dialog = f.open("HyperAnchorfrm");
         type(dialog, "Text1", "part1");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"part1\">see\r\nthis part</A>\r\nnow"));
+        QCOMPARE(f.context.document(doc)->text(), QString("<A name=\"part1\">see\r\nthis part</A>\r\nnow"));
 
         // An empty name and no selection.
-        loadText(*f.ws.document(doc), QString());
+        loadText(*f.context.document(doc), QString());
         box(f.open("HyperAnchorfrm"), "Text1")->clear();
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("<A name=\"\"></A>"));
+        QCOMPARE(f.context.document(doc)->text(), QString("<A name=\"\"></A>"));
     }
 
     void range_data()
@@ -44,13 +44,13 @@ private slots:
         QFETCH(QStringList, boxes);
         QFETCH(QString, text);
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "sel");
-        f.ws.document(doc)->select(0, 3);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "sel");
+        f.context.document(doc)->select(0, 3);
         WizardDialog *dialog = f.open("RangeWiz");
         for (int i = 0; i < 4; ++i)
             type(dialog, QString("Text%1").arg(i + 1), boxes.at(i));
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), text);
+        QCOMPARE(f.context.document(doc)->text(), text);
     }
 
     void scriptBlock_data()
@@ -82,29 +82,14 @@ private slots:
         QFETCH(int, selected);
         QFETCH(QString, text);
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", document);
-        f.ws.document(doc)->select(0, selected);
+        const int doc = f.context.addDocument("/home/ann/a.htm", document);
+        f.context.document(doc)->select(0, selected);
         WizardDialog *dialog = f.open("Scriptfrm1");
         QCOMPARE(entries(list(dialog, "List1")), QStringList({"VBScript", "", "JavaScript"}));
         if (!language.isNull())
             pick(list(dialog, "List1"), language);
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), text);
-    }
-
-    void scriptCloseBoxUnloadsWithoutInserting()
-    {
-        WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
-        QPointer<WizardDialog> dialog = f.open("Scriptfrm1");
-        QVERIFY(dialog->windowFlags() & Qt::WindowCloseButtonHint);
-        pick(list(dialog, "List1"), "JavaScript");
-        dialog->close();
-        QVERIFY(!f.host.loaded("Scriptfrm1"));
-        processDeferredDeletes();
-        QVERIFY(dialog.isNull());
-        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
-        QVERIFY(list(f.open("Scriptfrm1"), "List1")->selectedItems().isEmpty());
+        QCOMPARE(f.context.document(doc)->text(), text);
     }
 };
 

@@ -1,6 +1,6 @@
 #include "edit/TextBox.h"
 #include "support/TextBoxText.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 using namespace DialogInput;
@@ -19,8 +19,8 @@ private slots:
     void firstOpeningOkAtOnce()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "Hello");
-        f.ws.document(doc)->select(0, 5);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "Hello");
+        f.context.document(doc)->select(0, 5);
         WizardDialog *dialog = f.open("BodyAttribWizard");
         // Load fills each hex box from its swatch.
         const struct {
@@ -39,15 +39,15 @@ private slots:
         }
         QVERIFY(check(dialog, "Check2")->isChecked());
         press(dialog, "Command13");
-        QCOMPARE(f.ws.document(doc)->text(), "<BODY" + kDesignColors + ">\r\n</BODY>Hello");
+        QCOMPARE(f.context.document(doc)->text(), "<BODY" + kDesignColors + ">\r\n</BODY>Hello");
     }
 
     void aFoundImageRelativeOrWhole()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/site/a.htm");
+        const int doc = f.context.addDocument("/home/ann/site/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
-        f.ws.scripted.answerFile("/home/ann/site/img/back.gif");
+        f.context.scripted.answerFile("/home/ann/site/img/back.gif");
         press(dialog, "Command11");
         QCOMPARE(box(dialog, "Text11")->text(), QString("/home/ann/site/img/back.gif"));
         QCOMPARE(box(dialog, "Text12")->text(), QString("img/back.gif"));
@@ -55,29 +55,29 @@ private slots:
         QTest::keyClicks(box(dialog, "Text13"), "10");
         QTest::keyClicks(box(dialog, "Text14"), "20");
         press(dialog, "Command13");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  "<BODY background=\"img/back.gif\" bgproperties=\"fixed\" leftmargin=\"10\" "
                  "topmargin=\"20\"" + kDesignColors + ">\r\n</BODY>");
 
         // Hidden by OK: everything is still there; unticked, the whole path.
-        loadText(*f.ws.document(doc), QString());
+        loadText(*f.context.document(doc), QString());
         QCOMPARE(f.open("BodyAttribWizard"), dialog);
         press(dialog, "Check2");
         press(dialog, "Check1");
         press(dialog, "Command13");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  "<BODY background=\"/home/ann/site/img/back.gif\"" + kDesignColors + ">\r\n</BODY>");
     }
 
     void findOnAnUntitledDocumentEmptiesThePath()
     {
         WizardFixture f;
-        f.ws.addDocument("Untitled:2");
+        f.context.addDocument("Untitled:2");
         WizardDialog *dialog = f.open("BodyAttribWizard");
         QTest::keyClicks(box(dialog, "Text11"), "/home/ann/x.gif");
         press(dialog, "Command11");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QVERIFY(f.ws.scripted.fileRequests.isEmpty());
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QVERIFY(f.context.scripted.fileRequests.isEmpty());
         QCOMPARE(box(dialog, "Text11")->text(), QString());
         QCOMPARE(box(dialog, "Text12")->text(), QString());
     }
@@ -85,18 +85,18 @@ private slots:
     void setButtonsTakeTheColourDialogsChoice()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
-        f.ws.scripted.answerColor(QColor(0x12, 0x34, 0x56));
+        f.context.scripted.answerColor(QColor(0x12, 0x34, 0x56));
         press(dialog, "Command2"); // Set Text
         QCOMPARE(box(dialog, "Text7")->text(), QString("123456"));
         QCOMPARE(swatchColor(dialog, "Text2"), QColor(0x12, 0x34, 0x56));
-        f.ws.scripted.answerColor(QColor(Qt::blue));
+        f.context.scripted.answerColor(QColor(Qt::blue));
         press(dialog, "Command5"); // Set Hyperlink
         QCOMPARE(box(dialog, "Text10")->text(), QString("0000FF"));
         QCOMPARE(swatchColor(dialog, "Text5"), QColor(Qt::blue));
         press(dialog, "Command13");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<BODY bgcolor=\"#C0C0C0\" text=\"#123456\" alink=\"#FF0000\" "
                          "vlink=\"#FFFF00\" link=\"#0000FF\">\r\n</BODY>"));
     }
@@ -104,20 +104,20 @@ private slots:
     void aCancelledColourDialogLeavesTheRowAsItWas()
     {
         WizardFixture f;
-        f.ws.addDocument("/home/ann/a.htm");
+        f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
         retype(box(dialog, "Text8"), "ABCDEF"); // typed, not applied
-        f.ws.scripted.answerColor(std::nullopt);
+        f.context.scripted.answerColor(std::nullopt);
         press(dialog, "Command3"); // Set Active
         QCOMPARE(box(dialog, "Text8")->text(), QString("ABCDEF"));
         QCOMPARE(swatchColor(dialog, "Text3"), QColor(Qt::red));
-        QVERIFY(f.ws.scripted.allScriptedAnswersUsed());
+        QVERIFY(f.context.scripted.allScriptedAnswersUsed());
     }
 
     void applyShowsTheHexTextOnTheSwatch()
     {
         WizardFixture f;
-        f.ws.addDocument("/home/ann/a.htm");
+        f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
         retype(box(dialog, "Text6"), "0000FF");
         press(dialog, "Command6(0)");
@@ -146,15 +146,15 @@ private slots:
     void previewEditsTheImageAsTypedOrFound()
     {
         WizardFixture f;
-        setProgram(f.ws, ProgramSetting::GraphicEditor, "/usr/bin/paint");
-        f.ws.addDocument("/home/ann/site/a.htm");
+        setProgram(f.context, ProgramSetting::GraphicEditor, "/usr/bin/paint");
+        f.context.addDocument("/home/ann/site/a.htm");
         WizardDialog *dialog = f.open("BodyAttribWizard");
         QTest::keyClicks(box(dialog, "Text11"), "/home/ann/site/img/b.gif");
         QCOMPARE(box(dialog, "Text12")->text(), QString("img/b.gif"));
         press(dialog, "Command12");
-        QCOMPARE(f.ws.scripted.starts.size(), 1);
-        QCOMPARE(f.ws.scripted.starts.constFirst().program, QString("/usr/bin/paint"));
-        QCOMPARE(f.ws.scripted.starts.constFirst().arguments, QStringList{"/home/ann/site/img/b.gif"});
+        QCOMPARE(f.context.scripted.starts.size(), 1);
+        QCOMPARE(f.context.scripted.starts.constFirst().program, QString("/usr/bin/paint"));
+        QCOMPARE(f.context.scripted.starts.constFirst().arguments, QStringList{"/home/ann/site/img/b.gif"});
         QVERIFY(dialog->isVisible());
     }
 };

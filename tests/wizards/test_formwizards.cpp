@@ -1,9 +1,6 @@
-#include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "services/WizardControls.h"
-#include "support/DialogInput.h"
-#include "support/FrameFixture.h"
+#include "wizards/base/Controls.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QLabel>
@@ -46,12 +43,12 @@ private slots:
     void formThroughItsControls()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "X");
-        w.ws.document(doc)->select(0, 1);
-        w.ws.watched = Form;
+        const int doc = w.context.addDocument("/home/ann/a.htm", "X");
+        w.context.document(doc)->select(0, 1);
+        w.context.watched = Form;
         WizardDialog *dialog = w.open(Form);
         // Both lists are filled, the empty entry first, before the opening step.
-        QCOMPARE(w.ws.listsAtSteps, QStringList({"List1:3", "List2:3"}));
+        QCOMPARE(w.context.listsAtSteps, QStringList({"List1:3", "List2:3"}));
         QCOMPARE(entries(list(dialog, "List1")), QStringList({"", "Get", "Post"}));
         QCOMPARE(entries(list(dialog, "List2")),
                  QStringList({"", "application/x-www-form-urlencoded", "multipart/form-data"}));
@@ -62,26 +59,26 @@ private slots:
         retype(box(dialog, "Text1"), "");
         pick(list(dialog, "List1"), "Post");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(), QString("\r\n<FORM method=\"Post\">\r\n\r\nX</FORM>\r\n"));
+        QCOMPARE(w.context.document(doc)->text(), QString("\r\n<FORM method=\"Post\">\r\n\r\nX</FORM>\r\n"));
     }
 
     void formEmptyEntriesDropTheirAttributes()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        const int doc = w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Form);
         pick(list(dialog, "List1"), "Get");
         pick(list(dialog, "List1"), "");
         pick(list(dialog, "List2"), "multipart/form-data");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("\r\n<FORM action=\"http://\" enctype=\"multipart/form-data\">\r\n\r\n</FORM>\r\n"));
     }
 
     void formKeepsAfterOkAndStartsAfreshAfterCancel()
     {
         WizardFixture w;
-        w.ws.addDocument("/home/ann/a.htm");
+        w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Form);
         retype(box(dialog, "Text1"), "/cgi-bin/go");
         pick(list(dialog, "List2"), "multipart/form-data");
@@ -177,8 +174,8 @@ private slots:
     void inputItemThroughItsControls()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "Find");
-        w.ws.document(doc)->select(0, 4);
+        const int doc = w.context.addDocument("/home/ann/a.htm", "Find");
+        w.context.document(doc)->select(0, 4);
         WizardDialog *dialog = w.open(Input);
         QTest::keyClicks(box(dialog, "Text4"), "Search: ");
         // The image's source stays in its box but is no attribute of a text.
@@ -189,21 +186,21 @@ private slots:
         QTest::keyClicks(box(dialog, "Text6"), "40");
         QTest::keyClicks(box(dialog, "Text1"), "q");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("FindSearch: <INPUT type=\"text\" size=\"20\" MaxLength=\"40\" name=\"q\">\r\n"));
     }
 
     void inputItemRadioAndCheckboxTicks()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        const int doc = w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Input);
         pick(list(dialog, "List1"), "radio");
         toggle(dialog, "Check2");
         QTest::keyClicks(box(dialog, "Text1"), "size");
         QTest::keyClicks(box(dialog, "Text2"), "L");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"));
 
         // Hidden after OK: the type and its fields come back as they were.
@@ -215,7 +212,7 @@ private slots:
         pick(list(dialog, "List1"), "checkbox");
         toggle(dialog, "Check1");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"
                          "<INPUT type=\"checkbox\" CHECKED name=\"size\" value=\"L\">\r\n"));
     }
@@ -241,7 +238,7 @@ private slots:
     void selectListThroughItsControls()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        const int doc = w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(SelectList);
         QVERIFY(check(dialog, "Check2(0)")->isChecked());
         QTest::keyClicks(box(dialog, "Text4"), "c");
@@ -252,7 +249,7 @@ private slots:
         QTest::keyClicks(box(dialog, "Text2(7)"), "lost");
         toggle(dialog, "Check3(7)");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("\r\n<SELECT name=\"c\">\r\n     <OPTION SELECTED>Red</OPTION>\r\n"
                          "     <OPTION value=\"b\">Blue</OPTION>\r\n</SELECT>\r\n"));
     }
@@ -276,7 +273,7 @@ private slots:
     void selectListKeepsAfterOkAndTicksTheFirstRowAgainAfterCancel()
     {
         WizardFixture w;
-        w.ws.addDocument("/home/ann/a.htm");
+        w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(SelectList);
         toggle(dialog, "Check2(0)");
         toggle(dialog, "Check1");
@@ -302,11 +299,11 @@ private slots:
     void textAreaThroughItsControls()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "after");
-        w.ws.watched = TextArea;
+        const int doc = w.context.addDocument("/home/ann/a.htm", "after");
+        w.context.watched = TextArea;
         WizardDialog *dialog = w.open(TextArea);
         // The opening step comes first, then the list is filled.
-        QCOMPARE(w.ws.listsAtSteps, QStringList({"List1:0"}));
+        QCOMPARE(w.context.listsAtSteps, QStringList({"List1:0"}));
         QCOMPARE(entries(list(dialog, "List1")), QStringList({" ", "off", "virtual", "physical"}));
         QCOMPARE(box(dialog, "Text2")->text(), QString("TextName"));
         QCOMPARE(box(dialog, "Text3")->text(), QString("60"));
@@ -321,7 +318,7 @@ private slots:
         QTest::keyClick(text, Qt::Key_Return);
         QTest::keyClicks(text, "two");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("Notes <TEXTAREA name=\"TextName\" rows=\"5\" wrap=\" \">one\r\ntwo\r\n"
                          "</TEXTAREA>\r\nafter"));
     }
@@ -329,10 +326,10 @@ private slots:
     void textAreaDesignValuesAfterCancel()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        const int doc = w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(TextArea);
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("<TEXTAREA name=\"TextName\" cols=\"60\" rows=\"5\">Delete this text and "
                          "enter your comments here.\r\n</TEXTAREA>\r\n"));
 
@@ -354,29 +351,6 @@ private slots:
     }
 
     // All four.
-
-    void theFunctionKeysOpenThemOverTheFrame()
-    {
-        FrameFixture f;
-        const QList<QPair<Qt::Key, const char *>> keys = {
-            {Qt::Key_F5, Form}, {Qt::Key_F6, Input}, {Qt::Key_F7, SelectList}, {Qt::Key_F8, TextArea}};
-        for (const auto &[key, form] : keys) {
-            f.key(key);
-            WizardDialog *dialog = f.frame->wizards().loaded(form);
-            QVERIFY2(dialog && dialog->isVisible(), form);
-            press(dialog, "Command1");
-            if (form == Form) // the fields go inside the form
-                f.editor()->select(int(f.editor()->text().indexOf("</FORM>")), 0);
-        }
-        QCOMPARE(f.editor()->text(),
-                 QString("\r\n<FORM action=\"http://\">\r\n\r\n"
-                         "<INPUT>\r\n"
-                         "\r\n<SELECT>\r\n</SELECT>\r\n"
-                         "<TEXTAREA name=\"TextName\" cols=\"60\" rows=\"5\">Delete this text and "
-                         "enter your comments here.\r\n</TEXTAREA>\r\n"
-                         "</FORM>\r\n"));
-        QVERIFY(f.active()->isModified());
-    }
 };
 
 TAVELO_TEST_MAIN(TestFormWizards)

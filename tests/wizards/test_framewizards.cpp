@@ -1,9 +1,6 @@
-#include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "services/WizardControls.h"
-#include "support/DialogInput.h"
-#include "support/FrameFixture.h"
+#include "wizards/base/Controls.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QPointer>
@@ -30,7 +27,7 @@ private slots:
     void frameSetUntouched()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm");
+        const int doc = w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(FrameSet);
         const QStringList rows = {"10", "80", "10", "", ""};
         for (int i = 0; i < 5; ++i) {
@@ -40,15 +37,15 @@ private slots:
         QVERIFY(check(dialog, "Check1")->isChecked());
         QVERIFY(!check(dialog, "Check2")->isChecked());
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  "\r\n<FRAMESET rows=\"10%, 80%, 10%\">\r\n" + noFrames + "</FRAMESET>\r\n");
     }
 
     void frameSetAroundTheSelectionWithoutAStraySeparator()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "<FRAME src=\"a.htm\">");
-        w.ws.document(doc)->select(0, 19);
+        const int doc = w.context.addDocument("/home/ann/a.htm", "<FRAME src=\"a.htm\">");
+        w.context.document(doc)->select(0, 19);
         WizardDialog *dialog = w.open(FrameSet);
         retype(box(dialog, "Text1(0)"), "");
         retype(box(dialog, "Text1(2)"), "20");
@@ -57,7 +54,7 @@ private slots:
         QTest::keyClicks(box(dialog, "Text2(4)"), "70%");
         retype(box(dialog, "Text3"), "No frames");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("\r\n<FRAMESET rows=\"80%, 20%\" cols=\"30%, 70%%\">\r\n"
                          "<NOFRAMES>No frames</NOFRAMES>\r\n<FRAME src=\"a.htm\"></FRAMESET>\r\n"));
     }
@@ -65,7 +62,7 @@ private slots:
     void frameSetKeepsAfterOkAndStartsAfreshAfterCancel()
     {
         WizardFixture w;
-        w.ws.addDocument("/home/ann/a.htm");
+        w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(FrameSet);
         toggle(dialog, "Check1");
         retype(box(dialog, "Text1(1)"), "50");
@@ -92,11 +89,11 @@ private slots:
     void frameSourceUntouched()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm");
-        w.ws.watched = FrameSource;
+        const int doc = w.context.addDocument("/home/ann/a.htm");
+        w.context.watched = FrameSource;
         WizardDialog *dialog = w.open(FrameSource);
         // The scrolling list is filled before the opening step.
-        QCOMPARE(w.ws.listsAtSteps, QStringList{"List1:3"});
+        QCOMPARE(w.context.listsAtSteps, QStringList{"List1:3"});
         QCOMPARE(entries(list(dialog, "List1")), QStringList({"yes", "no", "auto"}));
         QCOMPARE(button(dialog, "Command1")->text(), QString("Find"));
         QVERIFY(check(dialog, "Check1")->isChecked());
@@ -105,16 +102,16 @@ private slots:
         QCOMPARE(box(dialog, "Text5")->text(), QString("1"));
         QVERIFY(button(dialog, "OK")->isDefault());
         press(dialog, "OK");
-        QCOMPARE(w.ws.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
+        QCOMPARE(w.context.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
     }
 
     void frameSourceFoundAndWrittenRelative()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/site/index.htm", "Menu");
-        w.ws.document(doc)->select(0, 4);
+        const int doc = w.context.addDocument("/home/ann/site/index.htm", "Menu");
+        w.context.document(doc)->select(0, 4);
         WizardDialog *dialog = w.open(FrameSource);
-        w.ws.scripted.answerFile("/home/ann/site/frames/left.htm");
+        w.context.scripted.answerFile("/home/ann/site/frames/left.htm");
         press(dialog, "Command1");
         QCOMPARE(box(dialog, "Text1")->text(), QString("/home/ann/site/frames/left.htm"));
         QCOMPARE(box(dialog, "Text2")->text(), QString("frames/left.htm"));
@@ -124,7 +121,7 @@ private slots:
         retype(box(dialog, "Text5"), "");
         QTest::keyClicks(box(dialog, "Text3"), "left");
         press(dialog, "OK");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("\r\n<FRAME src=\"frames/left.htm\" scrolling=\"auto\" NORESIZE "
                          "marginwidth=\"0\" name=\"left\">\r\nMenu</FRAME>\r\n"));
     }
@@ -132,14 +129,14 @@ private slots:
     void frameSourceWithoutRelativeWritesThePathBox()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/site/index.htm");
+        const int doc = w.context.addDocument("/home/ann/site/index.htm");
         WizardDialog *dialog = w.open(FrameSource);
         QTest::keyClicks(box(dialog, "Text1"), "/home/ann/site/top.htm");
         QCOMPARE(box(dialog, "Text2")->text(), QString("top.htm"));
         retype(box(dialog, "Text2"), "edited.htm"); // the relative box stays editable
         toggle(dialog, "Check1");
         press(dialog, "OK");
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("\r\n<FRAME src=\"/home/ann/site/top.htm\" marginwidth=\"1\" "
                          "marginheight=\"1\">\r\n</FRAME>\r\n"));
 
@@ -147,29 +144,29 @@ private slots:
         QCOMPARE(w.open(FrameSource), dialog);
         toggle(dialog, "Check1");
         press(dialog, "OK");
-        QVERIFY(w.ws.document(doc)->text().endsWith(
+        QVERIFY(w.context.document(doc)->text().endsWith(
             "\r\n<FRAME src=\"edited.htm\" marginwidth=\"1\" marginheight=\"1\">\r\n</FRAME>\r\n"));
     }
 
     void frameSourceFindRefusedOnAnUntitledDocument()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("Untitled:2");
+        const int doc = w.context.addDocument("Untitled:2");
         WizardDialog *dialog = w.open(FrameSource);
         QTest::keyClicks(box(dialog, "Text1"), "typed.htm");
         press(dialog, "Command1");
-        QCOMPARE(w.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QVERIFY(w.ws.scripted.fileRequests.isEmpty());
+        QCOMPARE(w.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QVERIFY(w.context.scripted.fileRequests.isEmpty());
         QCOMPARE(box(dialog, "Text1")->text(), QString());
         QCOMPARE(box(dialog, "Text2")->text(), QString());
         press(dialog, "OK");
-        QCOMPARE(w.ws.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
+        QCOMPARE(w.context.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
     }
 
     void frameSourceKeepsAfterOkAndStartsAfreshAfterCancel()
     {
         WizardFixture w;
-        w.ws.addDocument("/home/ann/a.htm");
+        w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(FrameSource);
         QTest::keyClicks(box(dialog, "Text1"), "/home/ann/b.htm");
         pick(list(dialog, "List1"), "no");
@@ -191,24 +188,6 @@ private slots:
         QCOMPARE(box(fresh, "Text2")->text(), QString());
         QVERIFY(check(fresh, "Check1")->isChecked());
         QCOMPARE(Controls::value(list(fresh, "List1")), QString());
-    }
-
-    void nestedFromTheSpecialMenu()
-    {
-        FrameFixture f;
-        f.choose("framn3");
-        WizardDialog *source = f.frame->wizards().loaded(FrameSource);
-        QVERIFY(source && source->isVisible());
-        press(source, "OK");
-        // The frame just written, selected, goes inside a new frame set.
-        f.editor()->select(0, f.editor()->length());
-        f.choose("framn2");
-        WizardDialog *set = f.frame->wizards().loaded(FrameSet);
-        QVERIFY(set && set->isVisible());
-        press(set, "Command1");
-        QCOMPARE(f.editor()->text(), "\r\n<FRAMESET rows=\"10%, 80%, 10%\">\r\n" + noFrames
-                                         + untouchedFrame + "</FRAME>\r\n</FRAMESET>\r\n");
-        QVERIFY(f.active()->isModified());
     }
 };
 

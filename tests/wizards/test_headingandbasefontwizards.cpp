@@ -1,5 +1,5 @@
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/Selection.h"
 #include "support/TestMain.h"
 #include "wizards/Wizards.h"
@@ -40,8 +40,8 @@ private slots:
     void headingsAfterTheSelection()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "Intro more");
-        f.ws.document(doc)->select(0, 5);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "Intro more");
+        f.context.document(doc)->select(0, 5);
         WizardDialog *dialog = f.open("BHeadingsfrm");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         press(dialog, "Check1(0)");
@@ -50,19 +50,19 @@ private slots:
         QTest::keyClicks(heading(dialog, 3), "Three");
         QTest::keyClicks(heading(dialog, 4), "not ticked");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("Intro\r\n<H1>One</H1>\r\n<H3>Three</H3> more"));
-        QCOMPARE(selectionOf(*f.ws.document(doc)), (Selection{int(QString("Intro\r\n<H1>One</H1>\r\n<H3>Three</H3>").size()), 0}));
+        QCOMPARE(f.context.document(doc)->text(), QString("Intro\r\n<H1>One</H1>\r\n<H3>Three</H3> more"));
+        QCOMPARE(selectionOf(*f.context.document(doc)), (Selection{int(QString("Intro\r\n<H1>One</H1>\r\n<H3>Three</H3>").size()), 0}));
 
         // Hidden: ticks and texts stay. Row 1 now writes a level-4 heading,
         // and row 6 ends with a line break.
-        loadText(*f.ws.document(doc), QString());
+        loadText(*f.context.document(doc), QString());
         QCOMPARE(f.open("BHeadingsfrm"), dialog);
         retype(level(dialog, 1), "4");
         press(dialog, "Check1(2)");
         press(dialog, "Check1(5)");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("\r\n<H4>One</H4>\r\n<H6></H6>\r\n"));
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\n<H4>One</H4>\r\n<H6></H6>\r\n"));
+        QVERIFY(f.context.scripted.messageRequests.isEmpty());
     }
 
     void levelCheck_data()
@@ -86,7 +86,7 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(bool, message);
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BHeadingsfrm");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         focus(level(dialog, 2));
@@ -94,34 +94,34 @@ private slots:
         QTest::keyClick(level(dialog, 2), Qt::Key_Tab);
         QVERIFY(heading(dialog, 2)->hasFocus());
         QCOMPARE(level(dialog, 2)->text(), shown);
-        QCOMPARE(f.ws.scripted.messageTexts(), message ? QStringList{kLevelMessage} : QStringList());
+        QCOMPARE(f.context.scripted.messageTexts(), message ? QStringList{kLevelMessage} : QStringList());
         if (message)
-            QCOMPARE(f.ws.scripted.messageRequests.constFirst().title, QString("Tavelo"));
+            QCOMPARE(f.context.scripted.messageRequests.constFirst().title, QString("Tavelo"));
 
         // What OK writes is the checked level.
         press(dialog, "Check1(1)");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), "\r\n<H" + shown + "></H" + shown + ">");
+        QCOMPARE(f.context.document(doc)->text(), "\r\n<H" + shown + "></H" + shown + ">");
     }
 
     void pressingOkChecksTheLevelFirst()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BHeadingsfrm");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         press(dialog, "Check1(0)");
         focus(level(dialog, 1));
         retype(level(dialog, 1), "H1");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{kLevelMessage});
-        QCOMPARE(f.ws.document(doc)->text(), QString("\r\n<H1></H1>"));
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\n<H1></H1>"));
     }
 
     void noCheckWhenTheFocusLeavesTheDialog()
     {
         WizardFixture f;
-        f.ws.addDocument("/home/ann/a.htm");
+        f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BHeadingsfrm");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         focus(level(dialog, 3));
@@ -132,7 +132,7 @@ private slots:
         elsewhere.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&elsewhere));
         QVERIFY(!level(dialog, 3)->hasFocus());
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+        QVERIFY(f.context.scripted.messageRequests.isEmpty());
         QCOMPARE(level(dialog, 3)->text(), QString("9"));
 
         // Back in the dialog, the next move checks it.
@@ -141,7 +141,7 @@ private slots:
         QTRY_VERIFY(level(dialog, 3)->hasFocus());
         QTest::keyClick(level(dialog, 3), Qt::Key_Tab);
         QCOMPARE(level(dialog, 3)->text(), QString("3"));
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{kLevelMessage});
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
     }
 
     // The program ends with the dialog open and an unchecked level in the
@@ -149,30 +149,29 @@ private slots:
     // it on a half-destroyed dialog).
     void endingWithALevelBoxFocusedChecksNothing()
     {
-        FakeWorkspace ws;
-        ws.addDocument("/home/ann/a.htm");
-        auto host = std::make_unique<WizardHost>(ws);
-        registerWizards(*host);
-        WizardDialog *dialog = host->open("BHeadingsfrm");
+        FakeDialogContext context;
+        context.addDocument("/home/ann/a.htm");
+        auto wizards = std::make_unique<WizardWindows>(context, allWizards());
+        WizardDialog *dialog = wizards->open("BHeadingsfrm");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         focus(level(dialog, 2));
         retype(level(dialog, 2), "x");
         QPointer<QWidget> box = level(dialog, 2);
-        host.reset(); // deletes the dialog as it stands
+        wizards.reset(); // deletes the dialog as it stands
         QVERIFY(box.isNull());
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        QVERIFY(context.scripted.messageRequests.isEmpty());
     }
 
     void noRowTickedAddsNothing()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "keep");
-        f.ws.document(doc)->select(1, 2);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "keep");
+        f.context.document(doc)->select(1, 2);
         WizardDialog *dialog = f.open("BHeadingsfrm");
         QTest::keyClicks(heading(dialog, 1), "text");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("keep"));
-        QCOMPARE(selectionOf(*f.ws.document(doc)), (Selection{1, 2}));
+        QCOMPARE(f.context.document(doc)->text(), QString("keep"));
+        QCOMPARE(selectionOf(*f.context.document(doc)), (Selection{1, 2}));
     }
 
     void baseFont_data()
@@ -189,8 +188,8 @@ private slots:
         QFETCH(QString, size);
         QFETCH(QString, text);
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "Go on");
-        f.ws.document(doc)->select(0, 2);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "Go on");
+        f.context.document(doc)->select(0, 2);
         WizardDialog *dialog = f.open("BaseFontWiz");
         QLineEdit *sizeBox = box(dialog, "Text1");
         QCOMPARE(sizeBox->text(), QString("4"));
@@ -200,8 +199,8 @@ private slots:
         }
         QTest::keyClick(sizeBox, Qt::Key_Return); // OK is the default button
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(f.ws.document(doc)->text(), text);
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+        QCOMPARE(f.context.document(doc)->text(), text);
+        QVERIFY(f.context.scripted.messageRequests.isEmpty());
     }
 };
 

@@ -1,5 +1,5 @@
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QDate>
@@ -21,22 +21,22 @@ private slots:
     void firstOpeningOkAtOnce()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "abc");
-        f.ws.document(doc)->select(3, 0);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "abc");
+        f.context.document(doc)->select(3, 0);
         WizardDialog *dialog = f.open("headwizfrm");
         QCOMPARE(box(dialog, "Text6")->text(), today());
         press(dialog, "Command1");
         const QString block = "<HEAD>\r\n<META HTTP-EQUIV=\"Creation-Date\" CONTENT=\"" + today()
                               + "\">\r\n</HEAD>\r\n";
-        QCOMPARE(f.ws.document(doc)->text(), "abc" + block);
-        QCOMPARE(f.ws.document(doc)->SelStart(), int(("abc" + block).size())); // after the last CR LF
+        QCOMPARE(f.context.document(doc)->text(), "abc" + block);
+        QCOMPARE(f.context.document(doc)->SelStart(), int(("abc" + block).size())); // after the last CR LF
     }
 
     void everyFieldReplacesTheSelection()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "<p>old head</p>");
-        f.ws.document(doc)->select(3, 8);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "<p>old head</p>");
+        f.context.document(doc)->select(3, 8);
         WizardDialog *dialog = f.open("headwizfrm");
         // The title first, as the form has it; it is still written last.
         type(dialog, "Text1", "Home");
@@ -48,7 +48,7 @@ private slots:
         type(dialog, "Text7", "http://x.org/");
         type(dialog, "Text8", "_top");
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<p><HEAD>\r\n"
                          "<BASE HREF=\"http://x.org/\" TARGET=\"_top\" > \r\n"
                          "<ISINDEX>\r\n"
@@ -62,13 +62,13 @@ private slots:
     void enterPressesOkAndTheDateStaysFromTheFirstOpening()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("headwizfrm");
         box(dialog, "Text6")->clear();
         type(dialog, "Text7", "http://x.org/");
         QTest::keyClick(box(dialog, "Text7"), Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<HEAD>\r\n<BASE HREF=\"http://x.org/\" > \r\n</HEAD>\r\n"));
         // Hidden, not unloaded: the cleared date stays cleared.
         QCOMPARE(f.open("headwizfrm"), dialog);

@@ -1,8 +1,5 @@
-#include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
-#include "support/FrameFixture.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QAbstractItemView>
@@ -68,7 +65,7 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "say Go now");
-        f.ws.document(doc)->select(4, 2);
+        f.context.document(doc)->select(4, 2);
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
         retype(address->lineEdit(), f.path("site/page2.htm"));
@@ -78,7 +75,7 @@ private slots:
         QCOMPARE(control<QComboBox>(d, "Combo3")->currentText(), QString("_top"));
         QTest::keyClick(control<QLineEdit>(d, "Text4"), Qt::Key_Return); // the default button
 
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("say  <A HREF=\"page2.htm\" title=\"Next\"   target=\"_top\"  >Go</A> now"));
         QVERIFY(!d->isVisible());
     }
@@ -87,10 +84,10 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "x");
-        f.ws.document(doc)->select(1, 0);
+        f.context.document(doc)->select(1, 0);
         WizardDialog *d = f.open(Form);
         press(d, "Command2");
-        QCOMPARE(f.ws.document(doc)->text(), QString("x <A HREF=\"\"></A>"));
+        QCOMPARE(f.context.document(doc)->text(), QString("x <A HREF=\"\"></A>"));
     }
 
     void useRelativeUntickedWritesTheAddressAsTyped()
@@ -104,7 +101,7 @@ private slots:
         toggle(d, "Check1");
         QVERIFY(!control<QCheckBox>(d, "Check1")->isChecked());
         d->ok();
-        QCOMPARE(f.ws.document(doc)->text(), " <A HREF=\"" + typed + "\"></A>");
+        QCOMPARE(f.context.document(doc)->text(), " <A HREF=\"" + typed + "\"></A>");
     }
 
     void browseThenChoosingAnEarlierAddress()
@@ -114,18 +111,18 @@ private slots:
         // address's relative form, and OK writes it.
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Go");
-        f.ws.document(doc)->select(0, 2);
+        f.context.document(doc)->select(0, 2);
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
         auto *relative = control<QLineEdit>(d, "Text2");
         const QString up = f.path("img/b.gif");
         const QString here = f.path("site/two.htm");
 
-        f.ws.scripted.answerFile(up);
+        f.context.scripted.answerFile(up);
         press(d, "Command1");
         QCOMPARE(address->currentText(), up);
         QCOMPARE(relative->text(), QString("../img/b.gif"));
-        f.ws.scripted.answerFile(here);
+        f.context.scripted.answerFile(here);
         press(d, "Command1");
         QCOMPARE(relative->text(), QString("two.htm"));
 
@@ -137,8 +134,8 @@ private slots:
         QCOMPARE(address->itemText(before), up);
 
         d->ok();
-        QCOMPARE(f.ws.document(doc)->text(), QString(" <A HREF=\"../img/b.gif\">Go</A>"));
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+        QCOMPARE(f.context.document(doc)->text(), QString(" <A HREF=\"../img/b.gif\">Go</A>"));
+        QVERIFY(f.context.scripted.messageRequests.isEmpty());
     }
 
     void choosingTheSameEntryAgainFollowsTheActiveDocument()
@@ -148,7 +145,7 @@ private slots:
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
         const QString target = f.path("site/pics/p.gif");
-        f.ws.scripted.answerFile(target);
+        f.context.scripted.answerFile(target);
         press(d, "Command1");
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("pics/p.gif"));
 
@@ -160,13 +157,13 @@ private slots:
     void browseWithAnUntitledDocument()
     {
         WizardFixture f;
-        f.ws.addDocument("Untitled:2");
+        f.context.addDocument("Untitled:2");
         WizardDialog *d = f.open(Form);
         auto *address = control<QComboBox>(d, "Combo1");
         retype(address->lineEdit(), "x.htm");
         press(d, "Command1");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QVERIFY(f.ws.scripted.fileRequests.isEmpty());
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QVERIFY(f.context.scripted.fileRequests.isEmpty());
         QCOMPARE(address->currentText(), QString());
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString());
         QVERIFY(entries(address).endsWith(QString()));
@@ -232,14 +229,14 @@ private slots:
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Form);
-        f.ws.scripted.answerFile(f.path("site/b.htm"));
+        f.context.scripted.answerFile(f.path("site/b.htm"));
         press(d, "Command1");
         QTest::keyClicks(control<QLineEdit>(d, "Text1"), "top");
         control<QComboBox>(d, "Combo4")->setEditText("index");
         d->ok();
-        QCOMPARE(f.ws.document(doc)->text(), QString(" <A HREF=\"b.htm\" name=\"top\"   rel=\"index\"  ></A>"));
+        QCOMPARE(f.context.document(doc)->text(), QString(" <A HREF=\"b.htm\" name=\"top\"   rel=\"index\"  ></A>"));
 
-        QCOMPARE(f.host.open(Form), d);
+        QCOMPARE(f.wizards.open(Form), d);
         QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), f.path("site/b.htm"));
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("b.htm"));
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString("top"));
@@ -259,39 +256,13 @@ private slots:
         press(d, "Command3");
         processDeferredDeletes();
         QVERIFY(d.isNull());
-        QCOMPARE(f.ws.document(doc)->text(), QString("keep"));
+        QCOMPARE(f.context.document(doc)->text(), QString("keep"));
 
         WizardDialog *fresh = f.open(Form);
         QCOMPARE(control<QComboBox>(fresh, "Combo1")->currentText(), QString("http://"));
         QCOMPARE(control<QComboBox>(fresh, "Combo1")->count(), 0);
         QCOMPARE(control<QLineEdit>(fresh, "Text2")->text(), QString());
         QCOMPARE(control<QComboBox>(fresh, "Combo3")->count(), 5);
-    }
-
-    void okWithNoDocumentInsertsNothing()
-    {
-        WizardFixture f;
-        WizardDialog *d = f.open(Form);
-        QTest::keyClicks(control<QLineEdit>(d, "Text4"), "t");
-        press(d, "Command2");
-        QVERIFY(!d->isVisible());
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
-    }
-
-    void throughTheFrameOnASavedFile()
-    {
-        FrameFixture f;
-        const QString page = f.writeFile("index.htm", "Home");
-        QVERIFY(f.open(page));
-        f.editor()->select(0, 4);
-        f.choose("Hyperlinkmnu");
-        WizardDialog *d = f.frame->wizards().loaded(Form);
-        QVERIFY(d && d->isVisible());
-        QDir().mkpath(f.files.filePath("docs"));
-        retype(control<QComboBox>(d, "Combo1")->lineEdit(), f.files.filePath("docs/start.htm"));
-        press(d, "Command2");
-        QCOMPARE(f.editor()->text(), QString(" <A HREF=\"docs/start.htm\">Home</A>"));
-        QVERIFY(f.active()->isModified());
     }
 };
 

@@ -1,5 +1,5 @@
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -50,26 +50,26 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Pic:");
-        f.ws.document(doc)->select(0, 4);
+        f.context.document(doc)->select(0, 4);
         WizardDialog *d = f.open(Image);
         retype(control<QLineEdit>(d, "Text1"), f.path("site/img/b.gif"));
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("img/b.gif"));
         QTest::keyClicks(control<QLineEdit>(d, "Text3"), "Logo");
         pick(control<QListWidget>(d, "List1"), "middle");
         QTest::keyClick(control<QLineEdit>(d, "Text3"), Qt::Key_Return);
-        QCOMPARE(f.ws.document(doc)->text(), QString("Pic:") + LogoImage);
+        QCOMPARE(f.context.document(doc)->text(), QString("Pic:") + LogoImage);
         QVERIFY(!d->isVisible());
 
         // The second example: the same with a server-side map, reopened with
         // every field as it was left.
-        QCOMPARE(f.host.open(Image), d);
-        f.ws.document(doc)->select(0, 0);
+        QCOMPARE(f.wizards.open(Image), d);
+        f.context.document(doc)->select(0, 0);
         toggle(d, "Check3");
         toggle(d, "Check5");
         retype(control<QLineEdit>(d, "Text9"), f.path("site/maps/b.map"));
         QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/b.map"));
         press(d, "Command3");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<A href=\"maps/b.map\">\r\n"
                          "<IMG src=\"img/b.gif\" alt=\"Logo\" border=0 align=\"middle\" ISMAP>\r\n"
                          "</A>")
@@ -81,7 +81,7 @@ private slots:
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Image);
-        f.ws.scripted.answerFile(f.path("pics/up.gif")); // a parent folder's file
+        f.context.scripted.answerFile(f.path("pics/up.gif")); // a parent folder's file
         press(d, "Command1");
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), f.path("pics/up.gif"));
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("../pics/up.gif"));
@@ -97,7 +97,7 @@ private slots:
         QTest::keyClicks(control<QLineEdit>(d, "Text9"), "/cgi-bin/nav.map");
         toggle(d, "Check6"); // the map file as typed
         press(d, "Command3");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<CENTER><A href=\"/cgi-bin/nav.map\">\r\n"
                          "<IMG src=\"../pics/up.gif\" USEMAP=\"#nav\" width=100 height=50 border=2 "
                          "ISMAP>\r\n</A></CENTER>\r\n"
@@ -113,25 +113,25 @@ private slots:
         WizardFixture f;
         f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Image);
-        f.ws.scripted.answerFile(f.path("site/maps/m.map"));
+        f.context.scripted.answerFile(f.path("site/maps/m.map"));
         press(d, "Command6");
         QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/m.map"));
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString());
-        f.ws.scripted.cancelFile();
+        f.context.scripted.cancelFile();
         press(d, "Command6");
         QCOMPARE(control<QLineEdit>(d, "Text9")->text(), QString());
         QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString());
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+        QVERIFY(f.context.scripted.messageRequests.isEmpty());
     }
 
     void findWithAnUntitledDocument()
     {
         WizardFixture f;
-        f.ws.addDocument("Untitled");
+        f.context.addDocument("Untitled");
         WizardDialog *d = f.open(Image);
         retype(control<QLineEdit>(d, "Text1"), "typed.gif");
         press(d, "Command1");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString());
         QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString());
     }
@@ -141,24 +141,24 @@ private slots:
         WizardFixture f;
         const QString editorRecord = f.path("editor.txt");
         const QString mapRecord = f.path("map.txt");
-        installStandIn(f.ws, ProgramSetting::GraphicEditor, f.dir.path(), "paint box", editorRecord);
-        installStandIn(f.ws, ProgramSetting::MapEditor, f.dir.path(), "mapper", mapRecord);
+        installStandIn(f.context, ProgramSetting::GraphicEditor, f.dir.path(), "paint box", editorRecord);
+        installStandIn(f.context, ProgramSetting::MapEditor, f.dir.path(), "mapper", mapRecord);
         f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Image);
         const QString picture = f.path("site/my pics/b's.gif");
         retype(control<QLineEdit>(d, "Text1"), picture);
 
-        const int steps = f.ws.enableFrameCount;
+        const int steps = f.context.wizardSteps;
         press(d, "Command2");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(editorRecord), 10000);
         QCOMPARE(recorded(editorRecord), QStringList({"1", picture})); // not the relative form
         press(d, "Command7");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mapRecord), 10000);
         QCOMPARE(recorded(mapRecord), QStringList{"0"});
-        QCOMPARE(f.ws.enableFrameCount, steps + 2);
+        QCOMPARE(f.context.wizardSteps, steps + 2);
         QVERIFY(d->isVisible());
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), picture);
-        QVERIFY(f.ws.scripted.messageRequests.isEmpty());
+        QVERIFY(f.context.scripted.messageRequests.isEmpty());
     }
 
     void previewEditWithoutAGraphicEditor()
@@ -166,7 +166,10 @@ private slots:
         WizardFixture f;
         WizardDialog *d = f.open(Image);
         press(d, "Command2");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{ExternalPrograms::notDefinedMessage()});
+        QCOMPARE(f.context.scripted.messageTexts(),
+                 QStringList{" External Application Has Not\r\n"
+                             " Been Defined Or Path Has Changed\r\n"
+                             "To Correct: Select Application in File-Preferences"});
         QVERIFY(d->isVisible());
     }
 
@@ -182,7 +185,7 @@ private slots:
         press(d, "Command4");
         processDeferredDeletes();
         QVERIFY(d.isNull());
-        QCOMPARE(f.ws.document(doc)->text(), QString("keep"));
+        QCOMPARE(f.context.document(doc)->text(), QString("keep"));
 
         WizardDialog *fresh = f.open(Image);
         QCOMPARE(control<QLineEdit>(fresh, "Text1")->text(), QString());
@@ -190,9 +193,9 @@ private slots:
         QVERIFY(control<QCheckBox>(fresh, "Check1")->isChecked());
         QCOMPARE(control<QListWidget>(fresh, "List1")->count(), 10);
         QVERIFY(control<QListWidget>(fresh, "List1")->selectedItems().isEmpty());
-        f.ws.document(doc)->select(4, 0);
+        f.context.document(doc)->select(4, 0);
         fresh->ok();
-        QCOMPARE(f.ws.document(doc)->text(), QString("keep<IMG src=\"\" border=0>"));
+        QCOMPARE(f.context.document(doc)->text(), QString("keep<IMG src=\"\" border=0>"));
     }
 
     void areaMapOpensWithItsDesignValues()
@@ -238,10 +241,10 @@ private slots:
 
         // OK is not the default button: Enter inserts nothing.
         QTest::keyClick(control<QLineEdit>(d, "Text1"), Qt::Key_Return);
-        QCOMPARE(f.ws.document(doc)->text(), QString());
+        QCOMPARE(f.context.document(doc)->text(), QString());
         press(d, "Command2");
         const QString line = "<AREA coords=\"10, 20, 110, 80\" href=\"next.htm\" target=\"_top\">\r\n";
-        QCOMPARE(f.ws.document(doc)->text(), line + "\r\n");
+        QCOMPARE(f.context.document(doc)->text(), line + "\r\n");
         QVERIFY(!d->isVisible());
 
         // Hidden, it keeps the values for the next area; its target list
@@ -254,7 +257,7 @@ private slots:
         toggle(d, "Check1"); // the URL as typed
         retype(control<QLineEdit>(d, "Text3(3)"), "90");
         press(d, "Command2");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  line + "\r\n<AREA coords=\"10, 20, 110, 90\" href=\"" + f.path("site/next.htm")
                      + "\" target=\"_top\">\r\n\r\n");
     }
@@ -263,10 +266,10 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "one");
-        f.ws.document(doc)->select(0, 3);
+        f.context.document(doc)->select(0, 3);
         QPointer<WizardDialog> d = f.open(Area);
         press(d, "Command2");
-        QCOMPARE(f.ws.document(doc)->text(), QString("<AREA coords=\", , , \" href=\"\">\r\none\r\n"));
+        QCOMPARE(f.context.document(doc)->text(), QString("<AREA coords=\", , , \" href=\"\">\r\none\r\n"));
 
         f.open(Area);
         QTest::keyClicks(control<QLineEdit>(d, "Text3(0)"), "5");

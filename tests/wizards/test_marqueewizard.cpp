@@ -1,5 +1,5 @@
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QGroupBox>
@@ -22,7 +22,7 @@ private slots:
     void designValues()
     {
         WizardFixture f;
-        f.ws.addDocument(kPage, "News");
+        f.context.addDocument(kPage, "News");
         WizardDialog *w = f.open(Marquee);
         QCOMPARE(w->windowTitle(), QString("Marquee Wizard (Microsoft Browsers)"));
         QVERIFY(w->windowFlags() & Qt::WindowCloseButtonHint);
@@ -73,10 +73,10 @@ private slots:
     void theDialogUntouched()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument(kPage, QString());
+        const int doc = f.context.addDocument(kPage, QString());
         WizardDialog *w = f.open(Marquee);
         press(w, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<MARQUEE LOOP=\"-1\" >Scrolling text</MARQUEE>"));
         QVERIFY(!w->isVisible());
     }
@@ -87,8 +87,8 @@ private slots:
     void everyFieldThroughItsControls()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument(kPage, "News");
-        f.ws.document(doc)->select(0, 4);
+        const int doc = f.context.addDocument(kPage, "News");
+        f.context.document(doc)->select(0, 4);
         WizardDialog *w = f.open(Marquee);
         retype(box(w, "Text1"), "Hot ");
         pick(list(w, "AlignMarqueeList"), "middle");
@@ -103,7 +103,7 @@ private slots:
         retype(box(w, "Text5"), "5");
         retype(box(w, "Text8"), "80");
         press(w, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<MARQUEE ALIGN=\"middle\" BEHAVIOR=\"alternate\" BGCOLOR=\"Yellow\" "
                          "DIRECTION=\"right\" HEIGHT=\"20\" HSPACE=\"30\" LOOP=\"4\" "
                          "SCROLLAMOUNT=\"5\" SCROLLDELAY=\"80\" VSPACE=\"60\" WIDTH=\"70\" >"
@@ -113,21 +113,21 @@ private slots:
     void emptyEntriesAndEmptiedBoxesDropTheirAttributes()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument(kPage, "News");
-        f.ws.document(doc)->select(0, 4);
+        const int doc = f.context.addDocument(kPage, "News");
+        f.context.document(doc)->select(0, 4);
         WizardDialog *w = f.open(Marquee);
         pick(list(w, "MarqueeDirectionList"), "left");
         pick(list(w, "MarqueeDirectionList"), ""); // back to the empty entry
         retype(box(w, "Text4"), "");
         retype(box(w, "Text1"), "");
         press(w, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("<MARQUEE >News</MARQUEE>"));
+        QCOMPARE(f.context.document(doc)->text(), QString("<MARQUEE >News</MARQUEE>"));
     }
 
     void okHidesAndKeepsTheFields()
     {
         WizardFixture f;
-        f.ws.addDocument(kPage, "News");
+        f.context.addDocument(kPage, "News");
         WizardDialog *w = f.open(Marquee);
         retype(box(w, "Text1"), "Sale");
         pick(list(w, "MarqueeBKColorList"), "Aqua");
@@ -145,35 +145,23 @@ private slots:
     void cancelAndCloseBoxUnload()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument(kPage, "News");
+        const int doc = f.context.addDocument(kPage, "News");
         QPointer<WizardDialog> w = f.open(Marquee);
-        int steps = f.ws.enableFrameCount;
+        int steps = f.context.wizardSteps;
         retype(box(w, "Text1"), "typed");
         press(w, "Command2");
-        QCOMPARE(f.ws.enableFrameCount, steps + 1);
-        QVERIFY(!f.host.loaded(Marquee));
+        QCOMPARE(f.context.wizardSteps, steps + 1);
+        QVERIFY(!loadedWizard(Marquee));
 
         WizardDialog *again = f.open(Marquee);
         QCOMPARE(box(again, "Text1")->text(), QString("Scrolling text"));
         retype(box(again, "Text4"), "7");
-        steps = f.ws.enableFrameCount;
+        steps = f.context.wizardSteps;
         again->close();
-        QCOMPARE(f.ws.enableFrameCount, steps);
-        QVERIFY(!f.host.loaded(Marquee));
+        QCOMPARE(f.context.wizardSteps, steps);
+        QVERIFY(!loadedWizard(Marquee));
         QCOMPARE(box(f.open(Marquee), "Text4")->text(), QString("-1"));
-        QCOMPARE(f.ws.document(doc)->text(), QString("News"));
-    }
-
-    void okWithNoDocumentOpenInsertsNothing()
-    {
-        WizardFixture f;
-        const int doc = f.ws.addDocument(kPage, "News");
-        WizardDialog *w = f.open(Marquee);
-        f.ws.activate(-1);
-        press(w, "Command1");
-        QVERIFY(!w->isVisible());
-        QCOMPARE(f.ws.document(doc)->text(), QString("News"));
-        QVERIFY(!f.ws.document(doc)->canUndo());
+        QCOMPARE(f.context.document(doc)->text(), QString("News"));
     }
 };
 

@@ -1,6 +1,6 @@
 #include "edit/TextBox.h"
 #include "support/TextBoxText.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QPointer>
@@ -37,12 +37,12 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Hello");
-        f.ws.document(doc)->select(0, 5);
+        f.context.document(doc)->select(0, 5);
         WizardDialog *d = f.open(Sound);
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), f.path("site/snd/tune.wav"));
         QCOMPARE(box(d, "Text2")->text(), QString("snd/tune.wav"));
         QTest::keyClick(box(d, "Text1"), Qt::Key_Return);
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("\r\n<BGSOUND src=\"snd/tune.wav\" loop=\"-1\">\r\n"
                          "\r\n<EMBED src=\"snd/tune.wav\">\r\nHello"));
         QVERIFY(!d->isVisible());
@@ -51,37 +51,37 @@ private slots:
         QCOMPARE(f.open(Sound), d);
         QCOMPARE(box(d, "Text2")->text(), QString("snd/tune.wav"));
         toggle(d, "Check2");
-        f.ws.scripted.answerFile(f.path("up.au"));
+        f.context.scripted.answerFile(f.path("up.au"));
         press(d, "Command4");
         QCOMPARE(box(d, "Text2")->text(), QString("../up.au"));
-        loadText(*f.ws.document(doc), QString());
+        loadText(*f.context.document(doc), QString());
         press(d, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("\r\n<EMBED src=\"../up.au\">\r\n"));
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\n<EMBED src=\"../up.au\">\r\n"));
     }
 
     void soundWithNeitherElementLeavesTheDocumentAlone()
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("a.htm", "text");
-        f.ws.document(doc)->select(1, 2);
+        f.context.document(doc)->select(1, 2);
         WizardDialog *d = f.open(Sound);
         toggle(d, "Check2");
         toggle(d, "Check3");
         press(d, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
-        QCOMPARE(f.ws.document(doc)->SelStart(), 1);
-        QCOMPARE(f.ws.document(doc)->SelLength(), 2);
+        QCOMPARE(f.context.document(doc)->text(), QString("text"));
+        QCOMPARE(f.context.document(doc)->SelStart(), 1);
+        QCOMPARE(f.context.document(doc)->SelLength(), 2);
         QVERIFY(!d->isVisible());
     }
 
     void soundBrowseAndLoop()
     {
         WizardFixture f;
-        f.ws.addDocument("Untitled");
+        f.context.addDocument("Untitled");
         WizardDialog *d = f.open(Sound);
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), "x.wav");
         press(d, "Command4");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString());
         QCOMPARE(box(d, "Text2")->text(), QString());
         QCOMPARE(control<QComboBox>(d, "Combo1")->count(), 0); // its list does not grow
@@ -91,7 +91,7 @@ private slots:
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), "C:\\snd\\a.wav");
         box(d, "Text1")->clear();
         press(d, "Command1");
-        QCOMPARE(f.ws.ActiveEditor()->text(),
+        QCOMPARE(f.context.ActiveEditor()->text(),
                  QString("\r\n<BGSOUND src=\"C:\\snd\\a.wav\">\r\n\r\n<EMBED src=\"C:\\snd\\a.wav\">\r\n"));
     }
 
@@ -135,7 +135,7 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Ticker:");
-        f.ws.document(doc)->select(0, 7);
+        f.context.document(doc)->select(0, 7);
         QPointer<WizardDialog> d = f.open(Applet);
         retype(box(d, "Text1"), f.path("site/Ticker.class"));
         QCOMPARE(box(d, "Text6")->text(), QString("Ticker.class"));
@@ -143,13 +143,13 @@ private slots:
         QTest::keyClicks(box(d, "Text4(0)"), "speed");
         QTest::keyClicks(box(d, "Text5(0)"), "5");
         QTest::keyClick(box(d, "Text5(0)"), Qt::Key_Return);
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("Ticker:<APPLET code=\"Ticker.class\" width=\"300\" height=\"300\">\r\n"
                          "     <PARAM name=\"speed\" value=\"5\">\r\n"
                          "</APPLET>"));
         processDeferredDeletes();
         QVERIFY(d.isNull());
-        QVERIFY(!f.host.loaded(Applet));
+        QVERIFY(!loadedWizard(Applet));
 
         WizardDialog *fresh = f.open(Applet);
         QCOMPARE(box(fresh, "Text1")->text(), QString());
@@ -162,7 +162,7 @@ private slots:
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Applet);
-        f.ws.scripted.answerFile(f.path("classes/A.class"));
+        f.context.scripted.answerFile(f.path("classes/A.class"));
         press(d, "Command1");
         QCOMPARE(box(d, "Text6")->text(), QString("../classes/A.class"));
         toggle(d, "Check2"); // the class file as picked
@@ -175,7 +175,7 @@ private slots:
         toggle(d, "Check1(1)");
         toggle(d, "Check1(3)");
         press(d, "Command2");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  "<APPLET code=\"" + f.path("classes/A.class")
                      + "\">\r\n"
                        "     <PARAM name=\"n1\" value=\"v1\">\r\n"

@@ -1,6 +1,6 @@
 #include "edit/TextBox.h"
 #include "support/TextBoxText.h"
-#include "support/DialogInput.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 #include <QFile>
@@ -42,7 +42,7 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Watch");
-        f.ws.document(doc)->select(0, 5);
+        f.context.document(doc)->select(0, 5);
         WizardDialog *d = f.open(Dynamic);
         retype(box(d, "Text1"), f.path("site/av/intro.avi"));
         QCOMPARE(box(d, "Text2")->text(), QString("av/intro.avi"));
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString("fileopen"));
         toggle(d, "Check2");
         press(d, "Command3");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("Watch\r\n<IMG dynsrc=\"av/intro.avi\" start=\"fileopen\" loop=\"-1\" "
                          "controls>\r\n"));
         QVERIFY(!d->isVisible());
@@ -63,31 +63,31 @@ private slots:
         WizardDialog *d = f.open(Dynamic);
         // Untouched: only the loop.
         d->ok();
-        QCOMPARE(f.ws.document(doc)->text(), QString("\r\n<IMG loop=\"-1\">\r\n"));
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\n<IMG loop=\"-1\">\r\n"));
 
         // The still image's relative box emptied by hand: no src, whatever
         // the path box holds; the clip picked in a parent folder.
-        loadText(*f.ws.document(doc), QString());
+        loadText(*f.context.document(doc), QString());
         f.open(Dynamic);
         retype(box(d, "Text5"), f.path("site/still.gif"));
         box(d, "Text6")->selectAll();
         QTest::keyClick(box(d, "Text6"), Qt::Key_Delete);
-        f.ws.scripted.answerFile(f.path("clips/c.avi"));
+        f.context.scripted.answerFile(f.path("clips/c.avi"));
         press(d, "Command1");
         QCOMPARE(box(d, "Text2")->text(), QString("../clips/c.avi"));
         box(d, "Text3")->clear();
         QTest::keyClicks(box(d, "Text7"), "Clip");
         d->ok();
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("\r\n<IMG alt=\"Clip\" dynsrc=\"../clips/c.avi\">\r\n"));
 
         // Unticked, the still image's path box as typed.
-        loadText(*f.ws.document(doc), QString());
+        loadText(*f.context.document(doc), QString());
         f.open(Dynamic);
         toggle(d, "Check3");
         toggle(d, "Check1");
         d->ok();
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  "\r\n<IMG src=\"" + f.path("site/still.gif") + "\" alt=\"Clip\" dynsrc=\""
                      + f.path("clips/c.avi") + "\">\r\n");
     }
@@ -95,11 +95,11 @@ private slots:
     void dynamicImageFindWithAnUntitledDocument()
     {
         WizardFixture f;
-        f.ws.addDocument("Untitled");
+        f.context.addDocument("Untitled");
         WizardDialog *d = f.open(Dynamic);
         retype(box(d, "Text5"), "b.gif");
         press(d, "Command2");
-        QCOMPARE(f.ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QCOMPARE(box(d, "Text5")->text(), QString());
         QCOMPARE(box(d, "Text6")->text(), QString());
     }
@@ -123,7 +123,7 @@ private slots:
             QCOMPARE(control<QComboBox>(fresh, "Combo1")->currentText(), QString());
             QCOMPARE(control<QComboBox>(fresh, "Combo1")->count(), 4);
         }
-        QCOMPARE(f.ws.document(doc)->text(), QString("keep"));
+        QCOMPARE(f.context.document(doc)->text(), QString("keep"));
     }
 
     void figureOpensWithItsDesignValues()
@@ -144,14 +144,14 @@ private slots:
     {
         WizardFixture f;
         const int doc = f.addSavedDocument("site/a.htm", "Next");
-        f.ws.document(doc)->select(0, 4);
+        f.context.document(doc)->select(0, 4);
         WizardDialog *d = f.open(Figure);
         QTest::keyClicks(box(d, "Text7"), "Our town");
         retype(box(d, "Text1"), f.path("site/pics/map.gif"));
         QCOMPARE(box(d, "Text2")->text(), QString("pics/map.gif"));
         QTest::keyClicks(box(d, "Text14"), "Photo by us");
         press(d, "Command4");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<FIG src=\"pics/map.gif\">\r\n"
                          "     <CAPTION>Our town</CAPTION>\r\n"
                          "     <CREDIT>Photo by us</CREDIT>\r\n"
@@ -176,11 +176,11 @@ private slots:
         QTest::keyClicks(box(d, "Text13"), "en");
         QTest::keyClicks(box(d, "Text12"), "wide");
         QTest::keyClicks(box(d, "Text5"), "f1");
-        f.ws.scripted.answerFile(f.path("maps/town.map"));
+        f.context.scripted.answerFile(f.path("maps/town.map"));
         press(d, "Command3");
         QCOMPARE(box(d, "Text8")->text(), QString("../maps/town.map"));
         press(d, "Command4");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("<FIG height=100 width=200 align=\"right\" units=\"en\" class=\"wide\" "
                          "id=\"f1\" NOFLOW IMAGEMAP=\"../maps/town.map\">\r\n"
                          "     <p>one\r\ntwo</p>\r\n"
@@ -199,16 +199,16 @@ private slots:
         WizardDialog *fresh = f.open(Figure);
         QCOMPARE(box(fresh, "Text4")->text(), QString());
         QCOMPARE(control<QPlainTextEdit>(fresh, "Text15")->toPlainText(), QString());
-        f.ws.document(doc)->select(0, 0);
+        f.context.document(doc)->select(0, 0);
         fresh->ok();
-        QVERIFY(f.ws.document(doc)->text().startsWith("<FIG>\r\n</FIG><FIG height=100"));
+        QVERIFY(f.context.document(doc)->text().startsWith("<FIG>\r\n</FIG><FIG height=100"));
     }
 
     void figurePreviewEditStartsTheGraphicEditor()
     {
         WizardFixture f;
         const QString record = f.path("editor.txt");
-        installStandIn(f.ws, ProgramSetting::GraphicEditor, f.dir.path(), "paint", record);
+        installStandIn(f.context, ProgramSetting::GraphicEditor, f.dir.path(), "paint", record);
         f.addSavedDocument("site/a.htm", "");
         WizardDialog *d = f.open(Figure);
         retype(box(d, "Text1"), f.path("site/pics/b.gif"));

@@ -1,7 +1,5 @@
-#include "app/DocumentWindow.h"
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
-#include "support/FrameFixture.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 #include "wizards/ScriptToolbox.h"
 #include "wizards/builders/ScriptToolboxEntries.h"
@@ -28,18 +26,18 @@ void paste(const QWidget *toolbox)
 }
 
 struct Standalone {
-    FakeWorkspace ws;
+    FakeDialogContext context;
     int doc;
     ScriptToolbox *toolbox;
 
     explicit Standalone(const QString &text)
-        : doc(ws.addDocument(QStringLiteral("/home/ann/page.htm"), text)),
-          toolbox(new ScriptToolbox(ws))
+        : doc(context.addDocument(QStringLiteral("/home/ann/page.htm"), text)),
+          toolbox(new ScriptToolbox(context))
     {
         toolbox->show();
     }
     ~Standalone() { delete toolbox; }
-    QString text() const { return ws.document(doc)->text(); }
+    QString text() const { return context.document(doc)->text(); }
 };
 
 } // namespace
@@ -83,7 +81,7 @@ private slots:
     void pasteGoesInFrontOfTheSelection()
     {
         Standalone s(QStringLiteral("a xyz b"));
-        s.ws.document(s.doc)->select(2, 3);
+        s.context.document(s.doc)->select(2, 3);
         typeInto(s.toolbox, "Dim");
         paste(s.toolbox);
         QCOMPARE(s.text(), QString("a Dimxyz b"));
@@ -119,58 +117,26 @@ private slots:
     void emptyTextInsertsNothing()
     {
         Standalone s(QStringLiteral("page"));
-        s.ws.document(s.doc)->select(1, 2);
+        s.context.document(s.doc)->select(1, 2);
         arrowTo(words(s.toolbox), 10); // the separator after the first group
         QCOMPARE(words(s.toolbox)->currentText(), QString());
         paste(s.toolbox);
         typeInto(s.toolbox, QString());
         paste(s.toolbox);
         QCOMPARE(s.text(), QString("page"));
-        QVERIFY(!s.ws.document(s.doc)->canUndo());
-        QCOMPARE(s.ws.document(s.doc)->SelLength(), 2);
+        QVERIFY(!s.context.document(s.doc)->canUndo());
+        QCOMPARE(s.context.document(s.doc)->SelLength(), 2);
     }
 
     void pasteWithNoDocumentOpenDoesNothing()
     {
         Standalone s(QStringLiteral("page"));
-        s.ws.activate(-1);
+        s.context.activate(-1);
         typeInto(s.toolbox, "Dim");
         paste(s.toolbox);
         QCOMPARE(s.text(), QString("page"));
         QVERIFY(s.toolbox->isVisible());
-        QCOMPARE(s.ws.enableFrameCount, 0); // no part in the wizards' steps
-    }
-
-    // From the Tools menu: one toolbox at most, pasting into whichever
-    // document is active; its close box unloads it and the next opening
-    // starts afresh.
-    void fromTheToolsMenu()
-    {
-        FrameFixture f;
-        f.type(QStringLiteral("one"));
-        f.choose(QStringLiteral("vbsctbmnu"));
-        QPointer<QWidget> toolbox = shownWindow(Toolbox);
-        QVERIFY(toolbox);
-        f.choose(QStringLiteral("vbsctbmnu"));
-        QCOMPARE(shownWindow(Toolbox), toolbox.data());
-
-        typeInto(toolbox, "Sub");
-        paste(toolbox);
-        QCOMPARE(f.editor()->text(), QString("oneSub"));
-        QVERIFY(f.active()->isModified());
-
-        DocumentWindow *second = f.open(f.writeFile(QStringLiteral("two.htm"), "two"));
-        QVERIFY(second);
-        paste(toolbox);
-        QCOMPARE(second->Text1()->text(), QString("Subtwo"));
-
-        toolbox->close();
-        QVERIFY(!shownWindow(Toolbox));
-        processDeferredDeletes();
-        QVERIFY(toolbox.isNull());
-        f.choose(QStringLiteral("vbsctbmnu"));
-        QVERIFY(shownWindow(Toolbox));
-        QCOMPARE(words(shownWindow(Toolbox))->currentText(), QString());
+        QCOMPARE(s.context.wizardSteps, 0); // no part in the wizards' steps
     }
 };
 

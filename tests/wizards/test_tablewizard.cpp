@@ -1,8 +1,5 @@
-#include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
 #include "edit/TextBox.h"
-#include "support/DialogInput.h"
-#include "support/FrameFixture.h"
+#include "support/WizardFixture.h"
 #include "support/Selection.h"
 #include "support/TestMain.h"
 
@@ -44,8 +41,8 @@ private slots:
     void theWorkedExampleThroughItsControls()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "<BODY>\r\n");
-        TextBox *text = w.ws.document(doc);
+        const int doc = w.context.addDocument("/home/ann/a.htm", "<BODY>\r\n");
+        TextBox *text = w.context.document(doc);
         text->select(8, 0);
         WizardDialog *dialog = w.open(Table);
         fillTheWorkedExample(dialog);
@@ -59,8 +56,8 @@ private slots:
     void theSelectedTextFollowsTheTable()
     {
         WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "one two");
-        w.ws.document(doc)->select(4, 3);
+        const int doc = w.context.addDocument("/home/ann/a.htm", "one two");
+        w.context.document(doc)->select(4, 3);
         WizardDialog *dialog = w.open(Table);
         retype(box(dialog, "Text14"), "");
         retype(box(dialog, "Text15"), "");
@@ -74,7 +71,7 @@ private slots:
         QTest::keyClicks(box(dialog, "Text13(3)"), "2");
         QTest::keyClick(box(dialog, "Text13(3)"), Qt::Key_Return); // OK is the default button
 
-        QCOMPARE(w.ws.document(doc)->text(),
+        QCOMPARE(w.context.document(doc)->text(),
                  QString("one <TABLE width=50>\r\n<CAPTION>Cap</CAPTION><TR> <td colspan=\"2\"></td>"
                          "</TR>\r\n\r\n</TABLE>two"));
     }
@@ -118,7 +115,7 @@ private slots:
     void okHidesAndKeepsCancelStartsAfresh()
     {
         WizardFixture w;
-        w.ws.addDocument("/home/ann/a.htm");
+        w.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = w.open(Table);
         retype(box(dialog, "Text14"), "3");
         QTest::keyClicks(box(dialog, "Text4(2)"), "cell");
@@ -132,7 +129,7 @@ private slots:
 
         const QPointer<WizardDialog> cancelled = dialog;
         press(dialog, "Cancel");
-        QVERIFY(!w.host.loaded(Table));
+        QVERIFY(!loadedWizard(Table));
         WizardDialog *fresh = w.open(Table);
         processDeferredDeletes();
         QVERIFY(cancelled.isNull()); // unloaded: the dialog on show is a new one
@@ -141,31 +138,6 @@ private slots:
         QCOMPARE(box(fresh, "Text16")->text(), QString("1"));
         QCOMPARE(box(fresh, "Text4(2)")->text(), QString());
         QVERIFY(!check(fresh, "Check2(0)")->isChecked());
-    }
-
-    void okWithNoDocumentInsertsNothing()
-    {
-        WizardFixture w;
-        const int doc = w.ws.addDocument("/home/ann/a.htm", "kept");
-        WizardDialog *dialog = w.open(Table);
-        w.ws.activate(-1);
-        fillTheWorkedExample(dialog);
-        press(dialog, "OK");
-        QVERIFY(!dialog->isVisible());
-        QCOMPARE(w.ws.document(doc)->text(), QString("kept"));
-        QCOMPARE(w.host.loaded(Table), dialog);
-    }
-
-    void fromTheBodyMenuIntoTheActiveDocument()
-    {
-        FrameFixture f;
-        f.choose("tablewizmnu");
-        WizardDialog *dialog = f.frame->wizards().loaded(Table);
-        QVERIFY(dialog && dialog->isVisible());
-        fillTheWorkedExample(dialog);
-        press(dialog, "OK");
-        QCOMPARE(f.editor()->text(), workedExample);
-        QVERIFY(f.active()->isModified());
     }
 };
 

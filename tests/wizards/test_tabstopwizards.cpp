@@ -1,6 +1,6 @@
 #include "edit/TextBox.h"
-#include "services/WizardControls.h"
-#include "support/DialogInput.h"
+#include "wizards/base/Controls.h"
+#include "support/WizardFixture.h"
 #include "support/TestMain.h"
 
 using namespace DialogInput;
@@ -30,8 +30,8 @@ private slots:
     void tabSetAsDesigned()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "former");
-        f.ws.document(doc)->select(0, 6);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "former");
+        f.context.document(doc)->select(0, 6);
         WizardDialog *dialog = f.open("Tabsetfrm");
         QCOMPARE(enabledRows(dialog), (QList<bool>{true, true, false, false, false}));
         for (int i = 0; i < 5; ++i) {
@@ -40,14 +40,14 @@ private slots:
             QCOMPARE(box(dialog, QString("Text2(%1)").arg(i))->text(), QString::number((i + 1) * 10));
         }
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("\r\n<TAB INDENT=10 ID=\"tab-1\">\r\n<TAB INDENT=20 ID=\"tab-2\">\r\nformer"));
     }
 
     void tickingARowEnablesItsBoxesAtOnce()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("Tabsetfrm");
         press(dialog, "Check1(0)");
         QCOMPARE(enabledRows(dialog), (QList<bool>{false, true, false, false, false}));
@@ -56,7 +56,7 @@ private slots:
         QTest::keyClicks(box(dialog, "Text1(3)"), "x");
         box(dialog, "Text2(3)")->clear(); // no indent
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(),
+        QCOMPARE(f.context.document(doc)->text(),
                  QString("\r\n<TAB INDENT=20 ID=\"tab-2\">\r\n<TAB ID=\"tab-4x\">\r\n"));
 
         // Cancel only hides: ticks, names and which boxes are enabled stay.
@@ -70,14 +70,14 @@ private slots:
     void noRowTickedInsertsTheLineBreakAlone()
     {
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "x");
-        f.ws.document(doc)->select(0, 1);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "x");
+        f.context.document(doc)->select(0, 1);
         WizardDialog *dialog = f.open("Tabsetfrm");
         press(dialog, "Check1(0)");
         press(dialog, "Check1(1)");
         QCOMPARE(enabledRows(dialog), (QList<bool>{false, false, false, false, false}));
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), QString("\r\nx"));
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\nx"));
     }
 
     void tabTo_data()
@@ -98,8 +98,8 @@ private slots:
         QFETCH(QString, alignment);
         QFETCH(QString, text);
         WizardFixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "sel");
-        f.ws.document(doc)->select(0, 3);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "sel");
+        f.context.document(doc)->select(0, 3);
         WizardDialog *dialog = f.open("TabTofrm");
         QListWidget *align = list(dialog, "List1");
         QCOMPARE(entries(align), QStringList({"left", "", "center", "right", "char"}));
@@ -111,7 +111,7 @@ private slots:
         if (!alignment.isNull())
             pick(align, alignment);
         press(dialog, "Command1");
-        QCOMPARE(f.ws.document(doc)->text(), text);
+        QCOMPARE(f.context.document(doc)->text(), text);
     }
 };
 

@@ -15,8 +15,8 @@ struct AppletParameter {
 // The applet dialog's fields.
 struct AppletFields {
     QString code;   // the class file, relative or as typed (Check2)
-    QString width;  // Text2
-    QString height; // Text3
+    QString width = QStringLiteral("300");  // Text2
+    QString height = QStringLiteral("300"); // Text3
     QList<AppletParameter> parameters; // the rows in order
 };
 

@@ -6,10 +6,10 @@
 
 // The background sound dialog's fields.
 struct BackgroundSoundFields {
-    QString source;        // the sound, relative or as typed ("Use RelPath")
-    QString loop;          // Text1
-    bool bgsound = true;   // Check2 "Microsoft BGSOUND"
-    bool embed = true;     // Check3 "NetScape EMBED "
+    QString source;                      // the sound, relative or as typed ("Use RelPath")
+    QString loop = QStringLiteral("-1"); // Text1
+    bool bgsound = true;                 // Check2 "Microsoft BGSOUND"
+    bool embed = true;                   // Check3 "NetScape EMBED "
 };
 
 // A background sound for two families of browsers, put in front of the

@@ -2,23 +2,6 @@
 
 #include "wizards/builders/MarkupText.h"
 
-uint designSwatchValue(BodyColor row)
-{
-    switch (row) {
-    case BodyColor::Background:
-        return 0xC0C0C0;
-    case BodyColor::Text:
-        return 0x000000;
-    case BodyColor::ActiveLink:
-        return 0x0000FF;
-    case BodyColor::VisitedLink:
-        return 0x00FFFF;
-    case BodyColor::Link:
-        return 0x008000;
-    }
-    return 0;
-}
-
 Markup buildBodyAttributesMarkup(const BodyAttributesFields &f)
 {
     static const char *const kColorAttributes[kBodyColorCount] = {

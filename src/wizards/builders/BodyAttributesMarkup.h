@@ -23,13 +23,12 @@ struct BodyAttributesFields {
     QString topMargin;        // Text14
     // Text6 to Text10: the hex text of each row, in BodyColor order, as
     // it stands (six digits RRGGBB when set by the dialog, anything typed).
-    std::array<QString, kBodyColorCount> colors;
+    // At design: light grey, black, red, yellow and green 008000, which
+    // the swatches show.
+    std::array<QString, kBodyColorCount> colors{QStringLiteral("C0C0C0"), QStringLiteral("000000"),
+                                                QStringLiteral("FF0000"), QStringLiteral("FFFF00"),
+                                                QStringLiteral("008000")};
 };
-
-// The colour value (blue in the high byte, red in the low byte) of each
-// row's swatch at design: light grey C0C0C0, black, red, yellow, and
-// green 008000.
-uint designSwatchValue(BodyColor row);
 
 // "<BODY", then in this order, each only when it applies:
 //  - background="relative" (Use Relative ticked, relative box filled) or

@@ -6,13 +6,13 @@
 
 // The dynamic image dialog's fields.
 struct DynamicImageFields {
-    QString clip;      // the dynamic source, relative or as typed (Check1)
-    QString start;     // Combo1
-    QString loop;      // Text3
-    QString loopDelay; // Text4
-    bool controls = false; // Check2
-    QString still;     // the still image, relative or as typed (Check3)
-    QString alt;       // Text7
+    QString clip;                        // the dynamic source, relative or as typed (Check1)
+    QString start;                       // Combo1
+    QString loop = QStringLiteral("-1"); // Text3
+    QString loopDelay;                   // Text4
+    bool controls = false;               // Check2
+    QString still;                       // the still image, relative or as typed (Check3)
+    QString alt;                         // Text7
 };
 
 // An image element carrying a clip, put after the selection:

@@ -20,6 +20,13 @@ struct HeadingRow {
 
 struct HeadingsFields {
     std::array<HeadingRow, kHeadingRows> rows; // rows 1 to 6, top to bottom
+
+    // At design each row's level is its row number.
+    HeadingsFields()
+    {
+        for (int i = 0; i < kHeadingRows; ++i)
+            rows[size_t(i)].level = QString::number(i + 1);
+    }
 };
 
 // The level a level box may keep: a whole number from 1 to 6 once the

@@ -7,18 +7,18 @@
 // The marquee wizard's fields; a list's value is empty while nothing or its
 // empty entry is selected.
 struct MarqueeFields {
-    QString text;         // Text1, the marquee's own text
-    QString align;        // AlignMarqueeList
-    QString behavior;     // MarqueeBehaviorList
-    QString bgColor;      // MarqueeBKColorList, the colour name as listed
-    QString direction;    // MarqueeDirectionList
-    QString height;       // Text2
-    QString hspace;       // Text3
-    QString loop;         // Text4
-    QString scrollAmount; // Text5
-    QString scrollDelay;  // Text8
-    QString vspace;       // Text6
-    QString width;        // Text7
+    QString text = QStringLiteral("Scrolling text"); // Text1, the marquee's own text
+    QString align;                                   // AlignMarqueeList
+    QString behavior;                                // MarqueeBehaviorList
+    QString bgColor;                                 // MarqueeBKColorList, the name as listed
+    QString direction;                               // MarqueeDirectionList
+    QString height;                                  // Text2
+    QString hspace;                                  // Text3
+    QString loop = QStringLiteral("-1");             // Text4
+    QString scrollAmount;                            // Text5
+    QString scrollDelay;                             // Text8
+    QString vspace;                                  // Text6
+    QString width;                                   // Text7
 };
 
 // "<MARQUEE ", then each filled attribute in alphabetical order (ALIGN,

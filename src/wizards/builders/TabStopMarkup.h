@@ -19,6 +19,14 @@ struct TabSetRow {
 
 struct TabSetFields {
     std::array<TabSetRow, kTabSetRows> rows; // rows 1 to 5, top to bottom
+
+    // At design rows 1 and 2 are ticked, and row r names "tab-r" at r * 10.
+    TabSetFields()
+    {
+        for (int i = 0; i < kTabSetRows; ++i)
+            rows[size_t(i)] = {i < 2, QStringLiteral("tab-%1").arg(i + 1),
+                               QString::number((i + 1) * 10)};
+    }
 };
 
 // In front of any selected text: CR LF, then for each ticked row top to

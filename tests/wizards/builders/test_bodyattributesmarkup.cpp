@@ -10,9 +10,7 @@ const QString kDesignColors = QStringLiteral(
 
 BodyAttributesFields designed()
 {
-    BodyAttributesFields f;
-    f.colors = {"C0C0C0", "000000", "FF0000", "FFFF00", "008000"};
-    return f;
+    return BodyAttributesFields();
 }
 
 BodyAttributesFields withImage(bool useRelative, bool fixed)
@@ -93,14 +91,25 @@ private slots:
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
     }
 
-    void designSwatches()
+    // At design the five rows hold these hex texts, and each swatch shows
+    // the colour its text stands for.
+    void designValues()
     {
+        const BodyAttributesFields design;
+        QCOMPARE(design.colors[size_t(BodyColor::Background)], QString("C0C0C0"));
+        QCOMPARE(design.colors[size_t(BodyColor::Text)], QString("000000"));
+        QCOMPARE(design.colors[size_t(BodyColor::ActiveLink)], QString("FF0000"));
+        QCOMPARE(design.colors[size_t(BodyColor::VisitedLink)], QString("FFFF00"));
+        QCOMPARE(design.colors[size_t(BodyColor::Link)], QString("008000"));
         // Colour values: blue in the high byte, red in the low byte.
-        QCOMPARE(designSwatchValue(BodyColor::Background), 0xC0C0C0u);
-        QCOMPARE(designSwatchValue(BodyColor::Text), 0x000000u);
-        QCOMPARE(designSwatchValue(BodyColor::ActiveLink), 0x0000FFu);  // red
-        QCOMPARE(designSwatchValue(BodyColor::VisitedLink), 0x00FFFFu); // yellow
-        QCOMPARE(designSwatchValue(BodyColor::Link), 0x008000u);        // green
+        const uint swatches[kBodyColorCount] = {0xC0C0C0u, 0x000000u, 0x0000FFu /* red */,
+                                                0x00FFFFu /* yellow */, 0x008000u /* green */};
+        for (int i = 0; i < kBodyColorCount; ++i)
+            QCOMPARE(::swatchValueOfHexText(design.colors[size_t(i)]), std::optional<uint>(swatches[i]));
+        QVERIFY(design.useRelative);
+        QVERIFY(!design.fixedBackground);
+        QCOMPARE(buildBodyAttributesMarkup(design).opening,
+                 "<BODY" + kDesignColors + ">\r\n</BODY>");
     }
 
     void swatchValueOfHexText_data()

@@ -3,12 +3,10 @@
 #include <QTest>
 
 namespace {
+// The dialog as it opens.
 MarqueeFields untouched()
 {
-    MarqueeFields f;
-    f.text = QStringLiteral("Scrolling text");
-    f.loop = QStringLiteral("-1");
-    return f;
+    return MarqueeFields();
 }
 } // namespace
 
@@ -26,7 +24,10 @@ private slots:
 
     void everySourceEmpty()
     {
-        const Markup markup = buildMarqueeMarkup(MarqueeFields());
+        MarqueeFields f;
+        f.text.clear();
+        f.loop.clear();
+        const Markup markup = buildMarqueeMarkup(f);
         QCOMPARE(markup.opening, QString("<MARQUEE >"));
         QCOMPARE(markup.closing, QString("</MARQUEE>"));
     }

@@ -10,8 +10,13 @@ namespace {
 // The dynamic image dialog as it opens: the loop box holds -1.
 DynamicImageFields atStart()
 {
+    return DynamicImageFields();
+}
+
+DynamicImageFields loopEmptied()
+{
     DynamicImageFields f;
-    f.loop = "-1";
+    f.loop.clear();
     return f;
 }
 } // namespace
@@ -33,7 +38,7 @@ private slots:
             << example
             << "\r\n<IMG dynsrc=\"av/intro.avi\" start=\"fileopen\" loop=\"-1\" controls>\r\n";
         QTest::newRow("untouched") << atStart() << "\r\n<IMG loop=\"-1\">\r\n";
-        QTest::newRow("loop emptied") << DynamicImageFields() << "\r\n<IMG>\r\n";
+        QTest::newRow("loop emptied") << loopEmptied() << "\r\n<IMG>\r\n";
 
         DynamicImageFields all = atStart();
         all.still = "s.gif";
@@ -48,7 +53,7 @@ private slots:
             << "\r\n<IMG src=\"s.gif\" alt=\"a\" dynsrc=\"c.avi\" start=\"fileopen,mouseover\" "
                "loop=\"2\" loopdelay=\"250\" controls>\r\n";
 
-        DynamicImageFields typed;
+        DynamicImageFields typed = loopEmptied();
         typed.start = "on \"click\"";
         QTest::newRow("a typed start text, unchanged")
             << typed << "\r\n<IMG start=\"on \"click\"\">\r\n";

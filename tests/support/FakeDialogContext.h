@@ -2,8 +2,8 @@
 
 #include "services/ExternalPrograms.h"
 #include "services/SharedFileDialog.h"
-#include "services/Workspace.h"
 #include "support/ScriptedPrompts.h"
+#include "wizards/base/DialogContext.h"
 
 #include <QList>
 #include <QString>
@@ -12,13 +12,13 @@
 
 class TextBox;
 
-// A Workspace for dialog tests: scripted prompts, the shared file dialog,
-// the program settings, and any number of documents (a caption and a text
-// box each), one of which may be active.
-class FakeWorkspace : public Workspace {
+// A DialogContext for dialog tests: scripted prompts, the shared file
+// dialog, the program settings, and any number of documents (a caption and
+// a text box each), one of which may be active.
+class FakeDialogContext : public DialogContext {
 public:
-    FakeWorkspace();
-    ~FakeWorkspace() override;
+    FakeDialogContext();
+    ~FakeDialogContext() override;
 
     ScriptedPrompts scripted;
     SharedFileDialog CMDialog1{scripted};
@@ -28,20 +28,18 @@ public:
     int addDocument(const QString &caption, const QString &text = QString());
     // The active document's index, or -1 for none.
     void activate(int index);
-    int activeIndex() const { return active_; }
     void setCaption(int index, const QString &caption);
     TextBox *document(int index) const;
-    int documentCount() const { return int(documents_.size()); }
 
     // How often the wizard-opening or wizard-closing step ran.
-    int enableFrameCount = 0;
+    int wizardSteps = 0;
 
     TextBox *ActiveEditor() const override;
     QString activeCaption() const override;
     Prompts &prompts() override { return scripted; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override { return externalPrograms; }
-    void enableFrame() override { ++enableFrameCount; }
+    void wizardStep() override { ++wizardSteps; }
 
 private:
     struct Document {

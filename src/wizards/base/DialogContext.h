@@ -10,9 +10,9 @@ class TextBox;
 // What dialogs and commands outside the frame may use of it: the active
 // document, the shared file dialog and the modal prompts. The frame
 // implements it; tests may use a small fake.
-class Workspace {
+class DialogContext {
 public:
-    virtual ~Workspace() = default;
+    virtual ~DialogContext() = default;
 
     // The text box of the active document window, or null when no document
     // window is open.
@@ -27,5 +27,5 @@ public:
     virtual ExternalPrograms &programs() = 0;
 
     // The wizard-opening and wizard-closing step: the frame is enabled.
-    virtual void enableFrame() = 0;
+    virtual void wizardStep() = 0;
 };

@@ -1,6 +1,6 @@
-#include "services/FilePicker.h"
-#include "services/PathPair.h"
-#include "support/FakeWorkspace.h"
+#include "wizards/base/FilePicker.h"
+#include "wizards/base/PathPair.h"
+#include "support/FakeDialogContext.h"
 #include "support/TestMain.h"
 
 #include <QCheckBox>
@@ -30,34 +30,34 @@ private slots:
     void browseRefusesWithoutASavedDocument()
     {
         QFETCH(QString, caption);
-        FakeWorkspace ws;
+        FakeDialogContext context;
         if (!caption.isNull())
-            ws.addDocument(caption);
+            context.addDocument(caption);
         PairWidgets w;
-        PathPair pair(ws, w.path, w.relative, w.check);
+        PathPair pair(context, w.path, w.relative, w.check);
         pair.setPath("/home/ann/typed.gif");
 
         QCOMPARE(pair.browse(), QString());
-        QCOMPARE(ws.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QCOMPARE(ws.scripted.messageRequests.constFirst().title, QString("Tavelo"));
-        QVERIFY(ws.scripted.fileRequests.isEmpty());
+        QCOMPARE(context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
+        QCOMPARE(context.scripted.messageRequests.constFirst().title, QString("Tavelo"));
+        QVERIFY(context.scripted.fileRequests.isEmpty());
         QCOMPARE(w.path->text(), QString());
         QCOMPARE(w.relative->text(), QString());
     }
 
     void browseUsesTheSharedDialog()
     {
-        FakeWorkspace ws;
-        ws.addDocument("/home/ann/site/a.htm");
+        FakeDialogContext context;
+        context.addDocument("/home/ann/site/a.htm");
         // As left by File > Open.
-        ws.CMDialog1.setTitle("Open");
-        ws.CMDialog1.setFilter("Hypertext(*.htm*)|*.htm*");
-        ws.CMDialog1.setFileName("/home/ann/site/old.htm");
-        ws.scripted.answerFile("/home/ann/site/img/b.gif");
+        context.CMDialog1.setTitle("Open");
+        context.CMDialog1.setFilter("Hypertext(*.htm*)|*.htm*");
+        context.CMDialog1.setFileName("/home/ann/site/old.htm");
+        context.scripted.answerFile("/home/ann/site/img/b.gif");
 
-        QCOMPARE(BrowseForFile(ws), QString("/home/ann/site/img/b.gif"));
-        QCOMPARE(ws.scripted.fileRequests.size(), 1);
-        const FileDialogRequest request = ws.scripted.fileRequests.constFirst();
+        QCOMPARE(BrowseForFile(context), QString("/home/ann/site/img/b.gif"));
+        QCOMPARE(context.scripted.fileRequests.size(), 1);
+        const FileDialogRequest request = context.scripted.fileRequests.constFirst();
         QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
         QCOMPARE(request.title, QString("Browse"));
         const QStringList browseFilters = {"Hypertext(*.htm*) (*.htm*)",
@@ -66,13 +66,13 @@ private slots:
         QCOMPARE(request.nameFilters, browseFilters);
         QCOMPARE(request.filterIndex, 0);
         QCOMPARE(request.fileName, QString("/home/ann/site/old.htm"));
-        QCOMPARE(ws.CMDialog1.fileName(), QString("/home/ann/site/img/b.gif"));
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        QCOMPARE(context.CMDialog1.fileName(), QString("/home/ann/site/img/b.gif"));
+        QVERIFY(context.scripted.messageRequests.isEmpty());
         // What was set stays for the next caller that sets nothing.
-        ws.scripted.cancelFile();
-        QVERIFY(!ws.CMDialog1.showOpen());
-        QCOMPARE(ws.scripted.fileRequests.size(), 2);
-        const FileDialogRequest next = ws.scripted.fileRequests.constLast();
+        context.scripted.cancelFile();
+        QVERIFY(!context.CMDialog1.showOpen());
+        QCOMPARE(context.scripted.fileRequests.size(), 2);
+        const FileDialogRequest next = context.scripted.fileRequests.constLast();
         QCOMPARE(next.title, QString("Browse"));
         QCOMPARE(next.nameFilters, browseFilters);
         QCOMPARE(next.filterIndex, 0);
@@ -81,29 +81,29 @@ private slots:
 
     void browseFillsThePairAndCancelEmptiesIt()
     {
-        FakeWorkspace ws;
-        ws.addDocument("C:\\web\\site\\a.htm");
+        FakeDialogContext context;
+        context.addDocument("C:\\web\\site\\a.htm");
         PairWidgets w;
-        PathPair pair(ws, w.path, w.relative, w.check);
+        PathPair pair(context, w.path, w.relative, w.check);
 
-        ws.scripted.answerFile("C:\\web\\site\\img\\b.gif");
+        context.scripted.answerFile("C:\\web\\site\\img\\b.gif");
         QCOMPARE(pair.browse(), QString("C:\\web\\site\\img\\b.gif"));
         QCOMPARE(w.path->text(), QString("C:\\web\\site\\img\\b.gif"));
         QCOMPARE(w.relative->text(), QString("img/b.gif"));
 
-        ws.scripted.cancelFile();
+        context.scripted.cancelFile();
         QCOMPARE(pair.browse(), QString());
         QCOMPARE(w.path->text(), QString());
         QCOMPARE(w.relative->text(), QString());
-        QVERIFY(ws.scripted.messageRequests.isEmpty());
+        QVERIFY(context.scripted.messageRequests.isEmpty());
     }
 
     void typingRefreshesOnEveryCharacter()
     {
-        FakeWorkspace ws;
-        ws.addDocument("/home/ann/site/a.htm");
+        FakeDialogContext context;
+        context.addDocument("/home/ann/site/a.htm");
         PairWidgets w;
-        PathPair pair(ws, w.path, w.relative, w.check);
+        PathPair pair(context, w.path, w.relative, w.check);
         QStringList shown;
         for (const QChar c : QStringLiteral("/home/ann/img/b")) {
             QTest::keyClick(w.path, c.toLatin1());
@@ -114,22 +114,22 @@ private slots:
                                      "../img/", "../img/b"}));
 
         // Another document becomes active: the next character follows it.
-        ws.addDocument("/home/ann/img/index.htm");
+        context.addDocument("/home/ann/img/index.htm");
         QTest::keyClick(w.path, '.');
         QCOMPARE(w.relative->text(), QString("b."));
         // No document at all: the path itself.
-        ws.activate(-1);
+        context.activate(-1);
         QTest::keyClick(w.path, 'g');
         QCOMPARE(w.relative->text(), QString("/home/ann/img/b.g"));
     }
 
     void valueFollowsTheCheckBox()
     {
-        FakeWorkspace ws;
-        ws.addDocument("/home/ann/site/a.htm");
+        FakeDialogContext context;
+        context.addDocument("/home/ann/site/a.htm");
         PairWidgets w;
         w.check->setChecked(false);
-        PathPair pair(ws, w.path, w.relative, w.check);
+        PathPair pair(context, w.path, w.relative, w.check);
         QVERIFY(w.check->isChecked()); // ticked at start
 
         w.path->setText("/home/ann/site/img/b.gif");
@@ -154,8 +154,8 @@ private slots:
 
     void comboPathBox()
     {
-        FakeWorkspace ws;
-        ws.addDocument("/home/ann/site/a.htm");
+        FakeDialogContext context;
+        context.addDocument("/home/ann/site/a.htm");
         QWidget window;
         auto *combo = new QComboBox(&window);
         combo->setEditable(true);
@@ -163,7 +163,7 @@ private slots:
         combo->setEditText(QString());
         auto *relative = new QLineEdit(&window);
         auto *check = new QCheckBox("Use RelPath", &window);
-        PathPair pair(ws, combo, relative, check);
+        PathPair pair(context, combo, relative, check);
 
         combo->setEditText("/home/ann/site/x/y.htm");
         QCOMPARE(pair.value(), QString("x/y.htm"));

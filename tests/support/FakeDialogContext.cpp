@@ -1,12 +1,12 @@
-#include "support/FakeWorkspace.h"
+#include "support/FakeDialogContext.h"
 #include "support/TextBoxText.h"
 
 #include "edit/TextBox.h"
 
-FakeWorkspace::FakeWorkspace() = default;
-FakeWorkspace::~FakeWorkspace() = default;
+FakeDialogContext::FakeDialogContext() = default;
+FakeDialogContext::~FakeDialogContext() = default;
 
-int FakeWorkspace::addDocument(const QString &caption, const QString &text)
+int FakeDialogContext::addDocument(const QString &caption, const QString &text)
 {
     auto document = std::make_shared<Document>();
     document->caption = caption;
@@ -17,28 +17,28 @@ int FakeWorkspace::addDocument(const QString &caption, const QString &text)
     return active_;
 }
 
-void FakeWorkspace::activate(int index)
+void FakeDialogContext::activate(int index)
 {
     active_ = index >= 0 && index < documents_.size() ? index : -1;
 }
 
-void FakeWorkspace::setCaption(int index, const QString &caption)
+void FakeDialogContext::setCaption(int index, const QString &caption)
 {
     if (index >= 0 && index < documents_.size())
         documents_[index]->caption = caption;
 }
 
-TextBox *FakeWorkspace::document(int index) const
+TextBox *FakeDialogContext::document(int index) const
 {
     return index >= 0 && index < documents_.size() ? documents_[index]->box.get() : nullptr;
 }
 
-TextBox *FakeWorkspace::ActiveEditor() const
+TextBox *FakeDialogContext::ActiveEditor() const
 {
     return document(active_);
 }
 
-QString FakeWorkspace::activeCaption() const
+QString FakeDialogContext::activeCaption() const
 {
     return active_ >= 0 ? documents_[active_]->caption : QString();
 }

@@ -4,10 +4,10 @@
 #include <QPointer>
 #include <QString>
 
+class DialogContext;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
-class Workspace;
 
 // A wizard's path pair: the path box (a text box, or the edit text of a
 // combo box), the grey relative box beside it and the "Use Relative"
@@ -25,31 +25,36 @@ class PathPair : public QObject {
     Q_OBJECT
 
 public:
-    PathPair(Workspace &workspace, QLineEdit *pathBox, QLineEdit *relativeBox,
+    PathPair(DialogContext &context, QLineEdit *pathBox, QLineEdit *relativeBox,
              QCheckBox *useRelative);
-    PathPair(Workspace &workspace, QComboBox *pathBox, QLineEdit *relativeBox,
+    PathPair(DialogContext &context, QComboBox *pathBox, QLineEdit *relativeBox,
              QCheckBox *useRelative);
 
     // The relative box's text when the check box is ticked, else the path
     // box's text.
     QString value() const;
     QString path() const;
+    // Sets the path box, which refreshes the relative box.
     void setPath(const QString &path);
     QString relative() const;
     bool usesRelative() const;
+    // The relative box holding relative, and the check box ticked or not;
+    // the path box keeps its text.
+    void setRelative(const QString &relative, bool useRelative);
+    // A value as value() gives it: in the relative box, with the check box
+    // ticked.
+    void showValue(const QString &value) { setRelative(value, true); }
 
     // Find / Browse: the path box becomes what the file picker returns
     // (emptied after a refusal or a cancel). Returns that text.
     QString browse();
 
-public slots:
+private:
     // Recomputes the relative box from the path box.
     void refresh();
-
-private:
     void setUp();
 
-    Workspace &workspace_;
+    DialogContext &context_;
     QPointer<QLineEdit> pathBox_;
     QPointer<QComboBox> pathCombo_;
     QPointer<QLineEdit> relativeBox_;

@@ -1,26 +1,26 @@
-#include "services/PathPair.h"
+#include "wizards/base/PathPair.h"
 
-#include "services/FilePicker.h"
 #include "services/RelativePath.h"
-#include "services/Workspace.h"
+#include "wizards/base/DialogContext.h"
+#include "wizards/base/FilePicker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
 
-PathPair::PathPair(Workspace &workspace, QLineEdit *pathBox, QLineEdit *relativeBox,
+PathPair::PathPair(DialogContext &context, QLineEdit *pathBox, QLineEdit *relativeBox,
                    QCheckBox *useRelative)
-    : QObject(relativeBox), workspace_(workspace), pathBox_(pathBox),
+    : QObject(relativeBox), context_(context), pathBox_(pathBox),
       relativeBox_(relativeBox), useRelative_(useRelative)
 {
     connect(pathBox, &QLineEdit::textChanged, this, &PathPair::refresh);
     setUp();
 }
 
-PathPair::PathPair(Workspace &workspace, QComboBox *pathBox, QLineEdit *relativeBox,
+PathPair::PathPair(DialogContext &context, QComboBox *pathBox, QLineEdit *relativeBox,
                    QCheckBox *useRelative)
-    : QObject(relativeBox), workspace_(workspace), pathCombo_(pathBox),
+    : QObject(relativeBox), context_(context), pathCombo_(pathBox),
       relativeBox_(relativeBox), useRelative_(useRelative)
 {
     // Every change of the edit text, a choice from the list included, so
@@ -68,6 +68,14 @@ bool PathPair::usesRelative() const
     return useRelative_ && useRelative_->isChecked();
 }
 
+void PathPair::setRelative(const QString &relative, bool useRelative)
+{
+    if (relativeBox_)
+        relativeBox_->setText(relative);
+    if (useRelative_)
+        useRelative_->setChecked(useRelative);
+}
+
 QString PathPair::value() const
 {
     return usesRelative() ? relative() : path();
@@ -75,7 +83,7 @@ QString PathPair::value() const
 
 QString PathPair::browse()
 {
-    const QString picked = BrowseForFile(workspace_);
+    const QString picked = BrowseForFile(context_);
     setPath(picked);
     return picked;
 }
@@ -83,5 +91,5 @@ QString PathPair::browse()
 void PathPair::refresh()
 {
     if (relativeBox_)
-        relativeBox_->setText(MakeRelativePath(path(), workspace_.activeCaption()));
+        relativeBox_->setText(MakeRelativePath(path(), context_.activeCaption()));
 }

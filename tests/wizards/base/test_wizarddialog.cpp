@@ -1,14 +1,11 @@
 #include "edit/TextBox.h"
-#include "markup/Insertion.h"
-#include "markup/Markup.h"
 #include "services/ExternalPrograms.h"
-#include "services/WizardControls.h"
-#include "services/WizardDialog.h"
-#include "support/DialogInput.h"
+#include "support/FakeDialogContext.h"
 #include "support/HelpSiteSetting.h"
-#include "support/FakeWorkspace.h"
 #include "support/TestMain.h"
-#include "wizards/Wizards.h"
+#include "support/WizardFixture.h"
+#include "wizards/base/Controls.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/MarkupText.h"
 
 #include <QCheckBox>
@@ -17,19 +14,22 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QVBoxLayout>
 
 namespace {
 
 // The model every wizard follows, in three pieces.
 //
-// 1. The field values as a plain struct, and a pure builder (in the
-//    program these two live in a widget-free file under wizards/builders/).
+// 1. The field values as a plain struct whose defaults are the design
+//    values, and a pure builder (in the program these two live in a
+//    widget-free file under wizards/builders/).
 struct SampleFields {
-    QString name;     // Text1
-    QString item;     // List1: the selected entry, empty for none
-    bool bold = false; // Check1
+    QString name = QStringLiteral("design"); // Text1
+    QString item;                            // List1: the selected entry, empty for none
+    bool bold = false;                       // Check1
 };
 
 Markup buildSampleMarkup(const SampleFields &f)
@@ -41,36 +41,26 @@ Markup buildSampleMarkup(const SampleFields &f)
     return Markup::around(opening, f.bold ? QStringLiteral("</B></W>") : QStringLiteral("</W>"));
 }
 
-// 2. The dialog: controls with their design values, the list filled on
-//    Load, the buttons on the base's slots, the controls read into the
-//    struct.
-class SampleWizard : public WizardDialog {
+// 2. The dialog: its controls, the list filled on Load, the buttons on the
+//    base's slots, the controls read into the struct and the struct shown
+//    in the controls.
+class SampleWizard : public FieldsWizard<SampleFields, buildSampleMarkup> {
 public:
-    SampleWizard(Workspace &workspace, const QString &formName, QWidget *parent)
-        : WizardDialog(workspace, formName, parent)
+    SampleWizard(DialogContext &context, const WizardTraits &traits, QWidget *parent)
+        : FieldsWizard(context, traits, parent)
     {
         auto *layout = new QVBoxLayout(this);
-        text = Controls::textBox(this, "Text1", "design");
+        text = Controls::textBox(this, "Text1");
         list = Controls::listBox(this, "List1");
         bold = Controls::checkBox(this, "Check1", "Bold");
-        okButton = Controls::commandButton(this, "Command1", "OK", true);
-        cancelButton = Controls::commandButton(this, "Command2", "Cancel");
-        helpButton = Controls::commandButton(this, "Command3", "Help");
-        for (QWidget *w : std::initializer_list<QWidget *>{text, list, bold, okButton,
-                                                           cancelButton, helpButton})
-            layout->addWidget(w);
-        connect(okButton, &QPushButton::clicked, this, &WizardDialog::ok);
-        connect(cancelButton, &QPushButton::clicked, this, &WizardDialog::cancel);
-        connect(helpButton, &QPushButton::clicked, this, &WizardDialog::help);
-    }
-
-    SampleFields fields() const
-    {
-        SampleFields f;
-        f.name = Controls::value(text);
-        f.item = Controls::value(list);
-        f.bold = Controls::ticked(bold);
-        return f;
+        layout->addWidget(text);
+        layout->addWidget(list);
+        layout->addWidget(bold);
+        const Controls::CommandButtons buttons = Controls::addCommandRow(
+            layout, this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
+        okButton = buttons.ok;
+        cancelButton = buttons.cancel;
+        helpButton = buttons.help;
     }
 
     QLineEdit *text;
@@ -81,86 +71,80 @@ public:
     QPushButton *helpButton;
     int loads = 0;
 
-protected:
+private:
     void onLoad() override
     {
         ++loads;
         Controls::addEntries(list, {"", "one", "two"});
     }
 
-    Markup buildMarkup() override { return buildSampleMarkup(fields()); }
+    SampleFields fields() const override
+    {
+        SampleFields f;
+        f.name = Controls::value(text);
+        f.item = Controls::value(list);
+        f.bold = Controls::ticked(bold);
+        return f;
+    }
+
+    void showFields(const SampleFields &f) override
+    {
+        text->setText(f.name);
+        Controls::select(list, f.item);
+        bold->setChecked(f.bold);
+    }
 };
 
-// 3. The registration (in the program: one line in registerWizards).
-//    The sample borrows four real catalogue entries for their lifecycles:
-//    hidden after OK, unloaded after Cancel (RangeWiz); hidden after both
-//    (headwizfrm); unloaded after both (Appletfrm); with a close box
-//    (Scriptfrm1).
-const char *const Usual = "RangeWiz";
-const char *const Keeper = "headwizfrm";
-const char *const Once = "Appletfrm";
-const char *const Boxed = "Scriptfrm1";
+// 3. Its traits and its line in the list of wizards (in the program: one
+//    line in allWizards()). Four kinds of sample with the four lifecycles:
+//    hidden after OK, unloaded after Cancel; hidden after both; unloaded
+//    after both; with a close box.
+constexpr WizardTraits kUsual{"SampleUsual", "Sample ", WizardTraits::Hide, WizardTraits::Unload,
+                              "Tavelo/Sample.html"};
+constexpr WizardTraits kKeeper{"SampleKeeper", "Keeper", WizardTraits::Hide, WizardTraits::Hide,
+                               nullptr};
+constexpr WizardTraits kOnce{"SampleOnce", "Once", WizardTraits::Unload, WizardTraits::Unload,
+                             nullptr};
+constexpr WizardTraits kBoxed{"SampleBoxed", "Boxed", WizardTraits::Hide, WizardTraits::Unload,
+                              nullptr, true};
+const char *const Usual = "SampleUsual";
+const char *const Keeper = "SampleKeeper";
+const char *const Once = "SampleOnce";
+const char *const Boxed = "SampleBoxed";
+
+template <const WizardTraits &traits>
+WizardKind sampleKind()
+{
+    return {traits, [](DialogContext &context, QWidget *parent) -> WizardDialog * {
+                return new SampleWizard(context, traits, parent);
+            }};
+}
 
 struct Fixture {
-    FakeWorkspace ws;
-    WizardHost host{ws};
-
-    Fixture()
-    {
-        for (const char *name : {Usual, Keeper, Once, Boxed}) {
-            host.registerWizard(name, [name](Workspace &w, QWidget *parent) -> WizardDialog * {
-                return new SampleWizard(w, QLatin1String(name), parent);
-            });
-        }
-    }
+    FakeDialogContext context;
+    WizardWindows wizards{context, {sampleKind<kUsual>(), sampleKind<kKeeper>(),
+                                    sampleKind<kOnce>(), sampleKind<kBoxed>()}};
 
     SampleWizard *open(const char *name)
     {
-        return static_cast<SampleWizard *>(host.open(QLatin1String(name)));
+        return static_cast<SampleWizard *>(wizards.open(QLatin1String(name)));
     }
 };
 
 } // namespace
 
+using DialogInput::loadedWizard;
 using DialogInput::processDeferredDeletes;
 
 class TestWizardDialog : public QObject {
     Q_OBJECT
 
 private slots:
-    void sampleBuilder_data()
-    {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("item");
-        QTest::addColumn<bool>("bold");
-        QTest::addColumn<QString>("opening");
-        QTest::addColumn<QString>("closing");
-        QTest::newRow("nothing filled") << "" << "" << false << "<W>" << "</W>";
-        QTest::newRow("a blank is content") << " " << "" << false << "<W NAME=\" \">" << "</W>";
-        QTest::newRow("all") << "n" << "two" << true << "<W NAME=\"n\" ITEM=two><B>"
-                             << "</B></W>";
-        QTest::newRow("value unchanged") << "a\"<b>" << "" << false << "<W NAME=\"a\"<b>\">"
-                                         << "</W>";
-    }
-
-    void sampleBuilder()
-    {
-        QFETCH(QString, name);
-        QFETCH(QString, item);
-        QFETCH(bool, bold);
-        QFETCH(QString, opening);
-        QFETCH(QString, closing);
-        const Markup markup = buildSampleMarkup({name, item, bold});
-        QCOMPARE(markup.opening, opening);
-        QCOMPARE(markup.closing, closing);
-        QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
-    }
-
     void theSampleThroughItsControls()
     {
         Fixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "say Go now");
-        f.ws.document(doc)->select(4, 2);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "say Go now");
+        f.context.document(doc)->select(4, 2);
         SampleWizard *wizard = f.open(Usual);
         wizard->text->clear();
         QTest::keyClicks(wizard->text, "hi");
@@ -168,42 +152,8 @@ private slots:
                           wizard->list->visualItemRect(wizard->list->item(2)).center());
         wizard->bold->click();
         QTest::mouseClick(wizard->okButton, Qt::LeftButton);
-        QCOMPARE(f.ws.document(doc)->text(), QString("say <W NAME=\"hi\" ITEM=two><B>Go</B></W> now"));
-    }
-
-    void markupGoesInByItsInsertion()
-    {
-        FakeWorkspace ws;
-        TextBox *box = ws.document(ws.addDocument("/a.htm", "one two"));
-        box->select(4, 3);
-        InsertWizardMarkup(box, Markup::around("<", ">"));
-        QCOMPARE(box->text(), QString("one <two>"));
-        box->select(0, 3);
-        InsertWizardMarkup(box, Markup::replacingSelection("1"));
-        QCOMPARE(box->text(), QString("1 <two>"));
-        // Nothing to write: text and selection stay as they are.
-        box->select(2, 5);
-        InsertWizardMarkup(box, Markup());
-        QCOMPARE(box->text(), QString("1 <two>"));
-        QCOMPARE(box->SelStart(), 2);
-        QCOMPARE(box->SelLength(), 5);
-        InsertWizardMarkup(nullptr, Markup::before("x")); // no document: no failure
-    }
-
-    void everyWizardIsRegisteredAsItsCatalogueEntry()
-    {
-        FakeWorkspace ws;
-        WizardHost host(ws);
-        registerWizards(host);
-        for (const WizardTraits &traits : wizardCatalog()) {
-            QVERIFY2(host.has(traits.formName), qPrintable(traits.formName));
-            WizardDialog *dialog = host.open(traits.formName);
-            QVERIFY2(dialog, qPrintable(traits.formName));
-            QCOMPARE(dialog->objectName(), traits.formName);
-            QCOMPARE(dialog->windowTitle(), traits.caption);
-            QCOMPARE(bool(dialog->windowFlags() & Qt::WindowCloseButtonHint), traits.hasControlBox);
-            dialog->unload();
-        }
+        QCOMPARE(f.context.document(doc)->text(),
+                 QString("say <W NAME=\"hi\" ITEM=two><B>Go</B></W> now"));
     }
 
     void opensModelessWithItsTraits()
@@ -213,13 +163,27 @@ private slots:
         QVERIFY(wizard);
         QVERIFY(wizard->isVisible());
         QVERIFY(!wizard->isModal());
-        QCOMPARE(wizard->objectName(), QString(Usual));
-        QCOMPARE(wizard->windowTitle(), QString("Range ")); // the catalogue's caption
+        QCOMPARE(wizard->objectName(), QString("SampleUsual"));
+        QCOMPARE(wizard->windowTitle(), QString("Sample "));
         QVERIFY(!(wizard->windowFlags() & Qt::WindowCloseButtonHint));
         QVERIFY(f.open(Boxed)->windowFlags() & Qt::WindowCloseButtonHint);
-        QCOMPARE(f.ws.enableFrameCount, 2); // the opening step of each
-        QVERIFY(!f.host.open("NoSuchWizard"));
-        QVERIFY(f.host.has(Usual) && !f.host.has("NoSuchWizard"));
+        QCOMPARE(f.context.wizardSteps, 2); // the opening step of each
+        // The design values are the fields' defaults.
+        QCOMPARE(wizard->text->text(), QString("design"));
+        QCOMPARE(Controls::value(wizard->list), QString());
+        QVERIFY(!wizard->bold->isChecked());
+    }
+
+    void anUnknownFormNameFailsLoudly()
+    {
+#ifdef QT_NO_DEBUG
+        Fixture f;
+        QTest::ignoreMessage(QtCriticalMsg, "No wizard dialog is named NoSuchWizard");
+        QCOMPARE(f.wizards.open("NoSuchWizard"), nullptr);
+        QCOMPARE(f.context.wizardSteps, 0);
+#else
+        QSKIP("a debug build stops on an unknown form name");
+#endif
     }
 
     void atMostOneOfEachKind()
@@ -229,23 +193,23 @@ private slots:
         QCOMPARE(f.open(Usual), first);
         QCOMPARE(first->loads, 1);
         QCOMPARE(first->list->count(), 3);
-        QCOMPARE(f.host.loaded(Usual), first);
-        QVERIFY(!f.host.loaded(Keeper));
+        QCOMPARE(loadedWizard(Usual), first);
+        QVERIFY(!loadedWizard(Keeper));
     }
 
     void okHidesAndKeepsEveryField()
     {
         Fixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "Go");
-        f.ws.document(doc)->select(0, 2);
+        const int doc = f.context.addDocument("/home/ann/a.htm", "Go");
+        f.context.document(doc)->select(0, 2);
         SampleWizard *wizard = f.open(Usual);
         wizard->text->setText("typed");
         Controls::select(wizard->list, "one");
         QTest::mouseClick(wizard->okButton, Qt::LeftButton);
 
-        QCOMPARE(f.ws.document(doc)->text(), QString("<W NAME=\"typed\" ITEM=one>Go</W>"));
+        QCOMPARE(f.context.document(doc)->text(), QString("<W NAME=\"typed\" ITEM=one>Go</W>"));
         QVERIFY(!wizard->isVisible());
-        QCOMPARE(f.host.loaded(Usual), wizard);
+        QCOMPARE(loadedWizard(Usual), wizard);
 
         QCOMPARE(f.open(Usual), wizard);
         QVERIFY(wizard->isVisible());
@@ -258,17 +222,19 @@ private slots:
     void cancelUnloadsAndTheNextOpeningStartsAfresh()
     {
         Fixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
+        const int doc = f.context.addDocument("/home/ann/a.htm", "text");
         QPointer<SampleWizard> wizard = f.open(Usual);
         wizard->text->setText("typed");
         Controls::select(wizard->list, "two");
+        QSignalSpy finished(wizard.data(), &QDialog::finished);
         QTest::mouseClick(wizard->cancelButton, Qt::LeftButton);
 
-        QVERIFY(!f.host.loaded(Usual));
+        QVERIFY(!loadedWizard(Usual));
         QVERIFY(!wizard->isVisible());
+        QCOMPARE(finished.count(), 1); // what keeps the window lets it go
         processDeferredDeletes();
         QVERIFY(wizard.isNull()); // really destroyed
-        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
+        QCOMPARE(f.context.document(doc)->text(), QString("text"));
 
         SampleWizard *fresh = f.open(Usual);
         QCOMPARE(fresh->text->text(), QString("design"));
@@ -302,12 +268,12 @@ private slots:
     void unloadAfterOkStartsAfreshToo()
     {
         Fixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         SampleWizard *wizard = f.open(Once);
         wizard->text->setText("typed");
         wizard->ok();
-        QCOMPARE(f.ws.document(doc)->text(), QString("<W NAME=\"typed\"></W>"));
-        QVERIFY(!f.host.loaded(Once));
+        QCOMPARE(f.context.document(doc)->text(), QString("<W NAME=\"typed\"></W>"));
+        QVERIFY(!loadedWizard(Once));
         QCOMPARE(f.open(Once)->text->text(), QString("design"));
     }
 
@@ -315,67 +281,67 @@ private slots:
     {
         Fixture f;
         QPointer<SampleWizard> usual = f.open(Usual);
-        const int before = f.ws.enableFrameCount;
+        const int before = f.context.wizardSteps;
         QTest::keyClick(usual->text, Qt::Key_Escape);
-        QVERIFY(!f.host.loaded(Usual));
-        QCOMPARE(f.ws.enableFrameCount, before + 1); // the closing step ran
+        QVERIFY(!loadedWizard(Usual));
+        QCOMPARE(f.context.wizardSteps, before + 1); // the closing step ran
 
         SampleWizard *keeper = f.open(Keeper);
         keeper->text->setText("typed");
         QTest::keyClick(keeper->text, Qt::Key_Escape);
         QVERIFY(!keeper->isVisible());
-        QCOMPARE(f.host.loaded(Keeper), keeper);
+        QCOMPARE(loadedWizard(Keeper), keeper);
         QCOMPARE(keeper->text->text(), QString("typed"));
     }
 
     void enterPressesTheDefaultButton()
     {
         Fixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm");
+        const int doc = f.context.addDocument("/home/ann/a.htm");
         SampleWizard *wizard = f.open(Usual);
         QTest::keyClick(wizard->text, Qt::Key_Return);
-        QCOMPARE(f.ws.document(doc)->text(), QString("<W NAME=\"design\"></W>"));
+        QCOMPARE(f.context.document(doc)->text(), QString("<W NAME=\"design\"></W>"));
         QVERIFY(!wizard->isVisible());
     }
 
     void closeBoxUnloadsWithoutInserting()
     {
         Fixture f;
-        const int doc = f.ws.addDocument("/home/ann/a.htm", "text");
+        const int doc = f.context.addDocument("/home/ann/a.htm", "text");
         QPointer<SampleWizard> boxed = f.open(Boxed);
         boxed->text->setText("typed");
         boxed->close();
-        QVERIFY(!f.host.loaded(Boxed));
+        QVERIFY(!loadedWizard(Boxed));
         processDeferredDeletes();
         QVERIFY(boxed.isNull());
-        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
+        QCOMPARE(f.context.document(doc)->text(), QString("text"));
 
         // Without a close box a close from the window system acts as Cancel.
         SampleWizard *keeper = f.open(Keeper);
         keeper->text->setText("typed");
         keeper->close();
         QVERIFY(!keeper->isVisible());
-        QCOMPARE(f.host.loaded(Keeper), keeper);
+        QCOMPARE(loadedWizard(Keeper), keeper);
         QCOMPARE(keeper->text->text(), QString("typed"));
-        QCOMPARE(f.ws.document(doc)->text(), QString("text"));
+        QCOMPARE(f.context.document(doc)->text(), QString("text"));
     }
 
     void okInsertsIntoTheDocumentActiveAtOk()
     {
         Fixture f;
-        const int first = f.ws.addDocument("/home/ann/one.htm", "one");
+        const int first = f.context.addDocument("/home/ann/one.htm", "one");
         SampleWizard *wizard = f.open(Usual);
-        const int second = f.ws.addDocument("/home/ann/two.htm", "two");
-        f.ws.document(second)->select(0, 3);
+        const int second = f.context.addDocument("/home/ann/two.htm", "two");
+        f.context.document(second)->select(0, 3);
         wizard->ok();
-        QCOMPARE(f.ws.document(first)->text(), QString("one"));
-        QCOMPARE(f.ws.document(second)->text(), QString("<W NAME=\"design\">two</W>"));
+        QCOMPARE(f.context.document(first)->text(), QString("one"));
+        QCOMPARE(f.context.document(second)->text(), QString("<W NAME=\"design\">two</W>"));
 
         // With no document open OK inserts nothing and does not fail.
-        f.ws.activate(-1);
+        f.context.activate(-1);
         f.open(Usual)->ok();
-        QCOMPARE(f.ws.document(first)->text(), QString("one"));
-        QCOMPARE(f.ws.document(second)->text(), QString("<W NAME=\"design\">two</W>"));
+        QCOMPARE(f.context.document(first)->text(), QString("one"));
+        QCOMPARE(f.context.document(second)->text(), QString("<W NAME=\"design\">two</W>"));
     }
 
     void helpStartsTheBrowserAndTheDialogStays()
@@ -387,31 +353,29 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write("/usr/bin/web browser\r\n");
         file.close();
-        f.ws.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        f.context.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
 
         SampleWizard *wizard = f.open(Usual);
         wizard->text->setText("typed");
         QTest::mouseClick(wizard->helpButton, Qt::LeftButton);
-        QCOMPARE(f.ws.scripted.starts.size(), 1);
-        QCOMPARE(f.ws.scripted.starts.constFirst().program, QString("/usr/bin/web browser"));
-        QCOMPARE(f.ws.scripted.starts.constFirst().arguments,
-                 QStringList{f.ws.externalPrograms.helpSiteBase() + "Tavelo/Ranges.html"});
+        QCOMPARE(f.context.scripted.starts.size(), 1);
+        QCOMPARE(f.context.scripted.starts.constFirst().program, QString("/usr/bin/web browser"));
+        QCOMPARE(f.context.scripted.starts.constFirst().arguments,
+                 QStringList{f.context.externalPrograms.helpSiteBase() + "Tavelo/Sample.html"});
         QVERIFY(wizard->isVisible());
         QCOMPARE(wizard->text->text(), QString("typed"));
 
         // No browser: the message, and the dialog still stays.
         QVERIFY(QFile::remove(file.fileName()));
-        FakeWorkspace bare;
-        bare.scripted.cancelFile();
-        bare.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
-        WizardHost host(bare);
-        host.registerWizard(Usual, [](Workspace &w, QWidget *parent) -> WizardDialog * {
-            return new SampleWizard(w, QLatin1String(Usual), parent);
-        });
-        WizardDialog *other = host.open(Usual);
+        Fixture bare;
+        bare.context.scripted.cancelFile();
+        bare.context.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        WizardDialog *other = bare.open(Usual);
         other->help();
-        QCOMPARE(bare.scripted.messageRequests.size(), 1);
-        QVERIFY(bare.scripted.lastMessage().startsWith(" External Application Has Not"));
+        QCOMPARE(bare.context.scripted.messageTexts(),
+                 QStringList{" External Application Has Not\r\n"
+                             " Been Defined Or Path Has Changed\r\n"
+                             "To Correct: Select Application in File-Preferences"});
         QVERIFY(other->isVisible());
     }
 
@@ -457,11 +421,8 @@ private slots:
         QComboBox *combo = Controls::comboBox(&parent, "Combo3", "http://");
         Controls::addEntries(combo, {"", "_blank", "_self"});
         QCOMPARE(Controls::value(combo), QString("http://"));
-        int changes = 0;
-        Controls::onChange(combo, &parent, [&] { ++changes; });
         combo->setEditText("page.htm"); // set by the program
         QTest::keyClick(combo->lineEdit(), 'x');
-        QCOMPARE(changes, 2);
         QCOMPARE(Controls::value(combo), QString("page.htmx"));
         QTest::keyClick(combo->lineEdit(), Qt::Key_Return); // Enter adds no entry
         QCOMPARE(combo->count(), 3);

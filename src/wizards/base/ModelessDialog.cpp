@@ -1,9 +1,9 @@
-#include "services/ToolWindow.h"
+#include "wizards/base/ModelessDialog.h"
 
 #include <QCloseEvent>
 
-ToolWindow::ToolWindow(const QString &formName, const QString &caption, Qt::WindowFlags flags,
-                       QWidget *parent)
+ModelessDialog::ModelessDialog(const QString &formName, const QString &caption,
+                               Qt::WindowFlags flags, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(formName);
@@ -12,23 +12,25 @@ ToolWindow::ToolWindow(const QString &formName, const QString &caption, Qt::Wind
     setWindowFlags(flags);
 }
 
-void ToolWindow::showInFront()
+void ModelessDialog::showInFront()
 {
     show();
     raise();
     activateWindow();
 }
 
-void ToolWindow::unload()
+void ModelessDialog::unload()
 {
     if (unloaded_)
         return;
     unloaded_ = true;
     hide();
+    setResult(QDialog::Rejected);
+    emit finished(QDialog::Rejected);
     deleteLater();
 }
 
-void ToolWindow::closeEvent(QCloseEvent *event)
+void ModelessDialog::closeEvent(QCloseEvent *event)
 {
     if (unloaded_ || !isVisible()) {
         event->accept();

@@ -1,17 +1,28 @@
-#include "services/WizardControls.h"
+#include "wizards/base/Controls.h"
+
+#include "services/HtmlColor.h"
+#include "services/Prompts.h"
+#include "wizards/base/DialogContext.h"
+#include "wizards/base/PathPair.h"
+#include "wizards/base/WizardDialog.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -130,12 +141,20 @@ QPushButton *Controls::commandButton(QWidget *parent, const QString &name, const
     return button;
 }
 
-QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption)
+QLabel *Controls::label(QWidget *parent, const QString &name, const QString &caption,
+                        QWidget *buddy)
 {
     auto *label = named(new QLabel(caption, parent), name);
     // A caption such as "<MAP name=>" is shown as written, never as rich text.
     label->setTextFormat(Qt::PlainText);
+    if (buddy)
+        label->setBuddy(buddy);
     return label;
+}
+
+QLabel *Controls::label(QWidget *parent, const QString &caption, QWidget *buddy)
+{
+    return label(parent, QString(), caption, buddy);
 }
 
 QLineEdit *Controls::swatch(QWidget *parent, const QString &name)
@@ -252,6 +271,18 @@ void Controls::setColor(QLineEdit *swatch, const QColor &color)
     swatch->setPalette(palette);
 }
 
+std::optional<QColor> Controls::pickColor(DialogContext &context, const QColor &start,
+                                          QLineEdit *hexBox, QLineEdit *swatch)
+{
+    const std::optional<QColor> chosen = context.prompts().chooseColor(start);
+    if (!chosen || !chosen->isValid())
+        return std::nullopt;
+    const QColor color = chosen->toRgb();
+    hexBox->setText(htmlHexOfColor(color));
+    setColor(swatch, color);
+    return color;
+}
+
 void Controls::select(QListWidget *list, const QString &entry)
 {
     for (int row = 0; row < list->count(); ++row) {
@@ -266,23 +297,6 @@ void Controls::select(QListWidget *list, const QString &entry)
 void Controls::clearSelection(QListWidget *list)
 {
     list->clearSelection();
-}
-
-void Controls::onChange(QLineEdit *box, QObject *context, std::function<void()> handler)
-{
-    QObject::connect(box, &QLineEdit::textChanged, context,
-                     [handler = std::move(handler)](const QString &) { handler(); });
-}
-
-void Controls::onChange(QPlainTextEdit *box, QObject *context, std::function<void()> handler)
-{
-    QObject::connect(box, &QPlainTextEdit::textChanged, context, std::move(handler));
-}
-
-void Controls::onChange(QComboBox *combo, QObject *context, std::function<void()> handler)
-{
-    QObject::connect(combo, &QComboBox::editTextChanged, context,
-                     [handler = std::move(handler)](const QString &) { handler(); });
 }
 
 void Controls::onClick(QListWidget *list, QObject *context, std::function<void()> handler)
@@ -300,4 +314,143 @@ void Controls::onLostFocus(QWidget *control, std::function<void()> handler)
 {
     QWidget *target = control->focusProxy() ? control->focusProxy() : control;
     target->installEventFilter(new FocusOutWatcher(control, std::move(handler)));
+}
+
+QVBoxLayout *Controls::fixedColumn(QWidget *dialog)
+{
+    auto *column = new QVBoxLayout(dialog);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    return column;
+}
+
+Controls::CommandButtons Controls::commandButtons(WizardDialog *dialog, const CommandNames &names,
+                                                  Enter enter)
+{
+    CommandButtons buttons{};
+    buttons.ok = commandButton(dialog, QLatin1String(names.ok), QStringLiteral("OK"),
+                               enter == Enter::PressesOk);
+    buttons.cancel = commandButton(dialog, QLatin1String(names.cancel), QStringLiteral("Cancel"));
+    QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &WizardDialog::ok);
+    QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &WizardDialog::cancel);
+    if (names.help) {
+        buttons.help = commandButton(dialog, QLatin1String(names.help), QStringLiteral("Help"));
+        QObject::connect(buttons.help, &QPushButton::clicked, dialog, &WizardDialog::help);
+    }
+    return buttons;
+}
+
+QHBoxLayout *Controls::buttonRow(const CommandButtons &buttons, QWidget *leading)
+{
+    auto *row = new QHBoxLayout;
+    if (leading)
+        row->addWidget(leading);
+    row->addStretch();
+    for (QPushButton *button : {buttons.ok, buttons.cancel, buttons.help}) {
+        if (button)
+            row->addWidget(button);
+    }
+    return row;
+}
+
+Controls::CommandButtons Controls::addCommandRow(QBoxLayout *layout, WizardDialog *dialog,
+                                                 const CommandNames &names, Enter enter)
+{
+    const CommandButtons buttons = commandButtons(dialog, names, enter);
+    layout->addLayout(buttonRow(buttons));
+    return buttons;
+}
+
+int Controls::addFieldRows(QGridLayout *grid, int row, QWidget *parent,
+                           std::initializer_list<Field> fields)
+{
+    for (const Field &f : fields) {
+        grid->addWidget(label(parent, f.label, f.caption, f.field), row, 0);
+        grid->addWidget(f.field, row++, 1);
+    }
+    return row;
+}
+
+void Controls::addFieldRows(QWidget *frame, std::initializer_list<Field> fields)
+{
+    addFieldRows(new QGridLayout(frame), 0, frame, fields);
+}
+
+void Controls::addSizeRow(QGridLayout *grid, int row, QWidget *parent, const Field &width,
+                          const Field &height)
+{
+    auto *boxes = new QHBoxLayout;
+    boxes->addWidget(width.field);
+    boxes->addWidget(label(parent, height.label, height.caption, height.field));
+    boxes->addWidget(height.field);
+    boxes->addStretch(1);
+    for (QWidget *box : {width.field, height.field})
+        setTextWidth(box, 6);
+    grid->addWidget(label(parent, width.label, width.caption, width.field), row, 0);
+    grid->addLayout(boxes, row, 1);
+}
+
+QFrame *Controls::line(QWidget *parent, Qt::Orientation orientation)
+{
+    auto *line = new QFrame(parent);
+    line->setFrameShape(orientation == Qt::Horizontal ? QFrame::HLine : QFrame::VLine);
+    line->setFrameShadow(QFrame::Sunken);
+    return line;
+}
+
+void Controls::setTextWidth(QWidget *box, int characters)
+{
+    box->setMinimumWidth(box->fontMetrics().averageCharWidth() * characters);
+}
+
+namespace {
+
+template <class PathBox>
+Controls::PathPairControls makePathPair(DialogContext &context, PathBox *pathBox,
+                                        const Controls::PathPairNames &names)
+{
+    QWidget *parent = pathBox->parentWidget();
+    Controls::PathPairControls c{};
+    c.pathBox = pathBox;
+    c.label = Controls::label(parent, QLatin1String(names.label), QLatin1String(names.caption),
+                              pathBox);
+    c.button = Controls::commandButton(parent, QLatin1String(names.button),
+                                       QLatin1String(names.buttonCaption));
+    c.useRelative = Controls::checkBox(parent, QLatin1String(names.useRelative),
+                                       QLatin1String(names.useRelativeCaption), true);
+    c.relativeBox = Controls::textBox(parent, QLatin1String(names.relativeBox));
+    c.pair = new PathPair(context, pathBox, c.relativeBox, c.useRelative);
+    QObject::connect(c.button, &QPushButton::clicked, c.pair, &PathPair::browse);
+    return c;
+}
+
+} // namespace
+
+Controls::PathPairControls Controls::pathPair(DialogContext &context, QLineEdit *pathBox,
+                                              const PathPairNames &names)
+{
+    return makePathPair(context, pathBox, names);
+}
+
+Controls::PathPairControls Controls::pathPair(DialogContext &context, QComboBox *pathBox,
+                                              const PathPairNames &names)
+{
+    return makePathPair(context, pathBox, names);
+}
+
+int Controls::addPathPair(QGridLayout *grid, int row, const PathPairControls &controls,
+                          int pathWidth)
+{
+    setTextWidth(controls.pathBox, pathWidth);
+    grid->addWidget(controls.label, row, 0);
+    grid->addWidget(controls.pathBox, row, 1);
+    grid->addWidget(controls.button, row, 2);
+    grid->addWidget(controls.useRelative, row + 1, 0);
+    grid->addWidget(controls.relativeBox, row + 1, 1);
+    return row + 2;
+}
+
+void Controls::setTabOrder(const QList<QWidget *> &controls)
+{
+    for (qsizetype i = 1; i < controls.size(); ++i)
+        QWidget::setTabOrder(controls.at(i - 1), controls.at(i));
 }

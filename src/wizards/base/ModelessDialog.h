@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDialog>
+
+// A modeless top-level window opened from a document window's menu: a
+// wizard dialog (WizardDialog), the script toolbox or Text Import. It
+// lives until it is unloaded, which reports QDialog::finished and destroys
+// it, so the next opening starts afresh. Unless a window says otherwise,
+// it ignores Esc (it has no Cancel button) and a close from the window
+// system (its close box, where it has one) unloads it.
+class ModelessDialog : public QDialog {
+    Q_OBJECT
+
+public:
+    // The window named formName and captioned caption, with these flags.
+    ModelessDialog(const QString &formName, const QString &caption, Qt::WindowFlags flags,
+                   QWidget *parent);
+
+    // True from the moment the window is unloaded until it is destroyed.
+    bool isUnloaded() const { return unloaded_; }
+
+    // Shows the window, in front of the others and active.
+    void showInFront();
+
+public slots:
+    // Hides the window, reports it finished and destroys it.
+    void unload();
+
+protected:
+    // What a close from the window system does to the window on show;
+    // false refuses the close. Unloading it, unless a window says
+    // otherwise.
+    virtual bool closeWindow()
+    {
+        unload();
+        return true;
+    }
+
+    // Esc: nothing.
+    void reject() override {}
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool unloaded_ = false;
+};

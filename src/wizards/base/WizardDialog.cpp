@@ -1,0 +1,133 @@
+#include "wizards/base/WizardDialog.h"
+
+#include "markup/Insertion.h"
+#include "services/ExternalPrograms.h"
+#include "wizards/base/DialogContext.h"
+
+namespace {
+
+Qt::WindowFlags flagsOf(const WizardTraits &traits)
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (traits.hasControlBox)
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    return flags;
+}
+
+} // namespace
+
+WizardDialog::WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent)
+    : ModelessDialog(QLatin1String(traits.formName), QLatin1String(traits.caption),
+                     flagsOf(traits), parent),
+      context_(context), traits_(traits)
+{
+}
+
+void WizardDialog::load()
+{
+    showDesignValues();
+    if (listsBeforeOpeningStep_) {
+        onLoad();
+        context_.wizardStep();
+        return;
+    }
+    context_.wizardStep();
+    onLoad();
+}
+
+void WizardDialog::ok()
+{
+    if (isUnloaded())
+        return;
+    WriteMarkup(context_.ActiveEditor(), buildMarkup());
+    context_.wizardStep();
+    finish(traits_.afterOk);
+}
+
+void WizardDialog::cancel()
+{
+    if (isUnloaded())
+        return;
+    context_.wizardStep();
+    finish(traits_.afterCancel);
+}
+
+void WizardDialog::help()
+{
+    if (isUnloaded() || !traits_.helpPage)
+        return;
+    context_.wizardStep();
+    context_.programs().ShowHelpPage(QLatin1String(traits_.helpPage));
+}
+
+void WizardDialog::editGraphic(const QString &path)
+{
+    context_.wizardStep();
+    context_.programs().EditGraphicFile(path);
+}
+
+void WizardDialog::startMapEditor()
+{
+    context_.wizardStep();
+    context_.programs().StartMapEditor();
+}
+
+void WizardDialog::finish(WizardTraits::After after)
+{
+    if (after == WizardTraits::Unload)
+        unload();
+    else
+        hide();
+}
+
+void WizardDialog::reject()
+{
+    // Esc: the dialog's own Cancel.
+    cancel();
+}
+
+bool WizardDialog::closeWindow()
+{
+    if (traits_.hasControlBox) {
+        unload();
+        return true;
+    }
+    // No close box: a close the window system asks for acts like Esc, and
+    // the window stays as that leaves it.
+    reject();
+    return false;
+}
+
+WizardWindows::WizardWindows(DialogContext &context, const QList<WizardKind> &kinds,
+                             QWidget *dialogParent)
+    : context_(context), dialogParent_(dialogParent)
+{
+    for (const WizardKind &kind : kinds) {
+        auto entry = std::make_unique<Kind>();
+        entry->kind = kind;
+        kinds_.push_back(std::move(entry));
+    }
+}
+
+WizardWindows::~WizardWindows() = default;
+
+WizardDialog *WizardWindows::open(const QString &formName)
+{
+    Kind *found = nullptr;
+    for (const std::unique_ptr<Kind> &entry : kinds_) {
+        if (formName == QLatin1String(entry->kind.traits.formName))
+            found = entry.get();
+    }
+    if (!found) {
+        qCritical("No wizard dialog is named %s", qPrintable(formName));
+        Q_ASSERT_X(false, "WizardWindows::open", "no wizard of that form name");
+        return nullptr;
+    }
+    WizardDialog *dialog = found->window.open([this, found] {
+        WizardDialog *made = found->kind.make(context_, dialogParent_.data());
+        made->load();
+        return made;
+    });
+    dialog->showInFront();
+    return dialog;
+}
