@@ -186,43 +186,29 @@ void FindDialog::findClicked()
 
 FindController::FindController(SearchState &state, Prompts &prompts,
                                std::function<TextBox *()> activeEditor, QWidget *dialogParent)
-    : state_(state), prompts_(prompts), activeEditor_(std::move(activeEditor)),
-      dialogParent_(dialogParent)
+    : SearchCommands(state, prompts, std::move(activeEditor), dialogParent)
 {
-}
-
-FindController::~FindController()
-{
-    delete dialog_.data();
 }
 
 void FindController::search()
 {
-    SearchActiveDocument(activeEditor_ ? activeEditor_() : nullptr, state_, prompts_);
+    SearchActiveDocument(editor(), state_, prompts_);
 }
 
 void FindController::openFind()
 {
-    TextBox *editor = activeEditor_ ? activeEditor_() : nullptr;
-    if (!editor)
+    TextBox *active = editor();
+    if (!active)
         return;
 
-    if (!dialog_) {
-        dialog_ = new FindDialog(state_, [this] { search(); }, dialogParent_.data());
-        // Closed dialogs delete themselves later; from now on a new one is made.
-        QObject::connect(dialog_.data(), &QDialog::finished, dialog_.data(),
-                         [this] { dialog_.clear(); });
-    }
-
-    const QString selected = editor->SelText();
-    dialog_->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
+    FindDialog *dialog =
+        loadDialog([this] { return new FindDialog(state_, [this] { search(); }, dialogParent()); });
+    const QString selected = active->SelText();
+    dialog->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
     state_.FreshFind = true;
     if (state_.FindMatchCase)
-        dialog_->caseBox()->setChecked(true);
-
-    dialog_->show();
-    dialog_->raise();
-    dialog_->activateWindow();
+        dialog->caseBox()->setChecked(true);
+    showInFront(dialog);
 }
 
 void FindController::findNext()
@@ -231,10 +217,4 @@ void FindController::findNext()
         search();
     else
         openFind();
-}
-
-void FindController::bringDialogToFront()
-{
-    if (dialog_ && dialog_->isVisible())
-        dialog_->raise();
 }

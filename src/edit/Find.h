@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/SingleWindow.h"
+
 #include <QDialog>
 #include <QPointer>
 #include <QString>
@@ -98,17 +100,67 @@ private:
     QPushButton *find_;
 };
 
-// Search > Find and Search > Find Next of the document windows, on the
-// program's one search state. The dialog is created on first use and
-// destroyed by Cancel; the state outlives it. All commands work on the
-// active document at the moment they run, and do nothing without one.
-class FindController {
+// What the find and the replace commands of the document windows share:
+// the program's one search state, the prompts, the active document's
+// editor at the moment a command runs, and at most one dialog, created on
+// first use (a top-level window over the dialog parent) and destroyed by
+// Cancel; the state outlives it.
+template <class Dialog>
+class SearchCommands {
+public:
+    SearchCommands(SearchState &state, Prompts &prompts, std::function<TextBox *()> activeEditor,
+                   QWidget *dialogParent)
+        : state_(state), prompts_(prompts), activeEditor_(std::move(activeEditor)),
+          dialogParent_(dialogParent)
+    {
+    }
+    SearchCommands(const SearchCommands &) = delete;
+    SearchCommands &operator=(const SearchCommands &) = delete;
+
+    // The dialog while it is loaded, else null.
+    Dialog *dialog() const { return dialog_.window(); }
+
+    // A document's text box got the focus: a visible dialog comes to the front.
+    void bringDialogToFront()
+    {
+        if (Dialog *open = dialog(); open && open->isVisible())
+            open->raise();
+    }
+
+protected:
+    // The active document's editor, or null when none is open.
+    TextBox *editor() const { return activeEditor_ ? activeEditor_() : nullptr; }
+    QWidget *dialogParent() const { return dialogParent_.data(); }
+    // The loaded dialog, or the one make() creates when there is none.
+    template <class Make>
+    Dialog *loadDialog(Make &&make)
+    {
+        return dialog_.open(std::forward<Make>(make));
+    }
+    // Shows the dialog, in front of the others and active.
+    static void showInFront(Dialog *dialog)
+    {
+        dialog->show();
+        dialog->raise();
+        dialog->activateWindow();
+    }
+
+    SearchState &state_;
+    Prompts &prompts_;
+
+private:
+    std::function<TextBox *()> activeEditor_;
+    QPointer<QWidget> dialogParent_;
+    SingleWindow<Dialog> dialog_;
+};
+
+// Search > Find and Search > Find Next of the document windows. All
+// commands work on the active document at the moment they run, and do
+// nothing without one.
+class FindController : public SearchCommands<FindDialog> {
 public:
     FindController(SearchState &state, Prompts &prompts,
                    std::function<TextBox *()> activeEditor, QWidget *dialogParent = nullptr);
-    ~FindController();
-    FindController(const FindController &) = delete;
-    FindController &operator=(const FindController &) = delete;
 
     // Search > Find: the dialog shows the active document's selection, or
     // the last find text when nothing is selected.
@@ -116,18 +168,7 @@ public:
     // Search > Find Next (F3): searches again, or opens the dialog while
     // there is no find text yet.
     void findNext();
-    // A document's text box got the focus: a visible dialog comes to the front.
-    void bringDialogToFront();
-
-    // The dialog while it is loaded, else null.
-    FindDialog *dialog() const { return dialog_; }
 
 private:
     void search();
-
-    SearchState &state_;
-    Prompts &prompts_;
-    std::function<TextBox *()> activeEditor_;
-    QPointer<QWidget> dialogParent_;
-    QPointer<FindDialog> dialog_;
 };

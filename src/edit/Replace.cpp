@@ -174,25 +174,14 @@ bool ReplaceDialog::event(QEvent *event)
 
 ReplaceController::ReplaceController(SearchState &state, Prompts &prompts,
                                      std::function<TextBox *()> activeEditor, QWidget *dialogParent)
-    : state_(state), prompts_(prompts), activeEditor_(std::move(activeEditor)),
-      dialogParent_(dialogParent)
+    : SearchCommands(state, prompts, std::move(activeEditor), dialogParent)
 {
-}
-
-ReplaceController::~ReplaceController()
-{
-    delete dialog_.data();
-}
-
-TextBox *ReplaceController::editor() const
-{
-    return activeEditor_ ? activeEditor_() : nullptr;
 }
 
 void ReplaceController::takeReplacement()
 {
-    if (dialog_)
-        replacement_ = dialog_->replacementBox()->text();
+    if (ReplaceDialog *open = dialog())
+        replacement_ = open->replacementBox()->text();
 }
 
 void ReplaceController::openReplace()
@@ -201,7 +190,7 @@ void ReplaceController::openReplace()
     if (!active)
         return;
 
-    if (!dialog_) {
+    ReplaceDialog *dialog = loadDialog([this] {
         ReplaceDialog::Actions actions;
         actions.findNext = [this] {
             takeReplacement();
@@ -215,33 +204,23 @@ void ReplaceController::openReplace()
             takeReplacement();
             ReplaceAllInActiveDocument(editor(), state_, replacement_, prompts_);
         };
-        dialog_ = new ReplaceDialog(state_, std::move(actions), dialogParent_.data());
-        dialog_->replacementBox()->setText(replacement_);
-        // Closed dialogs delete themselves later; from now on a new one is made.
-        QObject::connect(dialog_.data(), &QDialog::finished, dialog_.data(), [this] {
-            takeReplacement();
-            dialog_.clear();
-        });
-        QObject::connect(dialog_.data(), &ReplaceDialog::findTextWritten, dialog_.data(),
+        auto *made = new ReplaceDialog(state_, std::move(actions), dialogParent());
+        made->replacementBox()->setText(replacement_);
+        // The replacement text outlives the dialog.
+        QObject::connect(made, &QDialog::finished, made,
+                         [this, made] { replacement_ = made->replacementBox()->text(); });
+        QObject::connect(made, &ReplaceDialog::findTextWritten, made,
                          [this] { showFindTextInFindDialog(); });
-        QObject::connect(dialog_.data(), &ReplaceDialog::optionsWritten, dialog_.data(),
+        QObject::connect(made, &ReplaceDialog::optionsWritten, made,
                          [this] { showOptionsInFindDialog(); });
-    }
+        return made;
+    });
 
-    dialog_->showState();
+    dialog->showState();
     const QString selected = active->SelText();
-    dialog_->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
+    dialog->findTextBox()->setText(selected.isEmpty() ? state_.FindText : selected);
     state_.FreshFind = true;
-
-    dialog_->show();
-    dialog_->raise();
-    dialog_->activateWindow();
-}
-
-void ReplaceController::bringDialogToFront()
-{
-    if (dialog_ && dialog_->isVisible())
-        dialog_->raise();
+    showInFront(dialog);
 }
 
 FindDialog *ReplaceController::openFindDialog() const

@@ -76,17 +76,13 @@ private:
 };
 
 // Search > Replace of the document windows, on the program's one search
-// state shared with the find dialog. The dialog is created on first use and
-// destroyed by Cancel; the state and the last replacement text outlive it.
-// All commands work on the active document at the moment they run, and do
-// nothing without one.
-class ReplaceController {
+// state shared with the find dialog; the last replacement text outlives the
+// dialog too. All commands work on the active document at the moment they
+// run, and do nothing without one.
+class ReplaceController : public SearchCommands<ReplaceDialog> {
 public:
     ReplaceController(SearchState &state, Prompts &prompts,
                       std::function<TextBox *()> activeEditor, QWidget *dialogParent = nullptr);
-    ~ReplaceController();
-    ReplaceController(const ReplaceController &) = delete;
-    ReplaceController &operator=(const ReplaceController &) = delete;
 
     // Keeps an open find dialog showing what the replace dialog writes to
     // the shared state: the find text a button takes, the case and the
@@ -99,21 +95,13 @@ public:
     // or the last find text when nothing is selected, and the last
     // replacement text.
     void openReplace();
-    // A document's text box got the focus: a visible dialog comes to the front.
-    void bringDialogToFront();
 
 private:
-    TextBox *editor() const;
     void takeReplacement();
     FindDialog *openFindDialog() const;
     void showFindTextInFindDialog();
     void showOptionsInFindDialog();
 
-    SearchState &state_;
-    Prompts &prompts_;
-    std::function<TextBox *()> activeEditor_;
-    QPointer<QWidget> dialogParent_;
-    QPointer<ReplaceDialog> dialog_;
     const FindController *find_ = nullptr;
     QString replacement_;
 };
