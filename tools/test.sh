@@ -3,16 +3,25 @@
 # the same tests built with AddressSanitizer and UndefinedBehaviorSanitizer
 # in build-asan, failing on any report; then a bounded run of each fuzz
 # target (tools/fuzz.sh).
+#   tools/test.sh quick   the build and the tests only, for development
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
+mode=${1:-all}
+case $mode in
+  all|quick) ;;
+  *) echo "usage: tools/test.sh [quick]" >&2; exit 2 ;;
+esac
 # poppler-utils: pdftotext reads back what the print tests print into PDF.
 "$top/tools/deps.sh" poppler-utils
 build="$top/build"
-# Every target builds with -Wall -Wextra; here a new warning fails the run.
-cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS=-Werror >/dev/null
+# Configured as tools/run.sh configures it, but here a warning fails the
+# build.
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="${CXXFLAGS:-}" -DTAVELO_WERROR=ON >/dev/null
 cmake --build "$build"
 cd "$build"
 QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)"
+[ "$mode" = quick ] && exit 0
 
 echo "== Tests with AddressSanitizer and UndefinedBehaviorSanitizer (build-asan)"
 asan="$top/build-asan"

@@ -59,7 +59,8 @@ void ToolbarPicture::mouseReleaseEvent(QMouseEvent *event)
 
 namespace {
 
-struct ButtonSpec {
+// A pressable picture of the strip: its look released and pressed.
+struct ButtonRow {
     const char *name;
     ToolbarArt::Glyph glyph;
     const char *tip;
@@ -67,7 +68,7 @@ struct ButtonSpec {
     const char *releasedStore; // null: the start picture
 };
 
-const ButtonSpec kButtons[] = {
+const ButtonRow kButtons[] = {
     {"imgFileNewButton", ToolbarArt::Glyph::NewPage, "New", "imgFileNewButtonDn", "imgFileNewButtonUp"},
     {"imgFileOpenButton", ToolbarArt::Glyph::OpenFolder, "Open", "imgFileOpenButtonDn", "imgFileOpenButtonUp"},
     {"imgCutButton", ToolbarArt::Glyph::Scissors, "Cut", "imgCutButtonDn", "imgCutButtonUp"},
@@ -75,13 +76,14 @@ const ButtonSpec kButtons[] = {
     {"imgPasteButton", ToolbarArt::Glyph::Paste, "Paste", "imgPasteButtonDn", "imgPasteButtonUp"},
 };
 
-struct IconSpec {
+// An icon of the strip.
+struct IconRow {
     const char *name;
     ToolbarArt::Glyph glyph;
     const char *tip;
 };
 
-const IconSpec kIcons[] = {
+const IconRow kIcons[] = {
     {"Image5", ToolbarArt::Glyph::OpenFolder, "Open a file"},
     {"Image4", ToolbarArt::Glyph::Save, "Save"},
     {"Image3", ToolbarArt::Glyph::Preview, "Preview in the browser"},
@@ -107,23 +109,23 @@ FrameToolbar::FrameToolbar(QWidget *parent) : QWidget(parent)
         return label;
     };
 
-    for (const ButtonSpec &spec : kButtons) {
-        const QPixmap released = ToolbarArt::button(spec.glyph, false);
-        auto *picture = new ToolbarPicture(QLatin1String(spec.name), released, this);
-        picture->setToolTip(QLatin1String(spec.tip));
-        QLabel *down = store(spec.pressedStore, ToolbarArt::button(spec.glyph, true));
-        QLabel *up = spec.releasedStore ? store(spec.releasedStore, released) : nullptr;
+    for (const ButtonRow &row : kButtons) {
+        const QPixmap released = ToolbarArt::button(row.glyph, false);
+        auto *picture = new ToolbarPicture(QLatin1String(row.name), released, this);
+        picture->setToolTip(QLatin1String(row.tip));
+        QLabel *down = store(row.pressedStore, ToolbarArt::button(row.glyph, true));
+        QLabel *up = row.releasedStore ? store(row.releasedStore, released) : nullptr;
         picture->setLooks(down, up);
         // The small open button sits beside the larger open icon; it is
         // the single-point picture of the strip.
-        if (spec.glyph == ToolbarArt::Glyph::OpenFolder)
+        if (row.glyph == ToolbarArt::Glyph::OpenFolder)
             picture->setFixedSize(1, 1);
         layout->addWidget(picture);
     }
     layout->addSpacing(16);
-    for (const IconSpec &spec : kIcons) {
-        auto *picture = new ToolbarPicture(QLatin1String(spec.name), ToolbarArt::icon(spec.glyph), this);
-        picture->setToolTip(QLatin1String(spec.tip));
+    for (const IconRow &row : kIcons) {
+        auto *picture = new ToolbarPicture(QLatin1String(row.name), ToolbarArt::icon(row.glyph), this);
+        picture->setToolTip(QLatin1String(row.tip));
         layout->addWidget(picture);
     }
     auto *blank = new QLabel(this);

@@ -8,8 +8,6 @@
 
 class FrameWindow;
 class Prompts;
-class QLabel;
-class QPushButton;
 
 // The splash window `Firstfrm`: the program's picture, no border.
 class SplashWindow : public QWidget {

@@ -27,14 +27,8 @@ public:
     // The setting's program path, empty while none is chosen.
     QString path(ProgramSetting setting) const;
 
-    // "datfile.dat", "datfile2.dat", "datfile4.dat", "datfile3.dat".
-    static QString settingsFileName(ProgramSetting setting);
     // The settings file in the per-user configuration folder.
     static QString settingsFilePath(ProgramSetting setting);
-    // "Select Browser", ... : the dialog asked at start for a missing file.
-    static QString startUpTitle(ProgramSetting setting);
-    // "Select browser", ... : the dialog of the Preferences item.
-    static QString preferencesTitle(ProgramSetting setting);
 
     // Reads the setting from its file; when there is no file, asks for the
     // program and writes the file unless the dialog is cancelled.
@@ -71,6 +65,12 @@ public:
     void showFtpMessage();
 
 private:
+    // "datfile.dat", "datfile2.dat", "datfile4.dat", "datfile3.dat".
+    static QString settingsFileName(ProgramSetting setting);
+    // "Select Browser", ... : the dialog asked at start for a missing file.
+    static QString startUpTitle(ProgramSetting setting);
+    // "Select browser", ... : the dialog of the Preferences item.
+    static QString preferencesTitle(ProgramSetting setting);
     static QString notDefinedMessage();
     static QString ftpMessage();
     static int index(ProgramSetting setting) { return int(setting); }

@@ -7,7 +7,6 @@
 #include <memory>
 #include <optional>
 
-class QWidget;
 
 // Every modal interaction of the program goes through this interface:
 // file dialogs, message boxes, the colour dialog, starting a program and

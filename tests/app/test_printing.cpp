@@ -13,6 +13,11 @@
 
 namespace {
 
+const QString kNoPrinter =
+    QStringLiteral("The document was not printed: no printer is available.");
+const QString kPrintFailed =
+    QStringLiteral("The document was not printed: the printer could not finish the job.");
+
 // The text of a PDF file as pdftotext reads it, physical layout kept; the
 // pages end with form feeds.
 QString pdfText(const QString &path)
@@ -112,14 +117,14 @@ private slots:
         f.active()->setModified(false);
         f.prompts.printerAvailable = false;
         f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.messageTexts(), QStringList{kNoPrinterMessage});
+        QCOMPARE(f.prompts.messageTexts(), QStringList{kNoPrinter});
         QVERIFY(f.prompts.messageRequests.constLast().icon == MessageIcon::Exclamation);
         QVERIFY(f.prompts.printedLines.isEmpty());
 
         f.prompts.printerAvailable = true;
         f.prompts.printFails = true;
         f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.messageTexts(), QStringList({kNoPrinterMessage, kPrintFailedMessage}));
+        QCOMPARE(f.prompts.messageTexts(), QStringList({kNoPrinter, kPrintFailed}));
         QCOMPARE(f.editor()->text(), QString("text"));
         QVERIFY(!f.active()->isModified());
 
@@ -127,7 +132,7 @@ private slots:
         f.prompts.printFails = false;
         f.prompts.pdfPrinterFile = f.files.filePath(QStringLiteral("no/such/folder/out.pdf"));
         f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.lastMessage(), QString(kNoPrinterMessage));
+        QCOMPARE(f.prompts.lastMessage(), kNoPrinter);
         QCOMPARE(f.prompts.messageRequests.size(), 3);
     }
 

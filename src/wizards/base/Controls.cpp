@@ -68,6 +68,20 @@ private:
     std::function<void()> handler_;
 };
 
+// Adds an entry at the end, or in its place when the list is sorted.
+void addEntry(QListWidget *list, const QString &text)
+{
+    int row = list->count();
+    if (list->property(kSortedProperty).toBool()) {
+        // After the entries that sort before it or equal to it.
+        row = 0;
+        while (row < list->count()
+               && QString::compare(list->item(row)->text(), text, Qt::CaseInsensitive) <= 0)
+            ++row;
+    }
+    list->insertItem(row, text);
+}
+
 } // namespace
 
 QString Controls::arrayName(const QString &name, int index)
@@ -180,19 +194,6 @@ QList<QCheckBox *> Controls::checkBoxArray(QWidget *parent, const QString &name,
     for (int i = 0; i < count; ++i)
         boxes << checkBox(parent, arrayName(name, i), caption);
     return boxes;
-}
-
-void Controls::addEntry(QListWidget *list, const QString &text)
-{
-    int row = list->count();
-    if (list->property(kSortedProperty).toBool()) {
-        // After the entries that sort before it or equal to it.
-        row = 0;
-        while (row < list->count()
-               && QString::compare(list->item(row)->text(), text, Qt::CaseInsensitive) <= 0)
-            ++row;
-    }
-    list->insertItem(row, text);
 }
 
 void Controls::addEntries(QListWidget *list, const QStringList &entries)

@@ -83,8 +83,8 @@ QList<QLineEdit *> textBoxArray(QWidget *parent, const QString &name, int count)
 QList<QCheckBox *> checkBoxArray(QWidget *parent, const QString &name, const QString &caption,
                                  int count);
 
-// Adds an entry at the end, or in its place when the list is sorted.
-void addEntry(QListWidget *list, const QString &text);
+// Adds the entries at the end, or each in its place when the list is
+// sorted.
 void addEntries(QListWidget *list, const QStringList &entries);
 void addEntries(QComboBox *combo, const QStringList &entries);
 // Sizes a list box to show all its entries, the widest included, without

@@ -54,8 +54,6 @@ class WizardDialog : public ModelessDialog {
 public:
     WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent);
 
-    DialogContext &context() const { return context_; }
-
     // Once, right after creation: the design values, then the
     // wizard-opening step and onLoad().
     void load();
@@ -70,6 +68,8 @@ public slots:
     void help();
 
 protected:
+    DialogContext &context() const { return context_; }
+
     // Fills the lists; runs once per loading, right after the
     // wizard-opening step (or right before it, see below).
     virtual void onLoad() {}
