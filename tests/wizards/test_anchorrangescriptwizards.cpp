@@ -1,9 +1,8 @@
 #include "edit/TextBox.h"
+#include "support/TestMain.h"
 #include "support/TextBoxText.h"
 #include "support/WizardFixture.h"
-#include "support/TestMain.h"
 
-#include <QPointer>
 
 using namespace DialogInput;
 

@@ -1,7 +1,7 @@
 #include "edit/TextBox.h"
+#include "support/TestMain.h"
 #include "support/TextBoxText.h"
 #include "support/WizardFixture.h"
-#include "support/TestMain.h"
 
 using namespace DialogInput;
 

@@ -1,7 +1,7 @@
 #include "edit/TextBox.h"
-#include "wizards/base/Controls.h"
-#include "support/WizardFixture.h"
 #include "support/TestMain.h"
+#include "support/WizardFixture.h"
+#include "wizards/base/Controls.h"
 
 #include <QPointer>
 

@@ -1,9 +1,8 @@
 #include "edit/TextBox.h"
-#include "support/WizardFixture.h"
 #include "support/TestMain.h"
+#include "support/WizardFixture.h"
 
 #include <QAbstractItemView>
-#include <QDir>
 #include <QLabel>
 
 using namespace DialogInput;

@@ -1,6 +1,6 @@
 #include "edit/TextBox.h"
-#include "support/WizardFixture.h"
 #include "support/TestMain.h"
+#include "support/WizardFixture.h"
 
 #include <QGroupBox>
 #include <QLabel>

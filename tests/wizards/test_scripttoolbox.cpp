@@ -1,11 +1,10 @@
 #include "edit/TextBox.h"
-#include "support/WizardFixture.h"
 #include "support/TestMain.h"
+#include "support/WizardFixture.h"
 #include "wizards/ScriptToolbox.h"
 #include "wizards/builders/ScriptToolboxEntries.h"
 
 #include <QLabel>
-#include <QPointer>
 
 using namespace DialogInput;
 

@@ -1,7 +1,7 @@
 #include "edit/TextBox.h"
-#include "support/WizardFixture.h"
 #include "support/Selection.h"
 #include "support/TestMain.h"
+#include "support/WizardFixture.h"
 
 #include <QPointer>
 

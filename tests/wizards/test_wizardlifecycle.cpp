@@ -8,8 +8,8 @@
 #include "support/HelpSiteSetting.h"
 #include "support/TestMain.h"
 #include "support/WizardFixture.h"
-#include "wizards/base/Controls.h"
 #include "wizards/Wizards.h"
+#include "wizards/base/Controls.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "wizards/base/FilePicker.h"
-#include "wizards/base/PathPair.h"
 #include "support/FakeDialogContext.h"
 #include "support/TestMain.h"
+#include "wizards/base/FilePicker.h"
+#include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>
