@@ -1,7 +1,7 @@
 #include "support/FakeDialogContext.h"
-#include "support/TextBoxText.h"
 
 #include "edit/TextBox.h"
+#include "support/TextBoxText.h"
 
 FakeDialogContext::FakeDialogContext() = default;
 FakeDialogContext::~FakeDialogContext() = default;
@@ -20,12 +20,6 @@ int FakeDialogContext::addDocument(const QString &caption, const QString &text)
 void FakeDialogContext::activate(int index)
 {
     active_ = index >= 0 && index < documents_.size() ? index : -1;
-}
-
-void FakeDialogContext::setCaption(int index, const QString &caption)
-{
-    if (index >= 0 && index < documents_.size())
-        documents_[index]->caption = caption;
 }
 
 TextBox *FakeDialogContext::document(int index) const

@@ -28,7 +28,6 @@ public:
     int addDocument(const QString &caption, const QString &text = QString());
     // The active document's index, or -1 for none.
     void activate(int index);
-    void setCaption(int index, const QString &caption);
     TextBox *document(int index) const;
 
     // How often the wizard-opening or wizard-closing step ran.
