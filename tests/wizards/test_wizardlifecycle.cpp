@@ -270,6 +270,9 @@ private slots:
         QCOMPARE(loadedWizard(r.form), unloaded ? nullptr : dialog.data());
         QCOMPARE(f.context.wizardSteps, r.closeBox ? steps : steps + 1);
         QCOMPARE(f.context.document(doc)->text(), QString("text"));
+        processDeferredDeletes();
+        QCOMPARE(dialog.isNull(), unloaded);
+        QCOMPARE(fieldValue(f.open(r.form), r), unloaded ? QString(r.design) : changedValue(r));
     }
 
     void okWithNoDocumentInsertsNothing_data() { addWizardRows(); }
