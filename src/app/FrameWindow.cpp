@@ -8,9 +8,12 @@
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
+#include "app/Printing.h"
 #include "app/ToolWindows.h"
+#include "edit/Document.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
+#include "markup/Insertion.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
@@ -33,7 +36,6 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     : QMainWindow(parent),
       prompts_(prompts),
       CMDialog1(prompts),
-      files_(std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<FileHost &>(*this))),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
@@ -57,8 +59,12 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     mdi_->setBackground(palette().brush(QPalette::Dark));
 
     status_ = new StatusLine(statusBar());
-    recovery_ = new CrashRecovery(*this, CrashRecovery::defaultFolder(), 1000);
+    connect(this, &FrameWindow::activeDocumentChanged, status_, &StatusLine::follow);
+    recovery_ = new CrashRecovery(prompts, *this, CrashRecovery::defaultFolder(), 1000, this);
+    connect(this, &FrameWindow::documentOpened, recovery_, &CrashRecovery::watch);
+    connect(this, &FrameWindow::documentClosed, recovery_, &CrashRecovery::forget);
     buildFrameMenus();
+    files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_);
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     replace_->shareWith(find_.get());
@@ -112,7 +118,7 @@ void FrameWindow::connectToolbar()
     on("Image5", [this] { files_->PromptOpenFile(); });
     on("Image4", [this] {
         if (DocumentWindow *document = activeDocument())
-            files_->Save(document);
+            files_->Save(document->document());
     });
     on("imgCutButton", [this] { CutSelection(ActiveEditor()); });
     on("imgCopyButton", [this] { CopySelection(ActiveEditor()); });
@@ -127,7 +133,6 @@ void FrameWindow::load()
     toolbar_->followDocuments(false);
     table_.reset();
     createDocumentWindow(1);
-    table_.state(1).Modified = false;
     recent_->LoadRecentFileMenus();
     search_.FindDirection = SearchDirection::Down;
     programs_->loadAllAtStart();
@@ -141,7 +146,7 @@ ExternalPrograms &FrameWindow::programs()
 void FrameWindow::PreviewDocument()
 {
     DocumentWindow *document = activeDocument();
-    if (!document || !document->isUntitled()) {
+    if (!document || !document->document().isUntitled()) {
         programs_->PreviewDocument(activeCaption());
         return;
     }
@@ -161,8 +166,8 @@ QString FrameWindow::writePreviewCopy(DocumentWindow *document)
         copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/tavelo-preview-XXXXXX.htm"), document);
         copy->setObjectName(QStringLiteral("previewCopy"));
     }
-    TextEncoding encoding = document->encoding();
-    const QByteArray bytes = FileCommands::documentBytes(document, encoding);
+    TextEncoding encoding = document->document().encoding();
+    const QByteArray bytes = document->document().fileBytes(encoding);
     if (!copy->open() || !copy->resize(0) || !copy->seek(0) || copy->write(bytes) != bytes.size()
         || !copy->flush()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + copy->fileName() + QStringLiteral("\r\n")
@@ -181,7 +186,7 @@ TextBox *FrameWindow::ActiveEditor() const
 QString FrameWindow::activeCaption() const
 {
     DocumentWindow *document = activeDocument();
-    return document ? document->caption() : QString();
+    return document ? document->document().caption() : QString();
 }
 
 DocumentWindow *FrameWindow::activeDocument() const
@@ -196,8 +201,20 @@ DocumentWindow *FrameWindow::activeDocument() const
 
 DocumentWindow *FrameWindow::createDocumentWindow(int slot)
 {
-    auto *document = new DocumentWindow(static_cast<DocumentHost &>(*this), slot);
+    auto *document = new DocumentWindow(slot, static_cast<DocumentCommands &>(*this),
+                                        static_cast<MarkupCommands &>(*this), *this, *programs_);
     table_.setWindow(slot, document);
+    connect(document, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
+    connect(document->Text1(), &TextBox::focusReceived, this, [this] {
+        find_->bringDialogToFront();
+        replace_->bringDialogToFront();
+    });
+    emit documentOpened(&document->document());
+    // A new window comes up maximized while the active one is: it then
+    // takes the whole workspace like the others, and placing it would only
+    // undo that.
+    QMdiSubWindow *active = mdi_->currentSubWindow();
+    const bool maximized = active && active->isMaximized();
     QMdiSubWindow *window = mdi_->addSubWindow(document);
     window->setWindowIcon(ToolbarArt::programIcon());
     // Ctrl+W belongs to File > Close; the window menu keeps Ctrl+F4.
@@ -206,8 +223,12 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The window's Load.
     toolbar_->followDocuments(true);
-    window->show();
-    placeNewWindow(window);
+    if (maximized) {
+        window->showMaximized();
+    } else {
+        window->show();
+        placeNewWindow(window);
+    }
     mdi_->setActiveSubWindow(window);
     document->Text1()->setFocus();
     return document;
@@ -226,33 +247,12 @@ void FrameWindow::placeNewWindow(QMdiSubWindow *window)
     window->setGeometry(QRect(QPoint(offset, offset), size));
 }
 
-DocumentWindow *FrameWindow::NewDocument()
+Document &FrameWindow::NewDocument()
 {
     const int slot = table_.AllocateDocumentSlot();
-    DocumentWindow *document = createDocumentWindow(slot);
-    document->setCaption(QStringLiteral("Untitled:%1").arg(slot));
-    document->setModified(false);
+    Document &document = createDocumentWindow(slot)->document();
+    document.setCaption(QStringLiteral("Untitled:%1").arg(slot));
     return document;
-}
-
-DocumentWindow *FrameWindow::openDocumentWindow()
-{
-    return createDocumentWindow(table_.AllocateDocumentSlot());
-}
-
-void FrameWindow::AddRecentFile(const QString &path)
-{
-    recent_->AddRecentFile(path);
-}
-
-void FrameWindow::LoadRecentFileMenus()
-{
-    recent_->LoadRecentFileMenus();
-}
-
-void FrameWindow::documentFileChanged(DocumentWindow *)
-{
-    status_->refresh();
 }
 
 void FrameWindow::openRecentFile(const QString &path)
@@ -261,18 +261,81 @@ void FrameWindow::openRecentFile(const QString &path)
     recent_->LoadRecentFileMenus();
 }
 
-void FrameWindow::modifiedChanged(DocumentWindow *document)
+void FrameWindow::PromptOpenFile()
 {
-    if (document->isModified())
-        recovery_->schedule(document);
-    else
-        recovery_->forget(document);
+    files_->PromptOpenFile();
 }
 
-void FrameWindow::editorFocused()
+void FrameWindow::Save(Document &document)
 {
-    find_->bringDialogToFront();
-    replace_->bringDialogToFront();
+    files_->Save(document);
+}
+
+void FrameWindow::SaveAs(Document &document)
+{
+    files_->SaveAs(document);
+}
+
+bool FrameWindow::QueryUnload(Document &document)
+{
+    return files_->QueryUnload(document);
+}
+
+void FrameWindow::PrintDocument(const Document &document)
+{
+    ::PrintDocument(prompts_, document);
+}
+
+void FrameWindow::openImportText()
+{
+    toolWindows_->openImportText();
+}
+
+void FrameWindow::openFind()
+{
+    find_->openFind();
+}
+
+void FrameWindow::findNext()
+{
+    find_->findNext();
+}
+
+void FrameWindow::openReplace()
+{
+    replace_->openReplace();
+}
+
+void FrameWindow::insert(const QString &opening, const QString &closing)
+{
+    InsertMarkup(ActiveEditor(), opening, closing);
+}
+
+bool FrameWindow::hasWizard(const QString &formName) const
+{
+    return wizards_->has(formName);
+}
+
+void FrameWindow::openWizard(const QString &formName)
+{
+    wizards_->open(formName);
+}
+
+void FrameWindow::openScriptToolbox()
+{
+    toolWindows_->openScriptToolbox();
+}
+
+void FrameWindow::showMessage(const QString &text)
+{
+    prompts_.inform(text);
+}
+
+void FrameWindow::askMinimumTags()
+{
+    // The wizard-opening step, then the start question.
+    setEnabled(true);
+    emit startQuestionRequested();
 }
 
 void FrameWindow::activate(DocumentWindow *document)
@@ -353,32 +416,10 @@ void FrameWindow::tileWindows()
     }
 }
 
-bool FrameWindow::queryUnload(DocumentWindow *document)
-{
-    if (!document->isModified())
-        return true;
-    const QString question = QStringLiteral("The text in [") + document->caption()
-                             + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
-                             + QStringLiteral("Do you want to save the changes?");
-    switch (prompts_.ask(question, MessageButtons::YesNoCancel, MessageAnswer::Yes)) {
-    case MessageAnswer::Yes: {
-        // The window closes only when its text was written.
-        const QString path = document->isUntitled()
-                                 ? files_->AskSaveFileName(QStringLiteral("untitled.txt"))
-                                 : document->caption();
-        return !path.isEmpty() && files_->WriteDocumentFile(document, path);
-    }
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
 void FrameWindow::documentUnloaded(DocumentWindow *document)
 {
     table_.state(document->slot()).Closed = true;
-    recovery_->forget(document);
+    emit documentClosed(&document->document());
     if (table_.AnyDocumentOpen())
         return;
     toolbar_->followDocuments(false);
@@ -393,7 +434,11 @@ void FrameWindow::refreshMenuBar()
     DocumentWindow *document = activeDocument();
     if (!document && table_.AnyDocumentOpen())
         return;
-    status_->follow(document);
+    Document *active = document ? &document->document() : nullptr;
+    if (active != active_) {
+        active_ = active;
+        emit activeDocumentChanged(active);
+    }
     const QList<QMenu *> &menus = document ? document->menus() : frameMenus_;
     QMenuBar *bar = menuBar();
     QList<QAction *> wanted;
@@ -411,7 +456,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
     // Every window is asked first; a Cancel anywhere keeps them all open.
     const std::vector<DocumentWindow *> documents = table_.openWindows();
     for (DocumentWindow *document : documents) {
-        if (!queryUnload(document)) {
+        if (!files_->QueryUnload(document->document())) {
             event->ignore();
             return;
         }

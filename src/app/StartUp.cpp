@@ -139,9 +139,9 @@ void StartUp::startWithFiles(const QStringList &paths)
     DocumentWindow *start = frame->activeDocument();
     bool opened = false;
     for (const QString &path : paths)
-        opened = frame->files().openFromCommandLine(path) || opened;
+        opened = frame->files().openFromCommandLine(path) != nullptr || opened;
     // The empty start window gives way to the files asked for.
-    if (opened && start && !start->isModified())
+    if (opened && start && !start->document().isModified())
         start->closeWindow();
     frame->show();
     frame->activateWindow();

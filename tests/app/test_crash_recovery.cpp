@@ -127,9 +127,9 @@ private slots:
         QCOMPARE(prompts.messageRequests.constFirst().text,
                  QStringLiteral("Tavelo did not end normally. Restore the unsaved document?"));
         DocumentWindow *restored = frame->activeDocument();
-        QCOMPARE(restored->caption(), path);
+        QCOMPARE(restored->document().caption(), path);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed before the crash <p>saved</p>\r\n"));
-        QVERIFY(restored->isModified());
+        QVERIFY(restored->document().isModified());
         // The old copy is gone; the restored window keeps a copy of its own.
         QVERIFY(frame->recovery().staleCopies().isEmpty());
         // The file itself was never touched.

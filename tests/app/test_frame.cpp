@@ -82,9 +82,9 @@ private slots:
         QVERIFY(frame && frame->isVisible() && frame->isEnabled());
         QCOMPARE(frame->openDocuments().size(), size_t(1));
         DocumentWindow *first = frame->activeDocument();
-        QCOMPARE(first->caption(), QStringLiteral("Untitled"));
+        QCOMPARE(first->document().caption(), QStringLiteral("Untitled"));
         QCOMPARE(first->Tag(), QStringLiteral("1"));
-        QVERIFY(!first->isModified());
+        QVERIFY(!first->document().isModified());
         QCOMPARE(frame->windowTitle().left(6), QStringLiteral("Tavelo"));
     }
 
@@ -101,7 +101,7 @@ private slots:
         QSignalSpy ended(&startUp, &StartUp::finished);
         frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
         QVERIFY(startQuestion()->isVisible());
-        QCOMPARE(frame->activeDocument()->caption(), untitled(2));
+        QCOMPARE(frame->activeDocument()->document().caption(), untitled(2));
         QTest::mouseClick(startQuestion()->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         QVERIFY(!startQuestion()->isVisible());
@@ -117,7 +117,7 @@ private slots:
         FrameFixture f;
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(2));
-        QCOMPARE(f.active()->Tag(), QStringLiteral("2"));
+        QCOMPARE(f.activeWindow()->Tag(), QStringLiteral("2"));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), untitled(2), untitled(3)}));
 
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), untitled(3)}));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(2));
-        QCOMPARE(f.active()->Tag(), QStringLiteral("2"));
+        QCOMPARE(f.activeWindow()->Tag(), QStringLiteral("2"));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(4));
         auto slotsInUse = [&f] {
@@ -187,10 +187,10 @@ private slots:
         auto redo = [&f] { f.key(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier); };
         f.type(QStringLiteral("x"));
         QVERIFY(f.active()->isModified());
-        QVERIFY(f.active()->isWindowModified());
+        QVERIFY(f.activeWindow()->isWindowModified());
         undo(); // back to the text as read
         QVERIFY(!f.active()->isModified());
-        QVERIFY(!f.active()->isWindowModified());
+        QVERIFY(!f.activeWindow()->isWindowModified());
         redo();
         QVERIFY(f.active()->isModified());
         // Saved, then undone past the save point: changed again.
@@ -280,9 +280,9 @@ private slots:
 
         // With two windows, activating one shows that window's own menus.
         f.choose(QStringLiteral("mnuFNew"));
-        DocumentWindow *first = f.active();
+        DocumentWindow *first = f.activeWindow();
         f.choose(QStringLiteral("mnuFNew"));
-        DocumentWindow *second = f.active();
+        DocumentWindow *second = f.activeWindow();
         QCOMPARE(f.menuItem(QStringLiteral("mnuFSave")), second->findChild<QAction *>(QStringLiteral("mnuFSave")));
         f.mdiArea()->setActiveSubWindow(first->subWindow());
         QCOMPARE(f.menuItem(QStringLiteral("mnuFSave")), first->findChild<QAction *>(QStringLiteral("mnuFSave")));

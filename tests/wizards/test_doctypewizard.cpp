@@ -84,11 +84,11 @@ private slots:
         chooseEntry(dialog, "HTML 3.0");
         press(dialog, "Command1");
         DocumentWindow *first = startUp.frame()->activeDocument();
-        QCOMPARE(first->caption(), QString("Untitled"));
+        QCOMPARE(first->document().caption(), QString("Untitled"));
         QCOMPARE(first->Text1()->text(), block(kHtml30));
         QCOMPARE(first->Text1()->SelStart(), first->Text1()->length()); // after </HTML>
         QCOMPARE(first->Text1()->SelLength(), 0);
-        QVERIFY(first->isModified());
+        QVERIFY(first->document().isModified());
         QVERIFY(!docTypeDialog(startUp)); // unloaded by OK
         program.prompts.allowUnscriptedMessages = true;
     }

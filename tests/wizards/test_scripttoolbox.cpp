@@ -159,10 +159,10 @@ private slots:
         QCOMPARE(f.editor()->text(), QString("oneSub"));
         QVERIFY(f.active()->isModified());
 
-        DocumentWindow *second = f.open(f.writeFile(QStringLiteral("two.htm"), "two"));
+        Document *second = f.open(f.writeFile(QStringLiteral("two.htm"), "two"));
         QVERIFY(second);
         paste(toolbox);
-        QCOMPARE(second->Text1()->text(), QString("Subtwo"));
+        QCOMPARE(second->textBox()->text(), QString("Subtwo"));
 
         toolbox->close();
         QVERIFY(!shownWindow(Toolbox));
