@@ -35,6 +35,8 @@ public:
     // DocumentFactory: "Untitled:" and its number, counted from 1.
     Document &NewDocument() override;
     int documentCount() const { return int(documents_.size()); }
+    // The documents in the order they were made, from 0.
+    Document *document(int index) const { return documents_.at(size_t(index)).document.get(); }
     // The document made last, or null.
     Document *newest() const;
     // A document holding these bytes as read from a file at path (which
