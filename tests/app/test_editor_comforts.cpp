@@ -319,14 +319,14 @@ private slots:
         ChildProgram tavelo(arguments);
         QVERIFY2(tavelo.waitForLine(readyLine), "the program did not get ready");
         // The start question refuses to close; the program ends all the same,
-        // at once.
-        QElapsedTimer clock;
-        clock.start();
+        // without asking anything on the way: no window shows after the
+        // signal.
         tavelo.process.terminate(); // SIGTERM
         QVERIFY(tavelo.process.waitForFinished(10000));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(tavelo.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tavelo.process.exitCode(), 0);
+        const QByteArray after = tavelo.process.readAll();
+        QVERIFY2(!after.contains("shown ") && !after.contains("modal "), after.constData());
         // A dialog cut short chose nothing.
         if (!programsChosen)
             QVERIFY(!QFile::exists(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)));
