@@ -210,9 +210,8 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
         replace_->bringDialogToFront();
     });
     emit documentOpened(&document->document());
-    // A new window comes up maximized while the active one is: it then
-    // takes the whole workspace like the others, and placing it would only
-    // undo that.
+    // A new window comes up maximized while the active one is, taking the
+    // whole workspace as that one did.
     QMdiSubWindow *active = mdi_->currentSubWindow();
     const bool maximized = active && active->isMaximized();
     QMdiSubWindow *window = mdi_->addSubWindow(document);
@@ -223,12 +222,12 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The window's Load.
     toolbar_->followDocuments(true);
-    if (maximized) {
+    // Its place among the others is where it goes when it is restored.
+    placeNewWindow(window);
+    if (maximized)
         window->showMaximized();
-    } else {
+    else
         window->show();
-        placeNewWindow(window);
-    }
     mdi_->setActiveSubWindow(window);
     document->Text1()->setFocus();
     return document;

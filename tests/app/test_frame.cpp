@@ -47,6 +47,16 @@ SplashWindow *splash()
 {
     return startWindow<SplashWindow>("Firstfrm");
 }
+
+// The item of a document window's own window menu (its title bar's menu)
+// with this caption.
+QAction *systemMenuItem(QMdiSubWindow *window, const char *caption)
+{
+    for (QAction *action : window->systemMenu()->actions())
+        if (action->text() == QLatin1String(caption))
+            return action;
+    qFatal("the window menu has no item %s", caption);
+}
 } // namespace
 
 class TestFrame : public QObject {
@@ -446,6 +456,32 @@ private slots:
         QVERIFY(windows[0]->geometry().intersects(windows[1]->geometry()));
         QCOMPARE(f.mdiArea()->activeSubWindow(), active);
         QCOMPARE(f.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), active);
+    }
+
+    // While the active window is maximized, File > New brings the new
+    // window up maximized too, over the whole workspace; restored, it
+    // takes its place among the others.
+    void newWindowWhileOneIsMaximizedComesUpMaximized()
+    {
+        FrameFixture f;
+        QMdiSubWindow *first = f.activeWindow()->subWindow();
+        const QRect firstPlace = first->geometry();
+        systemMenuItem(first, "Ma&ximize")->trigger();
+        QVERIFY(first->isMaximized());
+        const QRect workspace = f.mdiArea()->viewport()->rect();
+        QCOMPARE(first->geometry(), workspace);
+
+        f.choose(QStringLiteral("mnuFNew"));
+        QMdiSubWindow *second = f.activeWindow()->subWindow();
+        QVERIFY(second != first);
+        QVERIFY(second->isMaximized());
+        QCOMPARE(second->geometry(), workspace);
+        QCOMPARE(f.mdiArea()->activeSubWindow(), second);
+
+        systemMenuItem(second, "&Restore")->trigger();
+        QVERIFY(!second->isMaximized());
+        QCOMPARE(second->size(), firstPlace.size());
+        QVERIFY(workspace.contains(second->geometry()));
     }
 
     void windowListInTheFileMenu()
