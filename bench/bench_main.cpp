@@ -90,7 +90,7 @@ void settle()
 // The window showing the document, as the frame holds it.
 DocumentWindow *windowOf(const Document *document)
 {
-    for (DocumentWindow *window : bench->frame->openDocuments())
+    for (DocumentWindow *window : bench->frame->openWindows())
         if (&window->document() == document)
             return window;
     return nullptr;
@@ -367,7 +367,7 @@ QWidget *startQuestion()
 bool frameReady(StartUp &startUp)
 {
     FrameWindow *frame = startUp.frame();
-    return frame && frame->isVisible() && frame->activeDocument() && frame->windowHandle()
+    return frame && frame->isVisible() && frame->activeWindow() && frame->windowHandle()
            && frame->windowHandle()->isExposed();
 }
 
@@ -462,7 +462,7 @@ void toolWindowFirstOpening(benchmark::State &state, bool toolbox)
     firstOpening(
         state,
         [&item, &form]() -> QWidget * {
-            DocumentWindow *document = bench->frame->activeDocument();
+            DocumentWindow *document = bench->frame->activeWindow();
             if (!document)
                 return nullptr;
             document->findChild<QAction *>(item)->trigger();

@@ -142,15 +142,15 @@ void DocumentWindow::fillWindowList(QMenu *menu)
         delete actions.at(i);
     }
     int number = 0;
-    const DocumentWindow *active = windows_.activeDocument();
-    for (DocumentWindow *document : windows_.openDocuments()) {
+    const DocumentWindow *active = windows_.activeWindow();
+    for (DocumentWindow *window : windows_.openWindows()) {
         ++number;
-        QString caption = document->document().caption();
+        QString caption = window->document().caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
         entry->setCheckable(true);
-        entry->setChecked(document == active);
-        QPointer<DocumentWindow> target(document);
+        entry->setChecked(window == active);
+        QPointer<DocumentWindow> target(window);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target)
                 windows_.activate(target);

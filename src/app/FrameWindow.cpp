@@ -90,8 +90,8 @@ void FrameWindow::buildFrameMenus()
     auto *entries = new RecentFileEntries(file, this);
     recent_ = std::make_unique<RecentFileMenus>(AppPaths::settingsFile(), entries, [this] {
         std::vector<RecentFileEntries *> result;
-        for (DocumentWindow *document : table_.openWindows())
-            result.push_back(document->recentEntries());
+        for (DocumentWindow *window : table_.openWindows())
+            result.push_back(window->recentEntries());
         return result;
     });
     connect(entries, &RecentFileEntries::chosen, this, &FrameWindow::openRecentFile);
@@ -117,8 +117,8 @@ void FrameWindow::connectToolbar()
     on("imgFileOpenButton", [this] { files_->PromptOpenFile(); });
     on("Image5", [this] { files_->PromptOpenFile(); });
     on("Image4", [this] {
-        if (DocumentWindow *document = activeDocument())
-            files_->Save(document->document());
+        if (DocumentWindow *window = activeWindow())
+            files_->Save(window->document());
     });
     on("imgCutButton", [this] { CutSelection(ActiveEditor()); });
     on("imgCopyButton", [this] { CopySelection(ActiveEditor()); });
@@ -145,29 +145,29 @@ ExternalPrograms &FrameWindow::programs()
 
 void FrameWindow::PreviewDocument()
 {
-    DocumentWindow *document = activeDocument();
-    if (!document || !document->document().isUntitled()) {
+    DocumentWindow *window = activeWindow();
+    if (!window || !window->document().isUntitled()) {
         programs_->PreviewDocument(activeCaption());
         return;
     }
     // An untitled document has no file the browser could show: it gets
     // the text as it stands.
-    const QString copy = writePreviewCopy(document);
+    const QString copy = writePreviewCopy(window);
     if (!copy.isEmpty())
         programs_->PreviewDocument(copy);
 }
 
-QString FrameWindow::writePreviewCopy(DocumentWindow *document)
+QString FrameWindow::writePreviewCopy(DocumentWindow *window)
 {
     // One private file per window (readable by its owner only), rewritten
     // on every preview and removed with the window.
-    auto *copy = document->findChild<QTemporaryFile *>(QStringLiteral("previewCopy"));
+    auto *copy = window->findChild<QTemporaryFile *>(QStringLiteral("previewCopy"));
     if (!copy) {
-        copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/tavelo-preview-XXXXXX.htm"), document);
+        copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/tavelo-preview-XXXXXX.htm"), window);
         copy->setObjectName(QStringLiteral("previewCopy"));
     }
-    TextEncoding encoding = document->document().encoding();
-    const QByteArray bytes = document->document().fileBytes(encoding);
+    TextEncoding encoding = window->document().encoding();
+    const QByteArray bytes = window->document().fileBytes(encoding);
     if (!copy->open() || !copy->resize(0) || !copy->seek(0) || copy->write(bytes) != bytes.size()
         || !copy->flush()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + copy->fileName() + QStringLiteral("\r\n")
@@ -179,17 +179,17 @@ QString FrameWindow::writePreviewCopy(DocumentWindow *document)
 
 TextBox *FrameWindow::ActiveEditor() const
 {
-    DocumentWindow *document = activeDocument();
-    return document ? document->Text1() : nullptr;
+    DocumentWindow *window = activeWindow();
+    return window ? window->Text1() : nullptr;
 }
 
 QString FrameWindow::activeCaption() const
 {
-    DocumentWindow *document = activeDocument();
-    return document ? document->document().caption() : QString();
+    DocumentWindow *window = activeWindow();
+    return window ? window->document().caption() : QString();
 }
 
-DocumentWindow *FrameWindow::activeDocument() const
+DocumentWindow *FrameWindow::activeWindow() const
 {
     // The current sub-window stays current while a dialog has the focus.
     QMdiSubWindow *window = mdi_->currentSubWindow();
@@ -201,36 +201,36 @@ DocumentWindow *FrameWindow::activeDocument() const
 
 DocumentWindow *FrameWindow::createDocumentWindow(int slot)
 {
-    auto *document = new DocumentWindow(slot, static_cast<DocumentCommands &>(*this),
-                                        static_cast<MarkupCommands &>(*this), *this, *programs_);
-    table_.setWindow(slot, document);
-    connect(document, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
-    connect(document->Text1(), &TextBox::focusReceived, this, [this] {
+    auto *window = new DocumentWindow(slot, static_cast<DocumentCommands &>(*this),
+                                      static_cast<MarkupCommands &>(*this), *this, *programs_);
+    table_.setWindow(slot, window);
+    connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
+    connect(window->Text1(), &TextBox::focusReceived, this, [this] {
         find_->bringDialogToFront();
         replace_->bringDialogToFront();
     });
-    emit documentOpened(&document->document());
+    emit documentOpened(&window->document());
     // A new window comes up maximized while the active one is, taking the
     // whole workspace as that one did.
     QMdiSubWindow *active = mdi_->currentSubWindow();
     const bool maximized = active && active->isMaximized();
-    QMdiSubWindow *window = mdi_->addSubWindow(document);
-    window->setWindowIcon(ToolbarArt::programIcon());
+    QMdiSubWindow *subWindow = mdi_->addSubWindow(window);
+    subWindow->setWindowIcon(ToolbarArt::programIcon());
     // Ctrl+W belongs to File > Close; the window menu keeps Ctrl+F4.
-    for (QAction *action : window->systemMenu()->actions())
+    for (QAction *action : subWindow->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The window's Load.
     toolbar_->followDocuments(true);
     // Its place among the others is where it goes when it is restored.
-    placeNewWindow(window);
+    placeNewWindow(subWindow);
     if (maximized)
-        window->showMaximized();
+        subWindow->showMaximized();
     else
-        window->show();
-    mdi_->setActiveSubWindow(window);
-    document->Text1()->setFocus();
-    return document;
+        subWindow->show();
+    mdi_->setActiveSubWindow(subWindow);
+    window->Text1()->setFocus();
+    return window;
 }
 
 void FrameWindow::placeNewWindow(QMdiSubWindow *window)
@@ -337,10 +337,10 @@ void FrameWindow::askMinimumTags()
     emit startQuestionRequested();
 }
 
-void FrameWindow::activate(DocumentWindow *document)
+void FrameWindow::activate(DocumentWindow *window)
 {
-    if (QMdiSubWindow *window = document->subWindow())
-        mdi_->setActiveSubWindow(window);
+    if (QMdiSubWindow *subWindow = window->subWindow())
+        mdi_->setActiveSubWindow(subWindow);
 }
 
 void FrameWindow::newFromMenu(bool fromDocument)
@@ -415,10 +415,10 @@ void FrameWindow::tileWindows()
     }
 }
 
-void FrameWindow::documentUnloaded(DocumentWindow *document)
+void FrameWindow::documentUnloaded(DocumentWindow *window)
 {
-    table_.state(document->slot()).Closed = true;
-    emit documentClosed(&document->document());
+    table_.state(window->slot()).Closed = true;
+    emit documentClosed(&window->document());
     if (table_.AnyDocumentOpen())
         return;
     toolbar_->followDocuments(false);
@@ -430,15 +430,15 @@ void FrameWindow::refreshMenuBar()
 {
     // While a dialog has the focus no sub-window is active, but the current
     // document keeps its menus.
-    DocumentWindow *document = activeDocument();
-    if (!document && table_.AnyDocumentOpen())
+    DocumentWindow *window = activeWindow();
+    if (!window && table_.AnyDocumentOpen())
         return;
-    Document *active = document ? &document->document() : nullptr;
+    Document *active = window ? &window->document() : nullptr;
     if (active != active_) {
         active_ = active;
         emit activeDocumentChanged(active);
     }
-    const QList<QMenu *> &menus = document ? document->menus() : frameMenus_;
+    const QList<QMenu *> &menus = window ? window->menus() : frameMenus_;
     QMenuBar *bar = menuBar();
     QList<QAction *> wanted;
     for (QMenu *menu : menus)
@@ -453,15 +453,15 @@ void FrameWindow::refreshMenuBar()
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     // Every window is asked first; a Cancel anywhere keeps them all open.
-    const std::vector<DocumentWindow *> documents = table_.openWindows();
-    for (DocumentWindow *document : documents) {
-        if (!files_->QueryUnload(document->document())) {
+    const std::vector<DocumentWindow *> windows = table_.openWindows();
+    for (DocumentWindow *window : windows) {
+        if (!files_->QueryUnload(window->document())) {
             event->ignore();
             return;
         }
     }
-    for (DocumentWindow *document : documents)
-        document->closeWithoutQuestion();
+    for (DocumentWindow *window : windows)
+        window->closeWithoutQuestion();
     event->accept();
     emit programEnded();
 }

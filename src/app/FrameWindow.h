@@ -72,9 +72,9 @@ public:
     // WindowArrangement
     void cascadeWindows() override;
     void tileWindows() override;
-    std::vector<DocumentWindow *> openDocuments() const override { return table_.openWindows(); }
-    DocumentWindow *activeDocument() const override;
-    void activate(DocumentWindow *document) override;
+    std::vector<DocumentWindow *> openWindows() const override { return table_.openWindows(); }
+    DocumentWindow *activeWindow() const override;
+    void activate(DocumentWindow *window) override;
 
 signals:
     // A document window has opened, with its document still empty.
@@ -120,12 +120,12 @@ private:
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
     // The window has closed (its Unload).
-    void documentUnloaded(DocumentWindow *document);
+    void documentUnloaded(DocumentWindow *window);
     // File > New of the frame or of a document window.
     void newFromMenu(bool fromDocument);
     void ToggleToolbar(QAction *toolbarItem, bool fromDocument);
     // The active untitled document's text in a private temporary file.
-    QString writePreviewCopy(DocumentWindow *document);
+    QString writePreviewCopy(DocumentWindow *window);
 
     void buildFrameMenus();
     void connectToolbar();

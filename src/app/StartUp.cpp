@@ -136,7 +136,7 @@ void StartUp::onAnswer(bool yes)
 void StartUp::startWithFiles(const QStringList &paths)
 {
     FrameWindow *frame = enableFrame();
-    DocumentWindow *start = frame->activeDocument();
+    DocumentWindow *start = frame->activeWindow();
     bool opened = false;
     for (const QString &path : paths)
         opened = frame->files().openFromCommandLine(path) != nullptr || opened;

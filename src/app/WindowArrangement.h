@@ -16,7 +16,7 @@ public:
 
     // The open windows in slot order, the active one (null when none), and
     // bringing one to the front.
-    virtual std::vector<DocumentWindow *> openDocuments() const = 0;
-    virtual DocumentWindow *activeDocument() const = 0;
-    virtual void activate(DocumentWindow *document) = 0;
+    virtual std::vector<DocumentWindow *> openWindows() const = 0;
+    virtual DocumentWindow *activeWindow() const = 0;
+    virtual void activate(DocumentWindow *window) = 0;
 };

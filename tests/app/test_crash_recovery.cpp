@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(prompts.messageRequests.size(), 1);
         QCOMPARE(prompts.messageRequests.constFirst().text,
                  QStringLiteral("Tavelo did not end normally. Restore the unsaved document?"));
-        DocumentWindow *restored = frame->activeDocument();
+        DocumentWindow *restored = frame->activeWindow();
         QCOMPARE(restored->document().caption(), path);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed before the crash <p>saved</p>\r\n"));
         QVERIFY(restored->document().isModified());
@@ -260,7 +260,7 @@ private slots:
         prompts.answerMessage(MessageAnswer::No);
         StartUp startUp(prompts, 0);
         FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(frame->openDocuments().size(), size_t(1));
+        QCOMPARE(frame->openWindows().size(), size_t(1));
         QVERIFY(copies().isEmpty());
         prompts.allowUnscriptedMessages = true;
     }

@@ -242,7 +242,7 @@ private slots:
         auto *question = DialogInput::windowNamed<StartQuestion>(QStringLiteral("Quest1frm"));
         QVERIFY(question && !question->isVisible());
         QStringList captions;
-        for (DocumentWindow *window : frame->openDocuments())
+        for (DocumentWindow *window : frame->openWindows())
             captions << window->document().caption();
         // A name that does not exist yet is a new, empty document for it.
         QCOMPARE(captions, (QStringList{a, missing, b}));
@@ -251,13 +251,13 @@ private slots:
                                                      + QStringLiteral("\r\n")
                                                      + QString::fromLocal8Bit(std::strerror(EISDIR))});
         // The files read join the recent list, and every window shows it.
-        for (DocumentWindow *window : frame->openDocuments()) {
+        for (DocumentWindow *window : frame->openWindows()) {
             QCOMPARE(window->recentEntries()->caption(1), b);
             QCOMPARE(window->recentEntries()->caption(2), a);
             QVERIFY(window->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
         }
         // The new document is written on its first save, without a dialog.
-        DocumentWindow *fresh = frame->openDocuments().at(1);
+        DocumentWindow *fresh = frame->openWindows().at(1);
         QVERIFY(!fresh->document().isModified());
         frame->activate(fresh);
         frame->activateWindow();
@@ -278,7 +278,7 @@ private slots:
         StartUp startUp(prompts, 0);
         startUp.startWithFiles({dir.path()});
         QStringList captions;
-        for (DocumentWindow *window : startUp.frame()->openDocuments())
+        for (DocumentWindow *window : startUp.frame()->openWindows())
             captions << window->document().caption();
         QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
         QCOMPARE(prompts.messageTexts().size(), 1);
@@ -358,7 +358,7 @@ private slots:
         FrameWindow *frame = startUp.enableFrame();
         QCOMPARE(prompts.messageTexts(),
                  QStringList{QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")});
-        DocumentWindow *restored = frame->activeDocument();
+        DocumentWindow *restored = frame->activeWindow();
         QCOMPARE(restored->document().caption(), page);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed at the end <p>saved\r\n"));
         QVERIFY(restored->document().isModified());

@@ -90,8 +90,8 @@ private slots:
         QVERIFY(!startQuestion()->isVisible());
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible() && frame->isEnabled());
-        QCOMPARE(frame->openDocuments().size(), size_t(1));
-        DocumentWindow *first = frame->activeDocument();
+        QCOMPARE(frame->openWindows().size(), size_t(1));
+        DocumentWindow *first = frame->activeWindow();
         QCOMPARE(first->document().caption(), QStringLiteral("Untitled"));
         QCOMPARE(first->Tag(), QStringLiteral("1"));
         QVERIFY(!first->document().isModified());
@@ -109,15 +109,15 @@ private slots:
                           Qt::LeftButton);
         FrameWindow *frame = startUp.frame();
         QSignalSpy ended(&startUp, &StartUp::finished);
-        frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
+        frame->activeWindow()->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
         QVERIFY(startQuestion()->isVisible());
-        QCOMPARE(frame->activeDocument()->document().caption(), untitled(2));
+        QCOMPARE(frame->activeWindow()->document().caption(), untitled(2));
         QTest::mouseClick(startQuestion()->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         QVERIFY(!startQuestion()->isVisible());
-        QCOMPARE(frame->openDocuments().size(), size_t(2));
+        QCOMPARE(frame->openWindows().size(), size_t(2));
         // File > Exit of a document window closes the frame and ends the program.
-        frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFExit"))->trigger();
+        frame->activeWindow()->findChild<QAction *>(QStringLiteral("mnuFExit"))->trigger();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!frame->isVisible());
     }

@@ -47,13 +47,13 @@ FrameFixture::~FrameFixture()
 
 Document *FrameFixture::active() const
 {
-    DocumentWindow *window = frame->activeDocument();
+    DocumentWindow *window = frame->activeWindow();
     return window ? &window->document() : nullptr;
 }
 
 DocumentWindow *FrameFixture::activeWindow() const
 {
-    return frame->activeDocument();
+    return frame->activeWindow();
 }
 
 TextBox *FrameFixture::editor() const
@@ -64,14 +64,14 @@ TextBox *FrameFixture::editor() const
 QList<DocumentWindow *> FrameFixture::openWindows() const
 {
     QList<DocumentWindow *> windows;
-    for (DocumentWindow *window : frame->openDocuments())
+    for (DocumentWindow *window : frame->openWindows())
         windows << window;
     return windows;
 }
 
 DocumentWindow *FrameFixture::window(int slot) const
 {
-    for (DocumentWindow *window : frame->openDocuments())
+    for (DocumentWindow *window : frame->openWindows())
         if (window->slot() == slot)
             return window;
     return nullptr;

@@ -83,7 +83,7 @@ private slots:
 
         chooseEntry(dialog, "HTML 3.0");
         press(dialog, "Command1");
-        DocumentWindow *first = startUp.frame()->activeDocument();
+        DocumentWindow *first = startUp.frame()->activeWindow();
         QCOMPARE(first->document().caption(), QString("Untitled"));
         QCOMPARE(first->Text1()->text(), block(kHtml30));
         QCOMPARE(first->Text1()->SelStart(), first->Text1()->length()); // after </HTML>
@@ -100,7 +100,7 @@ private slots:
         QTRY_VERIFY(question() && question()->isVisible());
         answer(false);
         QVERIFY(!docTypeDialog(startUp));
-        QCOMPARE(startUp.frame()->activeDocument()->Text1()->text(), QString());
+        QCOMPARE(startUp.frame()->activeWindow()->Text1()->text(), QString());
     }
 
     void yesAfterNewAndFromInsMinRequiredTags()
@@ -110,13 +110,13 @@ private slots:
         QTRY_VERIFY(question() && question()->isVisible());
         answer(false);
         FrameWindow *frame = startUp.frame();
-        DocumentWindow *first = frame->activeDocument();
+        DocumentWindow *first = frame->activeWindow();
 
         // File > New of a document window asks again; Yes writes into the
         // new window.
         first->findChild<QAction *>("mnuFNew")->trigger();
         answer(true);
-        DocumentWindow *second = frame->activeDocument();
+        DocumentWindow *second = frame->activeWindow();
         QVERIFY(second != first);
         press(docTypeDialog(startUp), "Command1");
         QCOMPARE(second->Text1()->text(), block(QString())); // empty first line
