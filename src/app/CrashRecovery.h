@@ -9,9 +9,9 @@ class DocumentFactory;
 class Prompts;
 class QTimer;
 
-// Keeps a copy of every modified document it watches in a folder (the
-// per-user data folder in the program), a moment after each change, so that
-// a run that does not end normally loses nothing. Saving or closing a
+// Keeps a copy of every modified document it watches in its folder (the
+// per-user defaultFolder() in the program), a moment after each change, so
+// that a run that does not end normally loses nothing. Saving or closing a
 // document removes its copy; a normal end leaves none behind. At the next
 // start the copies of a run that died are offered back, each restored into
 // a new document from the factory.

@@ -32,7 +32,6 @@ public:
     QString Tag() const { return QString::number(slot_); }
 
     Document &document() { return document_; }
-    const Document &document() const { return document_; }
     TextBox *Text1() const { return text_; }
 
     const QList<QMenu *> &menus() const { return menus_; }
