@@ -9,7 +9,6 @@
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
-#include "app/ToolWindows.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "edit/TextBox.h"
@@ -28,6 +27,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QAbstractScrollArea>
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -88,9 +88,19 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-void closeDocument(DocumentWindow *window)
+// The window showing the document, as the frame holds it.
+DocumentWindow *windowOf(const Document *document)
 {
-    window->closeWithoutQuestion();
+    for (DocumentWindow *window : bench->frame->openWindows())
+        if (&window->document() == document)
+            return window;
+    return nullptr;
+}
+
+void closeDocument(const Document *document)
+{
+    if (DocumentWindow *window = windowOf(document))
+        window->closeWithoutQuestion();
     settle();
 }
 
@@ -103,9 +113,9 @@ QByteArray readPlain(const QString &path)
 }
 
 // A document window holding the page, read the program's way.
-DocumentWindow *openPage(benchmark::State &state, const Page &page)
+Document *openPage(benchmark::State &state, const Page &page)
 {
-    DocumentWindow *window = bench->frame->files().LoadFileIntoWindow(page.path);
+    Document *window = bench->frame->files().LoadFileIntoWindow(page.path);
     if (!window)
         state.SkipWithError("the page could not be read");
     settle();
@@ -115,7 +125,7 @@ DocumentWindow *openPage(benchmark::State &state, const Page &page)
 void readIntoWindow(benchmark::State &state, const Page &page)
 {
     for (auto _ : state) {
-        DocumentWindow *window = bench->frame->files().LoadFileIntoWindow(page.path);
+        Document *window = bench->frame->files().LoadFileIntoWindow(page.path);
         // The window is ready once its first paint is done.
         QCoreApplication::processEvents();
         state.PauseTiming();
@@ -158,10 +168,10 @@ void appendToEditor(benchmark::State &state, const Page &page)
 
 void insertMarkup(benchmark::State &state, const Page &page)
 {
-    DocumentWindow *window = openPage(state, page);
+    Document *window = openPage(state, page);
     if (!window)
         return;
-    TextBox *editor = window->Text1();
+    TextBox *editor = window->textBox();
     const int middle = editor->length() / 2;
     for (auto _ : state) {
         editor->select(middle, 20);
@@ -190,10 +200,10 @@ QString findTextFor(const SearchCase &search)
 
 void searchDocument(benchmark::State &state, const Page &page, SearchCase search)
 {
-    DocumentWindow *window = openPage(state, page);
+    Document *window = openPage(state, page);
     if (!window)
         return;
-    TextBox *editor = window->Text1();
+    TextBox *editor = window->textBox();
     SearchState find;
     find.FindText = findTextFor(search);
     find.FindMatchCase = search.matchCase;
@@ -233,12 +243,12 @@ void plainIndexOf(benchmark::State &state, const Page &page, bool upperCased)
 
 void writeDocument(benchmark::State &state, const Page &page)
 {
-    DocumentWindow *window = openPage(state, page);
+    Document *window = openPage(state, page);
     if (!window)
         return;
     const QString target = bench->dir.filePath(QStringLiteral("saved-%1.htm").arg(QString::fromStdString(page.label)));
     for (auto _ : state) {
-        if (!bench->frame->files().WriteDocumentFile(window, target)) {
+        if (!bench->frame->files().WriteDocumentFile(*window, target)) {
             state.SkipWithError("the page could not be written");
             break;
         }
@@ -269,10 +279,10 @@ const QString kReplacement = QStringLiteral("<TD ALIGN=RIGHT>");
 
 void replaceAll(benchmark::State &state, const Page &page)
 {
-    DocumentWindow *window = openPage(state, page);
+    Document *window = openPage(state, page);
     if (!window)
         return;
-    TextBox *editor = window->Text1();
+    TextBox *editor = window->textBox();
     SearchState find;
     find.FindText = kReplacedTag;
     find.FindMatchCase = true;
@@ -311,13 +321,13 @@ void plainReplace(benchmark::State &state, const Page &page)
 void firstCtrlEnd(benchmark::State &state, const QString &path)
 {
     for (auto _ : state) {
-        DocumentWindow *window = bench->frame->files().LoadFileIntoWindow(path);
+        Document *window = bench->frame->files().LoadFileIntoWindow(path);
         if (!window) {
             state.SkipWithError("the page could not be read");
             break;
         }
         settle();
-        auto *input = window->Text1()->findChild<QAbstractScrollArea *>(QStringLiteral("editor"));
+        auto *input = window->textBox()->findChild<QAbstractScrollArea *>(QStringLiteral("editor"));
         input->viewport()->repaint(); // the start of the page is on screen
         const Clock::time_point start = Clock::now();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
@@ -326,7 +336,7 @@ void firstCtrlEnd(benchmark::State &state, const QString &path)
         QCoreApplication::sendEvent(input, &release);
         input->viewport()->repaint();
         state.SetIterationTime(since(start));
-        if (window->Text1()->SelStart() != window->Text1()->length()) {
+        if (window->textBox()->SelStart() != window->textBox()->length()) {
             state.SkipWithError("Ctrl+End did not reach the end");
             break;
         }
@@ -358,7 +368,7 @@ QWidget *startQuestion()
 bool frameReady(StartUp &startUp)
 {
     FrameWindow *frame = startUp.frame();
-    return frame && frame->isVisible() && frame->activeDocument() && frame->windowHandle()
+    return frame && frame->isVisible() && frame->activeWindow() && frame->windowHandle()
            && frame->windowHandle()->isExposed();
 }
 
@@ -447,13 +457,20 @@ void wizardFirstOpening(benchmark::State &state, const QString &formName)
 
 void toolWindowFirstOpening(benchmark::State &state, bool toolbox)
 {
-    ToolWindows &windows = bench->frame->toolWindows();
+    // Through the active document's menu item, as the user opens it.
+    const QString item = QLatin1String(toolbox ? "vbsctbmnu" : "importtxtmnu");
+    const QString form = QLatin1String(toolbox ? ScriptToolbox::kFormName : ImportTextDialog::kFormName);
     firstOpening(
         state,
-        [&windows, toolbox]() -> QWidget * {
-            if (toolbox)
-                return windows.openScriptToolbox();
-            return windows.openImportText();
+        [&item, &form]() -> QWidget * {
+            DocumentWindow *document = bench->frame->activeWindow();
+            if (!document)
+                return nullptr;
+            document->findChild<QAction *>(item)->trigger();
+            for (QWidget *window : QApplication::topLevelWidgets())
+                if (window->objectName() == form)
+                    return window;
+            return nullptr;
         },
         [](QWidget *window) { static_cast<ModelessDialog *>(window)->unload(); });
 }

@@ -1,7 +1,7 @@
 #include "app/CrashRecovery.h"
 
-#include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
+#include "app/DocumentFactory.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "services/AppPaths.h"
@@ -55,8 +55,9 @@ bool processIsAlive(qint64 pid)
 
 } // namespace
 
-CrashRecovery::CrashRecovery(FrameWindow &frame, const QString &folder, int delayMilliseconds)
-    : QObject(&frame), frame_(frame), folder_(folder), delay_(delayMilliseconds)
+CrashRecovery::CrashRecovery(Prompts &prompts, DocumentFactory &documents, const QString &folder,
+                             int delayMilliseconds, QObject *parent)
+    : QObject(parent), prompts_(prompts), documents_(documents), folder_(folder), delay_(delayMilliseconds)
 {
 }
 
@@ -65,46 +66,62 @@ QString CrashRecovery::defaultFolder()
     return AppPaths::dataDir() + QStringLiteral("/recovery");
 }
 
-QString CrashRecovery::copyPath(const DocumentWindow *document) const
+QString CrashRecovery::copyPath(const Watched &watched) const
 {
-    return folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(document->slot())
+    return folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(watched.number)
            + QLatin1String(kSuffix);
 }
 
-void CrashRecovery::schedule(DocumentWindow *document)
+void CrashRecovery::watch(Document *document)
 {
-    QTimer *&timer = timers_[document];
-    if (!timer) {
-        timer = new QTimer(document);
-        timer->setSingleShot(true);
-        timer->setInterval(delay_);
-        QPointer<DocumentWindow> guard(document);
-        connect(timer, &QTimer::timeout, this, [this, guard] {
-            if (guard)
-                write(guard);
-        });
-        connect(document, &QObject::destroyed, this, [this, document] { timers_.remove(document); });
-    }
-    timer->start();
+    if (watched_.contains(document))
+        return;
+    Watched &watched = watched_[document];
+    watched.number = ++lastNumber_;
+    watched.timer = new QTimer(document);
+    watched.timer->setSingleShot(true);
+    watched.timer->setInterval(delay_);
+    connect(watched.timer, &QTimer::timeout, this, [this, document] { write(document); });
+    connect(document, &Document::textChanged, this, [this, document] {
+        if (document->isModified())
+            watched_.value(document).timer->start();
+    });
+    connect(document, &Document::modifiedChanged, this, [this, document](bool modified) {
+        if (!modified)
+            removeCopy(document);
+    });
+    connect(document, &QObject::destroyed, this, [this, document] { watched_.remove(document); });
 }
 
-void CrashRecovery::forget(DocumentWindow *document)
+void CrashRecovery::forget(Document *document)
 {
-    if (QTimer *timer = timers_.value(document))
-        timer->stop();
-    QFile::remove(copyPath(document));
+    removeCopy(document);
+    if (watched_.contains(document)) {
+        delete watched_.value(document).timer;
+        disconnect(document, nullptr, this, nullptr);
+        watched_.remove(document);
+    }
+}
+
+void CrashRecovery::removeCopy(Document *document)
+{
+    const auto found = watched_.constFind(document);
+    if (found == watched_.constEnd())
+        return;
+    found->timer->stop();
+    QFile::remove(copyPath(*found));
 }
 
 void CrashRecovery::writeAll()
 {
-    for (DocumentWindow *document : frame_.openDocuments())
-        if (document->isModified())
-            write(document);
+    for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
+        write(it.key());
 }
 
-void CrashRecovery::write(DocumentWindow *document)
+void CrashRecovery::write(Document *document)
 {
-    if (!document->isModified())
+    const auto found = watched_.constFind(document);
+    if (found == watched_.constEnd() || !document->isModified())
         return;
     QByteArray bytes;
     {
@@ -112,13 +129,13 @@ void CrashRecovery::write(DocumentWindow *document)
         buffer.open(QIODevice::WriteOnly);
         QDataStream out(&buffer);
         out << kMagic << kVersion << document->caption() << qint32(document->encoding())
-            << document->Text1()->text();
+            << document->textBox()->text();
     }
     // The copies hold unsaved text, sometimes of files only their owner
     // may read: the folder and every copy are the owner's alone.
     QDir().mkpath(folder_);
     QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    writeFileAtomically(copyPath(document), bytes, FileAccess::OwnerOnly);
+    writeFileAtomically(copyPath(*found), bytes, FileAccess::OwnerOnly);
 }
 
 QStringList CrashRecovery::staleCopies() const
@@ -145,7 +162,7 @@ int CrashRecovery::offerRestore()
                         : QStringLiteral("Tavelo did not end normally. Restore the %1 unsaved documents?")
                               .arg(stale.size());
     int restored = 0;
-    const MessageAnswer answer = frame_.prompts().ask(question, MessageButtons::YesNo, MessageAnswer::Yes);
+    const MessageAnswer answer = prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::Yes);
     // A question that went unanswered (the program was told to end while
     // it was shown) keeps the copies for the next start.
     if (answer == MessageAnswer::Cancel)
@@ -155,12 +172,11 @@ int CrashRecovery::offerRestore()
             Copy copy;
             if (!readCopy(path, copy))
                 continue;
-            DocumentWindow *document = frame_.NewDocument();
-            if (!copy.caption.startsWith(QLatin1String("Untitled")))
-                document->setCaption(copy.caption);
-            document->setEncoding(TextEncoding(copy.encoding));
-            document->loadDocumentText(copy.text);
-            document->setModified(true);
+            Document &document = documents_.NewDocument();
+            // An untitled copy takes the new document's own caption.
+            const QString caption =
+                copy.caption.startsWith(QLatin1String("Untitled")) ? document.caption() : copy.caption;
+            document.restoreUnsaved(caption, TextEncoding(copy.encoding), copy.text);
             ++restored;
         }
     }

@@ -6,9 +6,10 @@
 
 class DocumentWindow;
 
+// A slot's record. Whether its document is modified is the document's own
+// to say (Document::isModified), so it is not kept here.
 struct DocumentRecord {
     bool Closed = false;
-    bool Modified = false;
 };
 
 // The table of document windows: slots numbered from 1 that only grow;

@@ -1,20 +1,13 @@
 #include "app/DocumentWindow.h"
 
-#include "app/DocumentHost.h"
-#include "app/DocumentTable.h"
-#include "app/FileCommands.h"
+#include "app/DocumentCommands.h"
 #include "app/MenuItems.h"
-#include "app/Printing.h"
 #include "app/RecentFiles.h"
-#include "app/ToolWindows.h"
+#include "app/WindowArrangement.h"
 #include "edit/EditCommands.h"
-#include "edit/Find.h"
-#include "edit/Replace.h"
 #include "edit/TextBox.h"
-#include "markup/Insertion.h"
+#include "markup/MarkupMenus.h"
 #include "services/ExternalPrograms.h"
-#include "services/Prompts.h"
-#include "wizards/base/WizardDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -23,8 +16,14 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
-DocumentWindow::DocumentWindow(DocumentHost &host, int slot)
-    : host_(host), slot_(slot), text_(new TextBox(this))
+DocumentWindow::DocumentWindow(int slot, DocumentCommands &commands, MarkupCommands &markup,
+                               WindowArrangement &windows, ExternalPrograms &programs)
+    : commands_(commands),
+      windows_(windows),
+      programs_(programs),
+      slot_(slot),
+      text_(new TextBox(this)),
+      document_(*text_)
 {
     setObjectName(QStringLiteral("frmNotePad"));
     setProperty("Tag", Tag());
@@ -33,58 +32,19 @@ DocumentWindow::DocumentWindow(DocumentHost &host, int slot)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(text_);
     setFocusProxy(text_);
-    setCaption(caption_);
-
-    connect(text_, &TextBox::changed, this,
-            [this] { showModified(markedModified_ || text_->isModifiedSinceSavePoint()); });
-    connect(text_, &TextBox::focusReceived, this, [this] { host_.editorFocused(); });
-    buildMenus();
+    showCaption();
+    connect(&document_, &Document::fileChanged, this, &DocumentWindow::showCaption);
+    connect(&document_, &Document::modifiedChanged, this, &QWidget::setWindowModified);
+    buildMenus(markup);
 }
 
-void DocumentWindow::setCaption(const QString &caption)
+void DocumentWindow::showCaption()
 {
-    caption_ = caption;
     // "[*]" marks where the title shows the modified mark; a literal one
     // in a path is written twice.
-    QString title = caption;
+    QString title = document_.caption();
     title.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
     setWindowTitle(title + QStringLiteral("[*]"));
-}
-
-bool DocumentWindow::isUntitled() const
-{
-    return caption_.left(8) == QLatin1String("Untitled");
-}
-
-bool DocumentWindow::isModified() const
-{
-    return host_.record(slot_).Modified;
-}
-
-void DocumentWindow::setModified(bool modified)
-{
-    markedModified_ = modified;
-    if (!modified)
-        text_->setSavePoint();
-    showModified(modified);
-}
-
-void DocumentWindow::showModified(bool modified)
-{
-    host_.record(slot_).Modified = modified;
-    setWindowModified(modified);
-    host_.modifiedChanged(this);
-}
-
-void DocumentWindow::loadDocumentText(const QString &text)
-{
-    loadDocumentUtf8(text.toUtf8());
-}
-
-void DocumentWindow::loadDocumentUtf8(const QByteArray &utf8)
-{
-    text_->loadUtf8(utf8);
-    text_->setLineBreak(detectLineBreakInUtf8(utf8));
 }
 
 QMdiSubWindow *DocumentWindow::subWindow() const
@@ -108,47 +68,41 @@ void DocumentWindow::closeWithoutQuestion()
 
 void DocumentWindow::closeEvent(QCloseEvent *event)
 {
-    if (askOnClose_ && !host_.queryUnload(this)) {
+    if (askOnClose_ && !commands_.QueryUnload(document_)) {
         event->ignore();
         return;
     }
     event->accept();
-    host_.documentUnloaded(this);
+    emit closed(this);
 }
 
-void DocumentWindow::buildMenus()
+void DocumentWindow::buildMenus(MarkupCommands &markup)
 {
     menus_ << buildFileMenu() << buildEditMenu();
-    menus_ << buildMarkupMenus(this, *this);
+    menus_ << buildMarkupMenus(this, markup);
     menus_ << buildRunMenu() << buildWindowMenu();
-    releaseMenuKeys();
-}
-
-void DocumentWindow::releaseMenuKeys()
-{
     text_->releaseKeys(menuShortcuts(menus_));
 }
 
 QMenu *DocumentWindow::buildFileMenu()
 {
     QMenu *menu = newMenu(this, "mnuFile", QStringLiteral("&File"));
-    FileCommands &files = host_.files();
     connect(addMenuItem(menu, "mnuFNew", QStringLiteral("&New"), QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered, this,
-            [this] { host_.newFromDocument(); });
+            [this] { commands_.newFromDocument(); });
     connect(addMenuItem(menu, "mnuFOpen", QStringLiteral("&Open...")), &QAction::triggered, this,
-            [&files] { files.PromptOpenFile(); });
+            [this] { commands_.PromptOpenFile(); });
     connect(addMenuItem(menu, "mnuFClose", QStringLiteral("&Close"), QKeySequence(Qt::CTRL | Qt::Key_W)), &QAction::triggered, this,
-            [this, &files] { files.Close(this); });
+            &DocumentWindow::closeWindow);
     connect(addMenuItem(menu, "mnuFSave", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S)), &QAction::triggered, this,
-            [this, &files] { files.Save(this); });
+            [this] { commands_.Save(document_); });
     connect(addMenuItem(menu, "mnuFSaveAs", QStringLiteral("Save &As..."),
                                 QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)), &QAction::triggered,
-            this, [this, &files] { files.SaveAs(this); });
+            this, [this] { commands_.SaveAs(document_); });
     connect(addMenuItem(menu, "prntmnu", QStringLiteral("&Print")), &QAction::triggered, this,
-            [this] { PrintDocument(host_.prompts(), host_.activeDocument()); });
+            [this] { commands_.PrintDocument(document_); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuFSep"));
     QMenu *preferences = addSubmenu(menu, "prefmnu", QStringLiteral("P&references"));
-    ExternalPrograms &programs = host_.programs();
+    ExternalPrograms &programs = programs_;
     auto select = [this, preferences, &programs](const char *name, const char *caption, ProgramSetting setting) {
         connect(addMenuItem(preferences, name, QString::fromUtf8(caption)), &QAction::triggered, this,
                 [&programs, setting] { programs.SelectProgramPath(setting); });
@@ -163,17 +117,17 @@ QMenu *DocumentWindow::buildFileMenu()
     QMenu *options = addSubmenu(menu, "mnuOptions", QStringLiteral("&Options"));
     QAction *toolbarItem = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
     toolbarItem->setCheckable(true);
-    connect(options, &QMenu::aboutToShow, this, [this, toolbarItem] { host_.showToolbarMark(toolbarItem); });
-    connect(toolbarItem, &QAction::triggered, this, [this, toolbarItem] { host_.toggleToolbar(toolbarItem); });
+    connect(options, &QMenu::aboutToShow, this, [this, toolbarItem] { commands_.showToolbarMark(toolbarItem); });
+    connect(toolbarItem, &QAction::triggered, this, [this, toolbarItem] { commands_.toggleToolbar(toolbarItem); });
     QMenu *font = addSubmenu(options, "mnuFont", QStringLiteral("&Font"));
     addMenuItem(font, "mnuFontName", QStringLiteral("Font &Name"));
     font->menuAction()->setVisible(false);
     font->menuAction()->setEnabled(false);
 
     connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
-            [this] { host_.exitProgram(); });
+            [this] { commands_.exitProgram(); });
     recent_ = new RecentFileEntries(menu, this);
-    connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) { host_.openRecentFile(path); });
+    connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) { commands_.openRecentFile(path); });
     windowListStart_ = menu->addSeparator();
     connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
     return menu;
@@ -188,18 +142,18 @@ void DocumentWindow::fillWindowList(QMenu *menu)
         delete actions.at(i);
     }
     int number = 0;
-    const DocumentWindow *active = host_.activeDocument();
-    for (DocumentWindow *document : host_.openDocuments()) {
+    const DocumentWindow *active = windows_.activeWindow();
+    for (DocumentWindow *window : windows_.openWindows()) {
         ++number;
-        QString caption = document->caption();
+        QString caption = window->document().caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
         entry->setCheckable(true);
-        entry->setChecked(document == active);
-        QPointer<DocumentWindow> target(document);
+        entry->setChecked(window == active);
+        QPointer<DocumentWindow> target(window);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target)
-                host_.activate(target);
+                windows_.activate(target);
         });
     }
     windowListStart_->setVisible(number > 0);
@@ -229,52 +183,26 @@ QMenu *DocumentWindow::buildEditMenu()
     onEditor(addMenuItem(menu, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete)), DeleteForward);
     menu->addSeparator()->setObjectName(QStringLiteral("mnusep20"));
     connect(addMenuItem(menu, "importtxtmnu", QStringLiteral("Import Text")), &QAction::triggered,
-            this, [this] { host_.toolWindows().openImportText(); });
+            this, [this] { commands_.openImportText(); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuESep1"));
     onEditor(addMenuItem(menu, "mnuESelectAll", QStringLiteral("Select &All")), SelectAllText);
     onEditor(addMenuItem(menu, "mnuETime", QStringLiteral("Time/&Date")), InsertTimeDate);
     QMenu *search = addSubmenu(menu, "mnuSearch", QStringLiteral("&Search"));
     connect(addMenuItem(search, "mnuSFind", QStringLiteral("&Find")), &QAction::triggered, this,
-            [this] { host_.find().openFind(); });
+            [this] { commands_.openFind(); });
     connect(addMenuItem(search, "mnuSFindNext", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3)),
-            &QAction::triggered, this, [this] { host_.find().findNext(); });
+            &QAction::triggered, this, [this] { commands_.findNext(); });
     connect(addMenuItem(search, "mnuSReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R)),
-            &QAction::triggered, this, [this] { host_.replace().openReplace(); });
+            &QAction::triggered, this, [this] { commands_.openReplace(); });
     return menu;
-}
-
-void DocumentWindow::insert(const QString &opening, const QString &closing)
-{
-    InsertMarkup(host_.ActiveEditor(), opening, closing);
-}
-
-void DocumentWindow::openWizard(const QString &formName)
-{
-    host_.wizards().open(formName);
-}
-
-void DocumentWindow::openScriptToolbox()
-{
-    host_.toolWindows().openScriptToolbox();
-}
-
-void DocumentWindow::showMessage(const QString &text)
-{
-    host_.prompts().inform(text);
-}
-
-void DocumentWindow::askMinimumTags()
-{
-    host_.wizardStep();
-    host_.askStartQuestion();
 }
 
 QMenu *DocumentWindow::buildRunMenu()
 {
     QMenu *menu = newMenu(this, "usrmnu", QStringLiteral("&Run"));
-    ExternalPrograms &programs = host_.programs();
+    ExternalPrograms &programs = programs_;
     connect(addMenuItem(menu, "previewmnu", QStringLiteral("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
-            &QAction::triggered, this, [this] { host_.PreviewDocument(); });
+            &QAction::triggered, this, [this] { commands_.PreviewDocument(); });
     connect(addMenuItem(menu, "edgraphmnu", QStringLiteral("&Edit Graphic")), &QAction::triggered, this,
             [this, &programs] { programs.EditGraphicFile(text_->SelText()); });
     connect(addMenuItem(menu, "mapappmnu", QStringLiteral("&Map Program")), &QAction::triggered, this,
@@ -288,9 +216,9 @@ QMenu *DocumentWindow::buildWindowMenu()
 {
     QMenu *menu = newMenu(this, "mnuWindow", QStringLiteral("&Window"));
     connect(addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
-            [this] { host_.cascadeWindows(); });
+            [this] { windows_.cascadeWindows(); });
     connect(addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile")), &QAction::triggered, this,
-            [this] { host_.tileWindows(); });
+            [this] { windows_.tileWindows(); });
     QAction *arrange = addMenuItem(menu, "mnuWArrange", QStringLiteral("&Arrange Icons"));
     arrange->setVisible(false);
     arrange->setEnabled(false);

@@ -1,9 +1,9 @@
 #include "app/FileCommands.h"
 
-#include "app/DocumentWindow.h"
-#include "app/FileHost.h"
+#include "app/DocumentFactory.h"
+#include "app/RecentFiles.h"
 #include "app/WaitCursor.h"
-#include "edit/TextBox.h"
+#include "edit/Document.h"
 #include "files/DocumentIo.h"
 #include "services/Prompts.h"
 #include "services/SharedFileDialog.h"
@@ -30,30 +30,31 @@ void FileCommands::PromptOpenFile()
     // A path that could not be read does not enter the recent-file list.
     if (!LoadFileIntoWindow(path))
         return;
-    host_.AddRecentFile(path);
+    recent_.AddRecentFile(path);
 }
 
-DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
+Document *FileCommands::LoadFileIntoWindow(const QString &path)
 {
     return readIntoNewWindow(path, false);
 }
 
-DocumentWindow *FileCommands::openFromCommandLine(const QString &path)
+Document *FileCommands::openFromCommandLine(const QString &path)
 {
     const QFileInfo info(path);
     // A name that does not exist yet is a new document for that file.
     if (!info.exists() && !info.isSymLink()) {
-        DocumentWindow *document = showInNewWindow(path, DecodedBytes(), true);
-        host_.LoadRecentFileMenus();
-        return document;
+        Document &document = documents_.NewDocument();
+        document.startNewFile(path);
+        recent_.LoadRecentFileMenus();
+        return &document;
     }
-    DocumentWindow *document = readIntoNewWindow(path, true);
+    Document *document = readIntoNewWindow(path, true);
     if (document)
-        host_.AddRecentFile(path);
+        recent_.AddRecentFile(path);
     return document;
 }
 
-DocumentWindow *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
+Document *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
 {
     ReadResult read;
     {
@@ -67,25 +68,10 @@ DocumentWindow *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy
         prompts_.inform(message);
         return nullptr;
     }
-    return showInNewWindow(path, read.decoded, false);
-}
-
-DocumentWindow *FileCommands::showInNewWindow(const QString &path, const DecodedBytes &decoded,
-                                              bool newFile)
-{
     WaitCursor wait;
-    DocumentWindow *document = host_.openDocumentWindow();
-    document->setCaption(path);
-    document->setEncoding(decoded.encoding);
-    const QByteArray &utf8 = decoded.utf8;
-    // A file read without a final line break is written without one; a new
-    // file gets one, as every new document does.
-    document->setKeepsMissingFinalBreak(!newFile && !utf8.endsWith('\n') && !utf8.endsWith('\r'));
-    document->setDiskStamp(diskStamp(path));
-    document->loadDocumentUtf8(utf8);
-    document->setModified(false);
-    host_.documentFileChanged(document);
-    return document;
+    Document &document = documents_.NewDocument();
+    document.readFrom(path, read.decoded, diskStamp(path));
+    return &document;
 }
 
 QString FileCommands::AskSaveFileName(const QString &defaultName)
@@ -97,14 +83,14 @@ QString FileCommands::AskSaveFileName(const QString &defaultName)
     return dialog_.fileName();
 }
 
-bool FileCommands::mayReplace(DocumentWindow *window, const QString &path)
+bool FileCommands::mayReplace(const Document &document, const QString &path)
 {
-    // Only the window's own file, and only when another program has put
+    // Only the document's own file, and only when another program has put
     // something else there since; a deleted file is simply written anew.
-    if (window->isUntitled() || path != window->caption() || !window->diskStamp().exists)
+    if (document.isUntitled() || path != document.caption() || !document.diskStamp().exists)
         return true;
     const DiskStamp now = diskStamp(path);
-    if (!now.exists || now == window->diskStamp())
+    if (!now.exists || now == document.diskStamp())
         return true;
     const QString question =
         QStringLiteral("The file [") + path
@@ -113,59 +99,61 @@ bool FileCommands::mayReplace(DocumentWindow *window, const QString &path)
     return prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
 
-QByteArray FileCommands::documentBytes(DocumentWindow *window, TextEncoding &encoding)
+bool FileCommands::WriteDocumentFile(Document &document, const QString &path)
 {
-    // Every write ends the text with a line break, unless it has one
-    // already or its file was read without one.
-    QByteArray utf8 = window->Text1()->utf8();
-    if (!window->keepsMissingFinalBreak() && !utf8.endsWith('\n') && !utf8.endsWith('\r'))
-        utf8 += detectLineBreakInUtf8(utf8).toLatin1();
-    return encodeDocumentUtf8(utf8, encoding);
-}
-
-bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path)
-{
-    if (!mayReplace(window, path))
+    if (!mayReplace(document, path))
         return false;
-    TextEncoding encoding = window->encoding();
+    TextEncoding encoding = document.encoding();
     QString error;
     {
         WaitCursor wait;
-        error = writeFileAtomically(path, documentBytes(window, encoding));
+        error = writeFileAtomically(path, document.fileBytes(encoding));
     }
     if (!error.isEmpty()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error);
         return false;
     }
-    window->setEncoding(encoding);
-    window->setDiskStamp(diskStamp(path));
-    window->setCaption(path);
-    window->setModified(false);
-    host_.documentFileChanged(window);
+    document.wasWritten(path, encoding, diskStamp(path));
     return true;
 }
 
-bool FileCommands::Save(DocumentWindow *window)
+bool FileCommands::Save(Document &document)
 {
-    const QString path = window->isUntitled() ? AskSaveFileName(QString()) : window->caption();
-    return !path.isEmpty() && WriteDocumentFile(window, path);
+    const QString path = document.isUntitled() ? AskSaveFileName(QString()) : document.caption();
+    return !path.isEmpty() && WriteDocumentFile(document, path);
 }
 
-bool FileCommands::SaveAs(DocumentWindow *window)
+bool FileCommands::SaveAs(Document &document)
 {
     const QString defaultName =
-        window->isUntitled() ? QStringLiteral("Hyper.htm") : window->caption();
+        document.isUntitled() ? QStringLiteral("Hyper.htm") : document.caption();
     const QString path = AskSaveFileName(defaultName);
     if (path.isEmpty())
         return false;
-    const bool written = WriteDocumentFile(window, path);
+    const bool written = WriteDocumentFile(document, path);
     // The list takes the path only when the file was written.
     if (written)
-        host_.AddRecentFile(path);
+        recent_.AddRecentFile(path);
     return written;
 }
 
-void FileCommands::Close(DocumentWindow *window)
+bool FileCommands::QueryUnload(Document &document)
 {
-    window->closeWindow();
+    if (!document.isModified())
+        return true;
+    const QString question = QStringLiteral("The text in [") + document.caption()
+                             + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
+                             + QStringLiteral("Do you want to save the changes?");
+    switch (prompts_.ask(question, MessageButtons::YesNoCancel, MessageAnswer::Yes)) {
+    case MessageAnswer::Yes: {
+        // The document closes only when its text was written.
+        const QString path = document.isUntitled() ? AskSaveFileName(QStringLiteral("untitled.txt"))
+                                                   : document.caption();
+        return !path.isEmpty() && WriteDocumentFile(document, path);
+    }
+    case MessageAnswer::No:
+        return true;
+    default:
+        return false;
+    }
 }

@@ -8,9 +8,12 @@
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
+#include "app/Printing.h"
 #include "app/ToolWindows.h"
+#include "edit/Document.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
+#include "markup/Insertion.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
@@ -32,7 +35,6 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     : QMainWindow(parent),
       prompts_(prompts),
       CMDialog1(prompts),
-      files_(std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<FileHost &>(*this))),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
@@ -56,8 +58,12 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     mdi_->setBackground(palette().brush(QPalette::Dark));
 
     status_ = new StatusLine(statusBar());
-    recovery_ = new CrashRecovery(*this, CrashRecovery::defaultFolder(), 1000);
+    connect(this, &FrameWindow::activeDocumentChanged, status_, &StatusLine::follow);
+    recovery_ = new CrashRecovery(prompts, *this, CrashRecovery::defaultFolder(), 1000, this);
+    connect(this, &FrameWindow::documentOpened, recovery_, &CrashRecovery::watch);
+    connect(this, &FrameWindow::documentClosed, recovery_, &CrashRecovery::forget);
     buildFrameMenus();
+    files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_);
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     replace_->shareWith(find_.get());
@@ -82,8 +88,8 @@ void FrameWindow::buildFrameMenus()
     auto *entries = new RecentFileEntries(file, this);
     recent_ = std::make_unique<RecentFileMenus>(AppPaths::settingsFile(), entries, [this] {
         std::vector<RecentFileEntries *> result;
-        for (DocumentWindow *document : table_.openWindows())
-            result.push_back(document->recentEntries());
+        for (DocumentWindow *window : table_.openWindows())
+            result.push_back(window->recentEntries());
         return result;
     });
     connect(entries, &RecentFileEntries::chosen, this, &FrameWindow::openRecentFile);
@@ -109,8 +115,8 @@ void FrameWindow::connectToolbar()
     on("imgFileOpenButton", [this] { files_->PromptOpenFile(); });
     on("Image5", [this] { files_->PromptOpenFile(); });
     on("Image4", [this] {
-        if (DocumentWindow *document = activeDocument())
-            files_->Save(document);
+        if (DocumentWindow *window = activeWindow())
+            files_->Save(window->document());
     });
     on("imgCutButton", [this] { CutSelection(ActiveEditor()); });
     on("imgCopyButton", [this] { CopySelection(ActiveEditor()); });
@@ -125,7 +131,6 @@ void FrameWindow::load()
     toolbar_->followDocuments(false);
     table_.reset();
     createDocumentWindow(1);
-    table_.state(1).Modified = false;
     recent_->LoadRecentFileMenus();
     search_.FindDirection = SearchDirection::Down;
     programs_->loadAllAtStart();
@@ -138,29 +143,29 @@ ExternalPrograms &FrameWindow::programs()
 
 void FrameWindow::PreviewDocument()
 {
-    DocumentWindow *document = activeDocument();
-    if (!document || !document->isUntitled()) {
+    DocumentWindow *window = activeWindow();
+    if (!window || !window->document().isUntitled()) {
         programs_->PreviewDocument(activeCaption());
         return;
     }
     // An untitled document has no file the browser could show: it gets
     // the text as it stands.
-    const QString copy = writePreviewCopy(document);
+    const QString copy = writePreviewCopy(window);
     if (!copy.isEmpty())
         programs_->PreviewDocument(copy);
 }
 
-QString FrameWindow::writePreviewCopy(DocumentWindow *document)
+QString FrameWindow::writePreviewCopy(DocumentWindow *window)
 {
     // One private file per window (readable by its owner only), rewritten
     // on every preview and removed with the window.
-    auto *copy = document->findChild<QTemporaryFile *>(QStringLiteral("previewCopy"));
+    auto *copy = window->findChild<QTemporaryFile *>(QStringLiteral("previewCopy"));
     if (!copy) {
-        copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/tavelo-preview-XXXXXX.htm"), document);
+        copy = new QTemporaryFile(QDir::tempPath() + QStringLiteral("/tavelo-preview-XXXXXX.htm"), window);
         copy->setObjectName(QStringLiteral("previewCopy"));
     }
-    TextEncoding encoding = document->encoding();
-    const QByteArray bytes = FileCommands::documentBytes(document, encoding);
+    TextEncoding encoding = window->document().encoding();
+    const QByteArray bytes = window->document().fileBytes(encoding);
     if (!copy->open() || !copy->resize(0) || !copy->seek(0) || copy->write(bytes) != bytes.size()
         || !copy->flush()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + copy->fileName() + QStringLiteral("\r\n")
@@ -172,17 +177,17 @@ QString FrameWindow::writePreviewCopy(DocumentWindow *document)
 
 TextBox *FrameWindow::ActiveEditor() const
 {
-    DocumentWindow *document = activeDocument();
-    return document ? document->Text1() : nullptr;
+    DocumentWindow *window = activeWindow();
+    return window ? window->Text1() : nullptr;
 }
 
 QString FrameWindow::activeCaption() const
 {
-    DocumentWindow *document = activeDocument();
-    return document ? document->caption() : QString();
+    DocumentWindow *window = activeWindow();
+    return window ? window->document().caption() : QString();
 }
 
-DocumentWindow *FrameWindow::activeDocument() const
+DocumentWindow *FrameWindow::activeWindow() const
 {
     // The current sub-window stays current while a dialog has the focus.
     QMdiSubWindow *window = mdi_->currentSubWindow();
@@ -194,21 +199,36 @@ DocumentWindow *FrameWindow::activeDocument() const
 
 DocumentWindow *FrameWindow::createDocumentWindow(int slot)
 {
-    auto *document = new DocumentWindow(static_cast<DocumentHost &>(*this), slot);
-    table_.setWindow(slot, document);
-    QMdiSubWindow *window = mdi_->addSubWindow(document);
-    window->setWindowIcon(ToolbarArt::programIcon());
+    auto *window = new DocumentWindow(slot, static_cast<DocumentCommands &>(*this),
+                                      static_cast<MarkupCommands &>(*this), *this, *programs_);
+    table_.setWindow(slot, window);
+    connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
+    connect(window->Text1(), &TextBox::focusReceived, this, [this] {
+        find_->bringDialogToFront();
+        replace_->bringDialogToFront();
+    });
+    emit documentOpened(&window->document());
+    // A new window comes up maximized while the active one is, taking the
+    // whole workspace as that one did.
+    QMdiSubWindow *active = mdi_->currentSubWindow();
+    const bool maximized = active && active->isMaximized();
+    QMdiSubWindow *subWindow = mdi_->addSubWindow(window);
+    subWindow->setWindowIcon(ToolbarArt::programIcon());
     // Ctrl+W belongs to File > Close; the window menu keeps Ctrl+F4.
-    for (QAction *action : window->systemMenu()->actions())
+    for (QAction *action : subWindow->systemMenu()->actions())
         if (action->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_W)))
             action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F4));
     // The window's Load.
     toolbar_->followDocuments(true);
-    window->show();
-    placeNewWindow(window);
-    mdi_->setActiveSubWindow(window);
-    document->Text1()->setFocus();
-    return document;
+    // Its place among the others is where it goes when it is restored.
+    placeNewWindow(subWindow);
+    if (maximized)
+        subWindow->showMaximized();
+    else
+        subWindow->show();
+    mdi_->setActiveSubWindow(subWindow);
+    window->Text1()->setFocus();
+    return window;
 }
 
 void FrameWindow::placeNewWindow(QMdiSubWindow *window)
@@ -224,33 +244,12 @@ void FrameWindow::placeNewWindow(QMdiSubWindow *window)
     window->setGeometry(QRect(QPoint(offset, offset), size));
 }
 
-DocumentWindow *FrameWindow::NewDocument()
+Document &FrameWindow::NewDocument()
 {
     const int slot = table_.AllocateDocumentSlot();
-    DocumentWindow *document = createDocumentWindow(slot);
-    document->setCaption(QStringLiteral("Untitled:%1").arg(slot));
-    document->setModified(false);
+    Document &document = createDocumentWindow(slot)->document();
+    document.setCaption(QStringLiteral("Untitled:%1").arg(slot));
     return document;
-}
-
-DocumentWindow *FrameWindow::openDocumentWindow()
-{
-    return createDocumentWindow(table_.AllocateDocumentSlot());
-}
-
-void FrameWindow::AddRecentFile(const QString &path)
-{
-    recent_->AddRecentFile(path);
-}
-
-void FrameWindow::LoadRecentFileMenus()
-{
-    recent_->LoadRecentFileMenus();
-}
-
-void FrameWindow::documentFileChanged(DocumentWindow *)
-{
-    status_->refresh();
 }
 
 void FrameWindow::openRecentFile(const QString &path)
@@ -259,24 +258,82 @@ void FrameWindow::openRecentFile(const QString &path)
     recent_->LoadRecentFileMenus();
 }
 
-void FrameWindow::modifiedChanged(DocumentWindow *document)
+void FrameWindow::PromptOpenFile()
 {
-    if (document->isModified())
-        recovery_->schedule(document);
-    else
-        recovery_->forget(document);
+    files_->PromptOpenFile();
 }
 
-void FrameWindow::editorFocused()
+void FrameWindow::Save(Document &document)
 {
-    find_->bringDialogToFront();
-    replace_->bringDialogToFront();
+    files_->Save(document);
 }
 
-void FrameWindow::activate(DocumentWindow *document)
+void FrameWindow::SaveAs(Document &document)
 {
-    if (QMdiSubWindow *window = document->subWindow())
-        mdi_->setActiveSubWindow(window);
+    files_->SaveAs(document);
+}
+
+bool FrameWindow::QueryUnload(Document &document)
+{
+    return files_->QueryUnload(document);
+}
+
+void FrameWindow::PrintDocument(const Document &document)
+{
+    ::PrintDocument(prompts_, document);
+}
+
+void FrameWindow::openImportText()
+{
+    toolWindows_->openImportText();
+}
+
+void FrameWindow::openFind()
+{
+    find_->openFind();
+}
+
+void FrameWindow::findNext()
+{
+    find_->findNext();
+}
+
+void FrameWindow::openReplace()
+{
+    replace_->openReplace();
+}
+
+void FrameWindow::insert(const QString &opening, const QString &closing)
+{
+    InsertMarkup(ActiveEditor(), opening, closing);
+}
+
+void FrameWindow::openWizard(const QString &formName)
+{
+    wizards_->open(formName);
+}
+
+void FrameWindow::openScriptToolbox()
+{
+    toolWindows_->openScriptToolbox();
+}
+
+void FrameWindow::showMessage(const QString &text)
+{
+    prompts_.inform(text);
+}
+
+void FrameWindow::askMinimumTags()
+{
+    // The wizard-opening step, then the start question.
+    wizardStep();
+    emit startQuestionRequested();
+}
+
+void FrameWindow::activate(DocumentWindow *window)
+{
+    if (QMdiSubWindow *subWindow = window->subWindow())
+        mdi_->setActiveSubWindow(subWindow);
 }
 
 void FrameWindow::newFromMenu(bool fromDocument)
@@ -351,32 +408,10 @@ void FrameWindow::tileWindows()
     }
 }
 
-bool FrameWindow::queryUnload(DocumentWindow *document)
+void FrameWindow::documentUnloaded(DocumentWindow *window)
 {
-    if (!document->isModified())
-        return true;
-    const QString question = QStringLiteral("The text in [") + document->caption()
-                             + QStringLiteral("] has changed.") + QStringLiteral("\n\r")
-                             + QStringLiteral("Do you want to save the changes?");
-    switch (prompts_.ask(question, MessageButtons::YesNoCancel, MessageAnswer::Yes)) {
-    case MessageAnswer::Yes: {
-        // The window closes only when its text was written.
-        const QString path = document->isUntitled()
-                                 ? files_->AskSaveFileName(QStringLiteral("untitled.txt"))
-                                 : document->caption();
-        return !path.isEmpty() && files_->WriteDocumentFile(document, path);
-    }
-    case MessageAnswer::No:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void FrameWindow::documentUnloaded(DocumentWindow *document)
-{
-    table_.state(document->slot()).Closed = true;
-    recovery_->forget(document);
+    table_.state(window->slot()).Closed = true;
+    emit documentClosed(&window->document());
     if (table_.AnyDocumentOpen())
         return;
     toolbar_->followDocuments(false);
@@ -388,11 +423,15 @@ void FrameWindow::refreshMenuBar()
 {
     // While a dialog has the focus no sub-window is active, but the current
     // document keeps its menus.
-    DocumentWindow *document = activeDocument();
-    if (!document && table_.AnyDocumentOpen())
+    DocumentWindow *window = activeWindow();
+    if (!window && table_.AnyDocumentOpen())
         return;
-    status_->follow(document);
-    const QList<QMenu *> &menus = document ? document->menus() : frameMenus_;
+    Document *active = window ? &window->document() : nullptr;
+    if (active != active_) {
+        active_ = active;
+        emit activeDocumentChanged(active);
+    }
+    const QList<QMenu *> &menus = window ? window->menus() : frameMenus_;
     QMenuBar *bar = menuBar();
     QList<QAction *> wanted;
     for (QMenu *menu : menus)
@@ -407,15 +446,15 @@ void FrameWindow::refreshMenuBar()
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     // Every window is asked first; a Cancel anywhere keeps them all open.
-    const std::vector<DocumentWindow *> documents = table_.openWindows();
-    for (DocumentWindow *document : documents) {
-        if (!queryUnload(document)) {
+    const std::vector<DocumentWindow *> windows = table_.openWindows();
+    for (DocumentWindow *window : windows) {
+        if (!files_->QueryUnload(window->document())) {
             event->ignore();
             return;
         }
     }
-    for (DocumentWindow *document : documents)
-        document->closeWithoutQuestion();
+    for (DocumentWindow *window : windows)
+        window->closeWithoutQuestion();
     event->accept();
     emit programEnded();
 }

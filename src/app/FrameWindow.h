@@ -1,17 +1,22 @@
 #pragma once
 
-#include "app/DocumentHost.h"
+#include "app/DocumentCommands.h"
+#include "app/DocumentFactory.h"
 #include "app/DocumentTable.h"
-#include "app/FileHost.h"
+#include "app/WindowArrangement.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
+#include "markup/MarkupMenus.h"
 #include "services/SharedFileDialog.h"
+#include "wizards/base/DialogContext.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <memory>
 
 class CrashRecovery;
+class Document;
 class DocumentWindow;
 class ExternalPrograms;
 class FileCommands;
@@ -26,9 +31,19 @@ class WizardWindows;
 // The frame window `frmMDI`: the toolbar, the document windows in an MDI
 // area, the document table and the shared file dialog. Commands live in
 // their own classes (files, recent files, search); the frame ties them
-// together. Document windows and file commands see it through their own
-// narrow interfaces, dialogs through DialogContext.
-class FrameWindow : public QMainWindow, public DocumentHost, private FileHost {
+// together. Each part sees it through its own narrow interface: dialogs
+// through DialogContext, document windows through DocumentCommands,
+// MarkupCommands and WindowArrangement, file commands and the crash
+// recovery through DocumentFactory.
+//
+// Whatever follows the documents (the status line, the crash recovery)
+// connects to the signals below and to each Document's own.
+class FrameWindow : public QMainWindow,
+                    public DialogContext,
+                    public DocumentFactory,
+                    public WindowArrangement,
+                    private DocumentCommands,
+                    private MarkupCommands {
     Q_OBJECT
 
 public:
@@ -39,9 +54,8 @@ public:
     // fills the recent-file entries.
     void load();
 
-    // A new empty window "Untitled:" and its slot (File > New, the new
-    // picture, a restored copy).
-    DocumentWindow *NewDocument();
+    FileCommands &files() { return *files_; }
+    WizardWindows &wizards() { return *wizards_; }
     CrashRecovery &recovery() { return *recovery_; }
 
     // DialogContext
@@ -52,31 +66,23 @@ public:
     ExternalPrograms &programs() override;
     void wizardStep() override { setEnabled(true); }
 
-    // DocumentHost
-    DocumentRecord &record(int slot) override { return table_.state(slot); }
-    void modifiedChanged(DocumentWindow *document) override;
-    void editorFocused() override;
-    bool queryUnload(DocumentWindow *document) override;
-    void documentUnloaded(DocumentWindow *document) override;
-    FileCommands &files() override { return *files_; }
-    FindController &find() override { return *find_; }
-    ReplaceController &replace() override { return *replace_; }
-    WizardWindows &wizards() override { return *wizards_; }
-    ToolWindows &toolWindows() override { return *toolWindows_; }
-    void newFromDocument() override { newFromMenu(true); }
-    void askStartQuestion() override { emit startQuestionRequested(); }
-    void openRecentFile(const QString &path) override;
-    void toggleToolbar(QAction *toolbarItem) override { ToggleToolbar(toolbarItem, true); }
-    void showToolbarMark(QAction *toolbarItem) const override;
-    void PreviewDocument() override;
+    // DocumentFactory: File > New, the new picture, a restored copy.
+    Document &NewDocument() override;
+
+    // WindowArrangement
     void cascadeWindows() override;
     void tileWindows() override;
-    void exitProgram() override { close(); }
-    std::vector<DocumentWindow *> openDocuments() const override { return table_.openWindows(); }
-    DocumentWindow *activeDocument() const override;
-    void activate(DocumentWindow *document) override;
+    std::vector<DocumentWindow *> openWindows() const override { return table_.openWindows(); }
+    DocumentWindow *activeWindow() const override;
+    void activate(DocumentWindow *window) override;
 
 signals:
+    // A document window has opened, with its document still empty.
+    void documentOpened(Document *document);
+    // A document window has closed; its document goes with it.
+    void documentClosed(Document *document);
+    // Another document is active now (null: none is).
+    void activeDocumentChanged(Document *document);
     // File > New of a document window asks the start question again.
     void startQuestionRequested();
     // The frame has closed: the program ends.
@@ -86,19 +92,39 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // FileHost
-    DocumentWindow *openDocumentWindow() override;
-    void AddRecentFile(const QString &path) override;
-    void LoadRecentFileMenus() override;
-    void documentFileChanged(DocumentWindow *document) override;
+    // DocumentCommands
+    void newFromDocument() override { newFromMenu(true); }
+    void PromptOpenFile() override;
+    void openRecentFile(const QString &path) override;
+    void Save(Document &document) override;
+    void SaveAs(Document &document) override;
+    bool QueryUnload(Document &document) override;
+    void PrintDocument(const Document &document) override;
+    void toggleToolbar(QAction *toolbarItem) override { ToggleToolbar(toolbarItem, true); }
+    void showToolbarMark(QAction *toolbarItem) const override;
+    void exitProgram() override { close(); }
+    void openImportText() override;
+    void openFind() override;
+    void findNext() override;
+    void openReplace() override;
+    void PreviewDocument() override;
+
+    // MarkupCommands
+    void insert(const QString &opening, const QString &closing) override;
+    void openWizard(const QString &formName) override;
+    void openScriptToolbox() override;
+    void showMessage(const QString &text) override;
+    void askMinimumTags() override;
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
+    // The window has closed (its Unload).
+    void documentUnloaded(DocumentWindow *window);
     // File > New of the frame or of a document window.
     void newFromMenu(bool fromDocument);
     void ToggleToolbar(QAction *toolbarItem, bool fromDocument);
     // The active untitled document's text in a private temporary file.
-    QString writePreviewCopy(DocumentWindow *document);
+    QString writePreviewCopy(DocumentWindow *window);
 
     void buildFrameMenus();
     void connectToolbar();
@@ -108,8 +134,8 @@ private:
     Prompts &prompts_;
     SharedFileDialog CMDialog1;
     DocumentTable table_;
-    std::unique_ptr<FileCommands> files_;
     std::unique_ptr<RecentFileMenus> recent_;
+    std::unique_ptr<FileCommands> files_;
     SearchState search_;
     std::unique_ptr<FindController> find_;
     std::unique_ptr<ReplaceController> replace_;
@@ -122,4 +148,5 @@ private:
     QAction *frameToolbarItem_ = nullptr;
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
+    QPointer<Document> active_;
 };

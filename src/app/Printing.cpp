@@ -1,16 +1,14 @@
 #include "app/Printing.h"
 
-#include "app/DocumentWindow.h"
 #include "app/WaitCursor.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "files/TextLines.h"
 #include "services/Prompts.h"
 
-void PrintDocument(Prompts &prompts, const DocumentWindow *document)
+void PrintDocument(Prompts &prompts, const Document &document)
 {
-    if (!document)
-        return;
-    const QString text = document->Text1()->text();
+    const QString text = document.textBox()->text();
     std::unique_ptr<PrintJob> job = prompts.beginPrint();
     if (!job) {
         prompts.warn(QString::fromLatin1(kNoPrinterMessage));
@@ -26,5 +24,5 @@ void PrintDocument(Prompts &prompts, const DocumentWindow *document)
         prompts.warn(QString::fromLatin1(kPrintFailedMessage));
         return;
     }
-    prompts.inform(QString::number(printedLength(text, document->encoding())));
+    prompts.inform(QString::number(printedLength(text, document.encoding())));
 }

@@ -136,12 +136,12 @@ void StartUp::onAnswer(bool yes)
 void StartUp::startWithFiles(const QStringList &paths)
 {
     FrameWindow *frame = enableFrame();
-    DocumentWindow *start = frame->activeDocument();
+    DocumentWindow *start = frame->activeWindow();
     bool opened = false;
     for (const QString &path : paths)
-        opened = frame->files().openFromCommandLine(path) || opened;
+        opened = frame->files().openFromCommandLine(path) != nullptr || opened;
     // The empty start window gives way to the files asked for.
-    if (opened && start && !start->isModified())
+    if (opened && start && !start->document().isModified())
         start->closeWindow();
     frame->show();
     frame->activateWindow();

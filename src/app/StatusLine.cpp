@@ -1,6 +1,6 @@
 #include "app/StatusLine.h"
 
-#include "app/DocumentWindow.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 
 #include <QLabel>
@@ -33,38 +33,29 @@ StatusLine::StatusLine(QStatusBar *bar)
 {
 }
 
-void StatusLine::follow(DocumentWindow *document)
+void StatusLine::follow(Document *document)
 {
-    if (document == document_ && document)
-        return refresh();
-    disconnect(caretConnection_);
+    for (const QMetaObject::Connection &connection : std::as_const(connections_))
+        disconnect(connection);
+    connections_.clear();
     document_ = document;
-    if (document)
-        caretConnection_ = connect(document->Text1(), &TextBox::caretMoved, this, &StatusLine::refresh);
+    if (document) {
+        connections_ << connect(document->textBox(), &TextBox::caretMoved, this, &StatusLine::refresh)
+                     << connect(document, &Document::fileChanged, this, &StatusLine::refresh);
+    }
     refresh();
 }
 
 void StatusLine::refresh()
 {
-    caret_->setText(caretText());
-    encoding_->setText(encodingText());
-    lineBreak_->setText(lineBreakText());
-}
-
-QString StatusLine::caretText() const
-{
-    if (!document_)
-        return QString();
-    const TextBox *box = document_->Text1();
-    return QStringLiteral("Ln %1, Col %2").arg(box->caretLine() + 1).arg(box->caretColumn() + 1);
-}
-
-QString StatusLine::encodingText() const
-{
-    return document_ ? encodingName(document_->encoding()) : QString();
-}
-
-QString StatusLine::lineBreakText() const
-{
-    return document_ ? lineBreakName(document_->Text1()->lineBreak()) : QString();
+    if (!document_) {
+        caret_->clear();
+        encoding_->clear();
+        lineBreak_->clear();
+        return;
+    }
+    const TextBox *box = document_->textBox();
+    caret_->setText(QStringLiteral("Ln %1, Col %2").arg(box->caretLine() + 1).arg(box->caretColumn() + 1));
+    encoding_->setText(encodingName(document_->encoding()));
+    lineBreak_->setText(lineBreakName(box->lineBreak()));
 }

@@ -3,12 +3,13 @@
 #include <QObject>
 #include <QPointer>
 
-class DocumentWindow;
+class Document;
 class QLabel;
 class QStatusBar;
 
 // The frame's status bar: the active document's caret line and column, its
-// encoding and its line-break style.
+// encoding and its line-break style, kept up to date as the caret moves
+// and as the document is read or written.
 class StatusLine : public QObject {
     Q_OBJECT
 
@@ -16,17 +17,14 @@ public:
     explicit StatusLine(QStatusBar *bar);
 
     // Follows this document from now on (null: none is active).
-    void follow(DocumentWindow *document);
-    void refresh();
-
-    QString caretText() const;
-    QString encodingText() const;
-    QString lineBreakText() const;
+    void follow(Document *document);
 
 private:
-    QPointer<DocumentWindow> document_;
+    void refresh();
+
+    QPointer<Document> document_;
     QLabel *caret_;
     QLabel *encoding_;
     QLabel *lineBreak_;
-    QMetaObject::Connection caretConnection_;
+    QList<QMetaObject::Connection> connections_;
 };

@@ -3,7 +3,9 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "app/SystemQuitWatcher.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "support/DocumentFixture.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/TestMain.h"
@@ -18,18 +20,27 @@
 
 namespace {
 
-QStringList copies()
+QStringList copies(const QString &folder = CrashRecovery::defaultFolder())
 {
-    return QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files);
+    return QDir(folder).entryList(QDir::Files);
 }
 
-// The child process: an editor that opens a file, takes some typing, and
-// waits until its copy is written; then it is killed.
+// How long the recovery waits after a change in these tests: a moment, so
+// that each test waits for the copy itself rather than a fixed time.
+constexpr int kShortDelay = 10;
+
+// The child process: an editor's documents with their recovery, in the
+// folder the next start looks in. It opens a file, takes some typing, and
+// waits until the copy is written; then it is killed.
 int typeAndWait(const QString &path)
 {
-    FrameFixture f;
-    f.open(path);
-    f.type(QStringLiteral("typed before the crash "));
+    DocumentFixture d;
+    CrashRecovery recovery(d.prompts, d, CrashRecovery::defaultFolder(), kShortDelay);
+    Document *document = d.files.LoadFileIntoWindow(path);
+    if (!document)
+        return 2;
+    recovery.watch(document);
+    DocumentFixture::type(*document, QStringLiteral("typed before the crash "));
     if (!QTest::qWaitFor([] { return !copies().isEmpty(); }, 10000))
         return 3;
     std::printf("ready\n");
@@ -51,17 +62,50 @@ private slots:
 
     void aChangedDocumentIsCopiedAndSavingRemovesTheCopy()
     {
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        Document *document = d.files.LoadFileIntoWindow(d.writeFile(QStringLiteral("a.htm"), "<p>\r\n"));
+        recovery.watch(document);
+        QVERIFY(copies(folder).isEmpty());
+        DocumentFixture::type(*document, QStringLiteral("x"));
+        QTRY_COMPARE(copies(folder).size(), 1);
+        QVERIFY(d.files.Save(*document));
+        QVERIFY(copies(folder).isEmpty());
+
+        DocumentFixture::type(*document, QStringLiteral("y"));
+        QTRY_COMPARE(copies(folder).size(), 1);
+        // Undone back to the saved text: nothing left to keep.
+        document->textBox()->undo();
+        QVERIFY(!document->isModified());
+        QVERIFY(copies(folder).isEmpty());
+
+        DocumentFixture::type(*document, QStringLiteral("z"));
+        QTRY_COMPARE(copies(folder).size(), 1);
+        recovery.forget(document);
+        QVERIFY(copies(folder).isEmpty());
+        // A forgotten document is no longer copied.
+        DocumentFixture::type(*document, QStringLiteral("!"));
+        recovery.writeAll();
+        QVERIFY(copies(folder).isEmpty());
+    }
+
+    // The frame has its documents watched from their start: a change is
+    // kept (here at once, as when the system asks the program to end),
+    // saving or closing drops the copy.
+    void theFramesDocumentsAreWatched()
+    {
         FrameFixture f;
-        const QString path = f.writeFile(QStringLiteral("a.htm"), "<p>\r\n");
-        f.open(path);
-        QVERIFY(copies().isEmpty());
+        f.open(f.writeFile(QStringLiteral("a.htm"), "<p>\r\n"));
         f.type(QStringLiteral("x"));
-        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 5000);
+        f.frame->recovery().writeAll();
+        QCOMPARE(copies().size(), 1);
         f.choose(QStringLiteral("mnuFSave"));
         QVERIFY(copies().isEmpty());
 
         f.type(QStringLiteral("y"));
-        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 5000);
+        f.frame->recovery().writeAll();
+        QCOMPARE(copies().size(), 1);
         f.prompts.answerMessage(MessageAnswer::No);
         f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(copies().isEmpty());
@@ -70,19 +114,22 @@ private slots:
     void copiesAreTheOwnersAlone()
     {
         // A folder left readable by an earlier run is closed too.
-        QVERIFY(QDir().mkpath(CrashRecovery::defaultFolder()));
-        QFile::setPermissions(CrashRecovery::defaultFolder(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
-                                  | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
-        FrameFixture f;
-        f.type(QStringLiteral("secret"));
-        QTRY_COMPARE_WITH_TIMEOUT(copies().size(), 1, 5000);
-        QCOMPARE(permissionBits(CrashRecovery::defaultFolder()), 0700);
-        const QString copy = CrashRecovery::defaultFolder() + QLatin1Char('/') + copies().constFirst();
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                          | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        Document &document = d.NewDocument();
+        recovery.watch(&document);
+        DocumentFixture::type(document, QStringLiteral("secret"));
+        QTRY_COMPARE(copies(folder).size(), 1);
+        QCOMPARE(permissionBits(folder), 0700);
+        const QString copy = folder + QLatin1Char('/') + copies(folder).constFirst();
         QCOMPARE(permissionBits(copy), 0600);
         // Written again, it stays so.
-        f.type(QStringLiteral(" more"));
-        f.frame->recovery().writeAll();
+        DocumentFixture::type(document, QStringLiteral(" more"));
+        recovery.writeAll();
         QCOMPARE(permissionBits(copy), 0600);
     }
 
@@ -126,17 +173,69 @@ private slots:
         QCOMPARE(prompts.messageRequests.size(), 1);
         QCOMPARE(prompts.messageRequests.constFirst().text,
                  QStringLiteral("Tavelo did not end normally. Restore the unsaved document?"));
-        DocumentWindow *restored = frame->activeDocument();
-        QCOMPARE(restored->caption(), path);
+        DocumentWindow *restored = frame->activeWindow();
+        QCOMPARE(restored->document().caption(), path);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed before the crash <p>saved</p>\r\n"));
-        QVERIFY(restored->isModified());
+        QVERIFY(restored->document().isModified());
         // The old copy is gone; the restored window keeps a copy of its own.
         QVERIFY(frame->recovery().staleCopies().isEmpty());
+        frame->recovery().writeAll();
+        QCOMPARE(copies().size(), 1);
         // The file itself was never touched.
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), QByteArray("<p>saved</p>\r\n"));
         prompts.allowUnscriptedMessages = true;
+    }
+
+    // Copies of a run that died come back each in a new document, under
+    // its file's name or the new document's own, modified until written.
+    void restoredCopiesStayModifiedUntilWritten()
+    {
+        DocumentFixture died;
+        const QString folder = died.folder.filePath(QStringLiteral("recovery"));
+        const QString path = died.writeFile(QStringLiteral("page.htm"), "<p>saved</p>\r\n");
+        {
+            CrashRecovery recovery(died.prompts, died, folder, kShortDelay);
+            Document &draft = died.NewDocument();
+            recovery.watch(&draft);
+            DocumentFixture::type(draft, QStringLiteral("draft"));
+            Document *page = died.files.LoadFileIntoWindow(path);
+            recovery.watch(page);
+            DocumentFixture::type(*page, QStringLiteral("<h1>"));
+            recovery.writeAll();
+        }
+        // As if written by a process that is gone.
+        QDir dir(folder);
+        const QStringList written = copies(folder);
+        QCOMPARE(written.size(), 2);
+        for (const QString &name : written)
+            QVERIFY(dir.rename(name, QStringLiteral("999999999-") + name.section(QLatin1Char('-'), 1)));
+
+        DocumentFixture d;
+        d.NewDocument(); // the next run's start window
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        QCOMPARE(recovery.offerRestore(), 2);
+        QCOMPARE(d.prompts.messageTexts(),
+                 QStringList{QStringLiteral("Tavelo did not end normally. Restore the 2 unsaved documents?")});
+        QCOMPARE(d.documentCount(), 3);
+        QVERIFY(copies(folder).isEmpty());
+
+        // In the order they were copied.
+        Document *draft = d.document(1);
+        QCOMPARE(draft->textBox()->text(), QStringLiteral("draft"));
+        QCOMPARE(draft->caption(), QStringLiteral("Untitled:2"));
+        QVERIFY(draft->isModified());
+        Document *page = d.document(2);
+        QCOMPARE(page->textBox()->text(), QStringLiteral("<h1><p>saved</p>\r\n"));
+        QCOMPARE(page->caption(), path);
+        QVERIFY(page->isModified());
+        // There is nothing to undo back to: no file holds this text.
+        QVERIFY(!page->textBox()->canUndo());
+        QVERIFY(d.files.Save(*page));
+        QVERIFY(!page->isModified());
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("<h1><p>saved</p>\r\n"));
     }
 
     void aQuitAskedByTheSystemArrivesOnTheEventLoop()
@@ -161,7 +260,7 @@ private slots:
         prompts.answerMessage(MessageAnswer::No);
         StartUp startUp(prompts, 0);
         FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(frame->openDocuments().size(), size_t(1));
+        QCOMPARE(frame->openWindows().size(), size_t(1));
         QVERIFY(copies().isEmpty());
         prompts.allowUnscriptedMessages = true;
     }

@@ -15,6 +15,14 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace {
+// The find dialog while it is loaded, else null.
+FindDialog *findDialog(const FrameFixture &f)
+{
+    return f.frame->findChild<FindDialog *>(QStringLiteral("frmFind"));
+}
+} // namespace
+
 // The markup, edit and search commands of a real document window, driven
 // through its menus and keys.
 class TestDocumentMenus : public QObject {
@@ -47,7 +55,7 @@ private slots:
         FrameFixture f;
         // With a selection spanning a line break.
         loadText(*f.editor(), QStringLiteral("ab\r\ncd"));
-        f.active()->setModified(false);
+        QVERIFY(!f.active()->isModified());
         f.editor()->select(1, 4);
         f.choose(name);
         QCOMPARE(f.editor()->text(), QStringLiteral("a") + opening + QStringLiteral("b\r\nc") + closing
@@ -130,7 +138,7 @@ private slots:
         loadText(*f.editor(), QStringLiteral("banana"));
         // F3 without a find text opens the dialog.
         f.key(Qt::Key_F3);
-        FindDialog *dialog = f.frame->find().dialog();
+        FindDialog *dialog = findDialog(f);
         QVERIFY(dialog && dialog->isVisible());
         QCOMPARE(dialog->objectName(), QStringLiteral("frmFind"));
         auto *findButton = DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdFind"));
@@ -149,12 +157,12 @@ private slots:
         // Search > Find takes the selection as its text.
         QTest::mouseClick(DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdcancel")),
                           Qt::LeftButton);
-        QTRY_VERIFY(!f.frame->find().dialog());
+        QTRY_VERIFY(!findDialog(f));
         f.editor()->select(0, 2);
         f.choose(QStringLiteral("mnuSFind"));
-        QCOMPARE(f.frame->find().dialog()->findTextBox()->text(), QStringLiteral("ba"));
+        QCOMPARE(findDialog(f)->findTextBox()->text(), QStringLiteral("ba"));
         // The frame's Load set the direction down.
-        QVERIFY(DialogInput::control<QRadioButton>(f.frame->find().dialog(),
+        QVERIFY(DialogInput::control<QRadioButton>(findDialog(f),
                                                    QStringLiteral("optDirection(1)"))
                     ->isChecked());
     }
@@ -181,14 +189,13 @@ private slots:
     {
         FrameFixture f;
         f.choose(QStringLiteral("mnuSFind"));
-        FindDialog *dialog = f.frame->find().dialog();
+        FindDialog *dialog = findDialog(f);
         QVERIFY(dialog);
         QTest::keyClicks(dialog->findTextBox(), QStringLiteral("x"));
         f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(!f.frame->ActiveEditor());
         QTest::mouseClick(DialogInput::control<QPushButton>(dialog, QStringLiteral("cmdFind")),
                           Qt::LeftButton);
-        f.frame->find().findNext();
         QVERIFY(f.prompts.messageRequests.isEmpty());
     }
 };

@@ -3,7 +3,6 @@
 #include "app/FrameWindow.h"
 #include "app/RecentFiles.h"
 #include "app/StartUp.h"
-#include "app/StatusLine.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
@@ -19,6 +18,8 @@
 #include <QPointer>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QFile>
 #include <QProcess>
@@ -188,14 +189,33 @@ private slots:
     {
         FrameFixture f;
         f.open(f.writeFile(QStringLiteral("s.htm"), "\xEF\xBB\xBF<p>\n\xC3\xA9t\xC3\xA9\n"));
-        StatusLine *status = f.statusLine();
-        QCOMPARE(status->encodingText(), QStringLiteral("UTF-8 with BOM"));
-        QCOMPARE(status->lineBreakText(), QStringLiteral("LF"));
+        DocumentWindow *first = f.activeWindow();
+        auto status = [&f](const char *field) { return f.statusField(QLatin1String(field)); };
+        QCOMPARE(status("statusEncoding"), QStringLiteral("UTF-8 with BOM"));
+        QCOMPARE(status("statusLineBreak"), QStringLiteral("LF"));
         f.editor()->SetSelStart(6);
-        QCOMPARE(status->caretText(), QStringLiteral("Ln 2, Col 3"));
+        QTRY_COMPARE(status("statusCaret"), QStringLiteral("Ln 2, Col 3"));
         f.open(f.writeFile(QStringLiteral("l.htm"), "caf\xE9\r\n"));
-        QCOMPARE(status->encodingText(), QStringLiteral("8-bit (Windows-1252)"));
-        QCOMPARE(status->lineBreakText(), QStringLiteral("CR LF"));
+        QCOMPARE(status("statusEncoding"), QStringLiteral("8-bit (Windows-1252)"));
+        QCOMPARE(status("statusLineBreak"), QStringLiteral("CR LF"));
+        // A character the 8-bit encoding cannot hold: the file is written
+        // in UTF-8, and the bar says so once it is saved.
+        f.editor()->SetSelText(QStringLiteral("\u2192"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(status("statusEncoding"), QStringLiteral("UTF-8"));
+
+        // The bar follows the active document, and is empty with none.
+        f.mdiArea()->setActiveSubWindow(first->subWindow());
+        QCOMPARE(status("statusEncoding"), QStringLiteral("UTF-8 with BOM"));
+        QCOMPARE(status("statusLineBreak"), QStringLiteral("LF"));
+        QCOMPARE(status("statusCaret"), QStringLiteral("Ln 2, Col 3"));
+        // None is modified: the closes ask nothing.
+        for (int open = 3; open > 0; --open)
+            f.choose(QStringLiteral("mnuFClose"));
+        QVERIFY(f.openWindows().isEmpty());
+        QCOMPARE(status("statusEncoding"), QString());
+        QCOMPARE(status("statusLineBreak"), QString());
+        QCOMPARE(status("statusCaret"), QString());
     }
 
     void commandLineOpensFilesAndSkipsTheQuestion()
@@ -222,8 +242,8 @@ private slots:
         auto *question = DialogInput::windowNamed<StartQuestion>(QStringLiteral("Quest1frm"));
         QVERIFY(question && !question->isVisible());
         QStringList captions;
-        for (DocumentWindow *window : frame->openDocuments())
-            captions << window->caption();
+        for (DocumentWindow *window : frame->openWindows())
+            captions << window->document().caption();
         // A name that does not exist yet is a new, empty document for it.
         QCOMPARE(captions, (QStringList{a, missing, b}));
         // What cannot be read is named, with the reason.
@@ -231,14 +251,14 @@ private slots:
                                                      + QStringLiteral("\r\n")
                                                      + QString::fromLocal8Bit(std::strerror(EISDIR))});
         // The files read join the recent list, and every window shows it.
-        for (DocumentWindow *window : frame->openDocuments()) {
+        for (DocumentWindow *window : frame->openWindows()) {
             QCOMPARE(window->recentEntries()->caption(1), b);
             QCOMPARE(window->recentEntries()->caption(2), a);
             QVERIFY(window->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
         }
         // The new document is written on its first save, without a dialog.
-        DocumentWindow *fresh = frame->openDocuments().at(1);
-        QVERIFY(!fresh->isModified());
+        DocumentWindow *fresh = frame->openWindows().at(1);
+        QVERIFY(!fresh->document().isModified());
         frame->activate(fresh);
         frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(frame));
@@ -258,8 +278,8 @@ private slots:
         StartUp startUp(prompts, 0);
         startUp.startWithFiles({dir.path()});
         QStringList captions;
-        for (DocumentWindow *window : startUp.frame()->openDocuments())
-            captions << window->caption();
+        for (DocumentWindow *window : startUp.frame()->openWindows())
+            captions << window->document().caption();
         QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
         QCOMPARE(prompts.messageTexts().size(), 1);
         QVERIFY(prompts.lastMessage().startsWith(QStringLiteral("Can't open file: ") + dir.path()));
@@ -299,14 +319,14 @@ private slots:
         ChildProgram tavelo(arguments);
         QVERIFY2(tavelo.waitForLine(readyLine), "the program did not get ready");
         // The start question refuses to close; the program ends all the same,
-        // at once.
-        QElapsedTimer clock;
-        clock.start();
+        // without asking anything on the way: no window shows after the
+        // signal.
         tavelo.process.terminate(); // SIGTERM
         QVERIFY(tavelo.process.waitForFinished(10000));
-        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(tavelo.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(tavelo.process.exitCode(), 0);
+        const QByteArray after = tavelo.process.readAll();
+        QVERIFY2(!after.contains("shown ") && !after.contains("modal "), after.constData());
         // A dialog cut short chose nothing.
         if (!programsChosen)
             QVERIFY(!QFile::exists(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)));
@@ -338,10 +358,10 @@ private slots:
         FrameWindow *frame = startUp.enableFrame();
         QCOMPARE(prompts.messageTexts(),
                  QStringList{QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")});
-        DocumentWindow *restored = frame->activeDocument();
-        QCOMPARE(restored->caption(), page);
+        DocumentWindow *restored = frame->activeWindow();
+        QCOMPARE(restored->document().caption(), page);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed at the end <p>saved\r\n"));
-        QVERIFY(restored->isModified());
+        QVERIFY(restored->document().isModified());
         prompts.allowUnscriptedMessages = true;
     }
 

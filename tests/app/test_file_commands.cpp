@@ -1,9 +1,10 @@
-#include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
 #include "app/FrameToolbar.h"
 #include "app/FrameWindow.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "support/DocumentFixture.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -13,6 +14,8 @@
 #include <cerrno>
 #include <cstring>
 
+// The file commands on documents of their own, without a frame; the last
+// case clicks the frame's save picture.
 class TestFileCommands : public QObject {
     Q_OBJECT
 
@@ -36,167 +39,187 @@ private slots:
     void unchangedFilesSaveByteForByte()
     {
         QFETCH(QByteArray, bytes);
-        FrameFixture f;
-        const QString path = f.writeFile(QStringLiteral("page.htm"), bytes);
-        DocumentWindow *window = f.open(path);
-        QCOMPARE(window->caption(), path);
-        QVERIFY(!window->isModified());
-        QVERIFY(!window->Text1()->canUndo());
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(FrameFixture::readFile(path), bytes);
-        QVERIFY(f.prompts.fileRequests.size() == 1); // Save of a titled window asks nothing
+        DocumentFixture d;
+        const QString path = d.writeFile(QStringLiteral("page.htm"), bytes);
+        d.prompts.answerFile(path);
+        d.files.PromptOpenFile();
+        Document *document = d.newest();
+        QVERIFY(document);
+        QCOMPARE(document->caption(), path);
+        QVERIFY(!document->isModified());
+        QVERIFY(!document->textBox()->canUndo());
+        QVERIFY(d.files.Save(*document));
+        QCOMPARE(DocumentFixture::readFile(path), bytes);
+        QVERIFY(d.prompts.fileRequests.size() == 1); // Save of a titled document asks nothing
     }
 
     void openDialogAndSizeLimit()
     {
-        FrameFixture f;
-        const QString exact = f.writeFile(QStringLiteral("exact.htm"), QByteArray(65000, 'x'));
-        const QString over = f.writeFile(QStringLiteral("over.htm"), QByteArray(65001, 'x'));
-        f.open(exact);
-        const FileDialogRequest &asked = f.prompts.fileRequests.constLast();
+        DocumentFixture d;
+        const QString exact = d.writeFile(QStringLiteral("exact.htm"), QByteArray(65000, 'x'));
+        const QString over = d.writeFile(QStringLiteral("over.htm"), QByteArray(65001, 'x'));
+        d.prompts.answerFile(exact);
+        d.files.PromptOpenFile();
+        const FileDialogRequest &asked = d.prompts.fileRequests.constLast();
         QVERIFY(asked.kind == FileDialogRequest::Kind::Open);
         QCOMPARE(asked.nameFilters, QStringList{QStringLiteral("Hypertext(*.htm*) (*.htm*)")});
         QVERIFY(asked.fileName.isEmpty());
-        QCOMPARE(f.active()->caption(), exact);
-        QCOMPARE(f.editor()->length(), 65000);
+        QCOMPARE(d.newest()->caption(), exact);
+        QCOMPARE(d.newest()->textBox()->length(), 65000);
+        QCOMPARE(d.shownRecentFiles(), QStringList{exact});
 
-        f.open(over);
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The file is too large to open."));
-        QCOMPARE(f.prompts.messageRequests.constLast().title, QStringLiteral("Tavelo"));
-        QCOMPARE(f.active()->caption(), exact);
+        d.prompts.answerFile(over);
+        d.files.PromptOpenFile();
+        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("The file is too large to open."));
+        QCOMPARE(d.prompts.messageRequests.constLast().title, QStringLiteral("Tavelo"));
+        QCOMPARE(d.documentCount(), 1);
+        QCOMPARE(d.shownRecentFiles(), QStringList{exact});
     }
 
     void sameFileOpensTwice()
     {
-        FrameFixture f;
-        const QString path = f.writeFile(QStringLiteral("twice.htm"), "<p>");
-        f.open(path);
-        f.open(path);
-        QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), path, path}));
+        DocumentFixture d;
+        const QString path = d.writeFile(QStringLiteral("twice.htm"), "<p>");
+        QVERIFY(d.files.LoadFileIntoWindow(path));
+        QVERIFY(d.files.LoadFileIntoWindow(path));
+        QCOMPARE(d.documentCount(), 2);
+        QCOMPARE(d.newest()->caption(), path);
     }
 
     void unreadableFileGivesTheMessageAndNoWindow()
     {
-        FrameFixture f;
-        const QString missing = f.files.filePath(QStringLiteral("gone.htm"));
-        f.prompts.answerFile(missing);
-        f.choose(QStringLiteral("mnuFOpen"));
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + missing);
-        f.prompts.answerFile(f.files.path());
-        f.choose(QStringLiteral("mnuFOpen"));
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + f.files.path());
-        QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
+        DocumentFixture d;
+        const QString missing = d.folder.filePath(QStringLiteral("gone.htm"));
+        d.prompts.answerFile(missing);
+        d.files.PromptOpenFile();
+        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + missing);
+        d.prompts.answerFile(d.folder.path());
+        d.files.PromptOpenFile();
+        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + d.folder.path());
+        QCOMPARE(d.documentCount(), 0);
         // Neither path enters the recent-file list.
-        QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+        QVERIFY(d.shownRecentFiles().isEmpty());
     }
 
     void saveAndSaveAsOfAnUntitledWindow()
     {
-        FrameFixture f;
-        f.type(QStringLiteral("<p>hello"));
-        f.prompts.cancelFile();
-        f.choose(QStringLiteral("mnuFSave"));
-        QVERIFY(f.prompts.fileRequests.constLast().fileName.isEmpty());
-        QVERIFY(f.prompts.fileRequests.constLast().kind == FileDialogRequest::Kind::Save);
-        QCOMPARE(f.active()->caption(), QStringLiteral("Untitled"));
-        QVERIFY(f.active()->isModified());
+        DocumentFixture d;
+        Document &document = d.NewDocument();
+        DocumentFixture::type(document, QStringLiteral("<p>hello"));
+        d.prompts.cancelFile();
+        QVERIFY(!d.files.Save(document));
+        QVERIFY(d.prompts.fileRequests.constLast().fileName.isEmpty());
+        QVERIFY(d.prompts.fileRequests.constLast().kind == FileDialogRequest::Kind::Save);
+        QCOMPARE(document.caption(), QStringLiteral("Untitled:1"));
+        QVERIFY(document.isModified());
 
-        f.prompts.cancelFile();
-        f.choose(QStringLiteral("mnuFSaveAs"));
-        QCOMPARE(f.prompts.fileRequests.constLast().fileName, QStringLiteral("Hyper.htm"));
-        QCOMPARE(f.active()->caption(), QStringLiteral("Untitled"));
+        d.prompts.cancelFile();
+        QVERIFY(!d.files.SaveAs(document));
+        QCOMPARE(d.prompts.fileRequests.constLast().fileName, QStringLiteral("Hyper.htm"));
+        QCOMPARE(document.caption(), QStringLiteral("Untitled:1"));
 
         // A typed name without extension gets ".TXT".
-        const QString typed = f.files.filePath(QStringLiteral("page"));
-        f.prompts.answerFile(typed);
-        f.choose(QStringLiteral("mnuFSave"));
+        const QString typed = d.folder.filePath(QStringLiteral("page"));
+        d.prompts.answerFile(typed);
+        QVERIFY(d.files.Save(document));
         const QString written = typed + QStringLiteral(".TXT");
-        QCOMPARE(f.active()->caption(), written);
-        QVERIFY(!f.active()->isModified());
-        QCOMPARE(FrameFixture::readFile(written), QByteArray("<p>hello\r\n"));
+        QCOMPARE(document.caption(), written);
+        QVERIFY(!document.isModified());
+        QCOMPARE(DocumentFixture::readFile(written), QByteArray("<p>hello\r\n"));
+        // A plain Save leaves the recent-file list alone.
+        QVERIFY(d.shownRecentFiles().isEmpty());
 
         // Further saves write there without a dialog; the line break that
         // ends the file is not doubled.
-        f.type(QStringLiteral("!"));
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(f.prompts.fileRequests.size(), 3);
-        QCOMPARE(FrameFixture::readFile(written), QByteArray("<p>hello!\r\n"));
+        DocumentFixture::type(document, QStringLiteral("!"));
+        QVERIFY(d.files.Save(document));
+        QCOMPARE(d.prompts.fileRequests.size(), 3);
+        QCOMPARE(DocumentFixture::readFile(written), QByteArray("<p>hello!\r\n"));
     }
 
     void saveAsOfATitledWindowOffersItsPath()
     {
-        FrameFixture f;
-        const QString path = f.writeFile(QStringLiteral("a.htm"), "<p>a</p>\n");
-        f.open(path);
-        const QString other = f.files.filePath(QStringLiteral("b.htm"));
-        f.prompts.answerFile(other);
-        f.choose(QStringLiteral("mnuFSaveAs"));
-        QCOMPARE(f.prompts.fileRequests.constLast().fileName, path);
-        QCOMPARE(f.active()->caption(), other);
-        QCOMPARE(FrameFixture::readFile(other), QByteArray("<p>a</p>\n"));
+        DocumentFixture d;
+        const QString path = d.writeFile(QStringLiteral("a.htm"), "<p>a</p>\n");
+        Document *document = d.files.LoadFileIntoWindow(path);
+        const QString other = d.folder.filePath(QStringLiteral("b.htm"));
+        d.prompts.answerFile(other);
+        QVERIFY(d.files.SaveAs(*document));
+        QCOMPARE(d.prompts.fileRequests.constLast().fileName, path);
+        QCOMPARE(document->caption(), other);
+        QCOMPARE(DocumentFixture::readFile(other), QByteArray("<p>a</p>\n"));
+        QCOMPARE(d.shownRecentFiles(), QStringList{other});
     }
 
     void failedWriteLeavesEverythingAsItWas()
     {
-        FrameFixture f;
-        const QString path = f.writeFile(QStringLiteral("locked.htm"), "old\r\n");
-        f.open(path);
-        f.type(QStringLiteral("new "));
+        DocumentFixture d;
+        const QString path = d.writeFile(QStringLiteral("locked.htm"), "old\r\n");
+        Document *document = d.files.LoadFileIntoWindow(path);
+        DocumentFixture::type(*document, QStringLiteral("new "));
         QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadUser);
-        f.choose(QStringLiteral("mnuFSave"));
+        QVERIFY(!d.files.Save(*document));
         // The message names the file and gives the system's own reason.
-        const MessageRequest &message = f.prompts.messageRequests.constLast();
+        const MessageRequest &message = d.prompts.messageRequests.constLast();
         QCOMPARE(message.text, QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n")
                                    + QString::fromLocal8Bit(std::strerror(EACCES)));
         QVERIFY(message.icon == MessageIcon::Exclamation);
         QCOMPARE(message.title, QStringLiteral("Tavelo"));
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("old\r\n"));
-        QCOMPARE(f.active()->caption(), path);
-        QVERIFY(f.active()->isModified());
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("old\r\n"));
+        QCOMPARE(document->caption(), path);
+        QVERIFY(document->isModified());
 
         // Save As into a folder that does not exist fails the same way.
-        f.prompts.answerFile(f.files.filePath(QStringLiteral("no/such/dir/page.htm")));
-        f.choose(QStringLiteral("mnuFSaveAs"));
-        QVERIFY(!f.prompts.lastMessage().isEmpty());
-        QCOMPARE(f.active()->caption(), path);
-        QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(2)"))->isVisible());
+        d.prompts.answerFile(d.folder.filePath(QStringLiteral("no/such/dir/page.htm")));
+        QVERIFY(!d.files.SaveAs(*document));
+        QVERIFY(!d.prompts.lastMessage().isEmpty());
+        QCOMPARE(document->caption(), path);
+        QVERIFY(d.shownRecentFiles().isEmpty());
     }
 
     void aFileChangedByAnotherProgramIsNotOverwrittenUnasked()
     {
-        FrameFixture f;
-        const QString path = f.writeFile(QStringLiteral("shared.htm"), "<p>mine</p>\r\n");
-        f.open(path);
-        f.type(QStringLiteral("<h1>"));
+        DocumentFixture d;
+        const QString path = d.writeFile(QStringLiteral("shared.htm"), "<p>mine</p>\r\n");
+        Document *document = d.files.LoadFileIntoWindow(path);
+        DocumentFixture::type(*document, QStringLiteral("<h1>"));
         // Another program replaces the file.
-        const QString other = f.writeFile(QStringLiteral("other.htm"), "<p>theirs</p>\r\n");
+        const QString other = d.writeFile(QStringLiteral("other.htm"), "<p>theirs</p>\r\n");
         QVERIFY(QFile::remove(path) && QFile::rename(other, path));
 
-        f.prompts.answerMessage(MessageAnswer::No);
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(f.prompts.lastMessage(),
+        d.prompts.answerMessage(MessageAnswer::No);
+        QVERIFY(!d.files.Save(*document));
+        QCOMPARE(d.prompts.lastMessage(),
                  QStringLiteral("The file [") + path
                      + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
                                       "Do you want to replace it with the text in this window?"));
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>theirs</p>\r\n"));
-        QVERIFY(f.active()->isModified());
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("<p>theirs</p>\r\n"));
+        QVERIFY(document->isModified());
 
-        f.prompts.answerMessage(MessageAnswer::Yes);
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>mine</p>\r\n"));
-        QVERIFY(!f.active()->isModified());
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        QVERIFY(d.files.Save(*document));
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("<h1><p>mine</p>\r\n"));
+        QVERIFY(!document->isModified());
         // Our own write is no change by another program.
-        const qsizetype asked = f.prompts.messageRequests.size();
-        f.type(QStringLiteral("!"));
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(f.prompts.messageRequests.size(), asked);
+        const qsizetype asked = d.prompts.messageRequests.size();
+        DocumentFixture::type(*document, QStringLiteral("!"));
+        QVERIFY(d.files.Save(*document));
+        QCOMPARE(d.prompts.messageRequests.size(), asked);
 
         // A deleted file is written anew without a question.
         QVERIFY(QFile::remove(path));
-        f.type(QStringLiteral("?"));
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(f.prompts.messageRequests.size(), asked);
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1>!?<p>mine</p>\r\n"));
+        DocumentFixture::type(*document, QStringLiteral("?"));
+        QVERIFY(d.files.Save(*document));
+        QCOMPARE(d.prompts.messageRequests.size(), asked);
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("<h1>!?<p>mine</p>\r\n"));
+    }
+
+    void waitCursorIsGoneAfterReadAndWrite()
+    {
+        DocumentFixture d;
+        Document *document = d.files.LoadFileIntoWindow(d.writeFile(QStringLiteral("w.htm"), "w"));
+        QVERIFY(d.files.Save(*document));
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void saveThroughTheToolbarPicture()
@@ -208,14 +231,6 @@ private slots:
         ToolbarPicture *save = f.toolbar()->picture(QStringLiteral("Image4"));
         QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
         QCOMPARE(FrameFixture::readFile(path), QByteArray("yx"));
-    }
-
-    void waitCursorIsGoneAfterReadAndWrite()
-    {
-        FrameFixture f;
-        f.open(f.writeFile(QStringLiteral("w.htm"), "w"));
-        f.choose(QStringLiteral("mnuFSave"));
-        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

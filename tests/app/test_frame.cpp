@@ -47,6 +47,16 @@ SplashWindow *splash()
 {
     return startWindow<SplashWindow>("Firstfrm");
 }
+
+// The item of a document window's own window menu (its title bar's menu)
+// with this caption.
+QAction *systemMenuItem(QMdiSubWindow *window, const char *caption)
+{
+    for (QAction *action : window->systemMenu()->actions())
+        if (action->text() == QLatin1String(caption))
+            return action;
+    qFatal("the window menu has no item %s", caption);
+}
 } // namespace
 
 class TestFrame : public QObject {
@@ -80,11 +90,11 @@ private slots:
         QVERIFY(!startQuestion()->isVisible());
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame && frame->isVisible() && frame->isEnabled());
-        QCOMPARE(frame->openDocuments().size(), size_t(1));
-        DocumentWindow *first = frame->activeDocument();
-        QCOMPARE(first->caption(), QStringLiteral("Untitled"));
+        QCOMPARE(frame->openWindows().size(), size_t(1));
+        DocumentWindow *first = frame->activeWindow();
+        QCOMPARE(first->document().caption(), QStringLiteral("Untitled"));
         QCOMPARE(first->Tag(), QStringLiteral("1"));
-        QVERIFY(!first->isModified());
+        QVERIFY(!first->document().isModified());
         QCOMPARE(frame->windowTitle().left(6), QStringLiteral("Tavelo"));
     }
 
@@ -99,15 +109,15 @@ private slots:
                           Qt::LeftButton);
         FrameWindow *frame = startUp.frame();
         QSignalSpy ended(&startUp, &StartUp::finished);
-        frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
+        frame->activeWindow()->findChild<QAction *>(QStringLiteral("mnuFNew"))->trigger();
         QVERIFY(startQuestion()->isVisible());
-        QCOMPARE(frame->activeDocument()->caption(), untitled(2));
+        QCOMPARE(frame->activeWindow()->document().caption(), untitled(2));
         QTest::mouseClick(startQuestion()->findChild<QPushButton *>(QStringLiteral("Command2")),
                           Qt::LeftButton);
         QVERIFY(!startQuestion()->isVisible());
-        QCOMPARE(frame->openDocuments().size(), size_t(2));
+        QCOMPARE(frame->openWindows().size(), size_t(2));
         // File > Exit of a document window closes the frame and ends the program.
-        frame->activeDocument()->findChild<QAction *>(QStringLiteral("mnuFExit"))->trigger();
+        frame->activeWindow()->findChild<QAction *>(QStringLiteral("mnuFExit"))->trigger();
         QCOMPARE(ended.count(), 1);
         QVERIFY(!frame->isVisible());
     }
@@ -117,7 +127,7 @@ private slots:
         FrameFixture f;
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(2));
-        QCOMPARE(f.active()->Tag(), QStringLiteral("2"));
+        QCOMPARE(f.activeWindow()->Tag(), QStringLiteral("2"));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), untitled(2), untitled(3)}));
 
@@ -125,7 +135,7 @@ private slots:
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), untitled(3)}));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(2));
-        QCOMPARE(f.active()->Tag(), QStringLiteral("2"));
+        QCOMPARE(f.activeWindow()->Tag(), QStringLiteral("2"));
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(f.active()->caption(), untitled(4));
         auto slotsInUse = [&f] {
@@ -187,10 +197,10 @@ private slots:
         auto redo = [&f] { f.key(Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier); };
         f.type(QStringLiteral("x"));
         QVERIFY(f.active()->isModified());
-        QVERIFY(f.active()->isWindowModified());
+        QVERIFY(f.activeWindow()->isWindowModified());
         undo(); // back to the text as read
         QVERIFY(!f.active()->isModified());
-        QVERIFY(!f.active()->isWindowModified());
+        QVERIFY(!f.activeWindow()->isWindowModified());
         redo();
         QVERIFY(f.active()->isModified());
         // Saved, then undone past the save point: changed again.
@@ -280,9 +290,9 @@ private slots:
 
         // With two windows, activating one shows that window's own menus.
         f.choose(QStringLiteral("mnuFNew"));
-        DocumentWindow *first = f.active();
+        DocumentWindow *first = f.activeWindow();
         f.choose(QStringLiteral("mnuFNew"));
-        DocumentWindow *second = f.active();
+        DocumentWindow *second = f.activeWindow();
         QCOMPARE(f.menuItem(QStringLiteral("mnuFSave")), second->findChild<QAction *>(QStringLiteral("mnuFSave")));
         f.mdiArea()->setActiveSubWindow(first->subWindow());
         QCOMPARE(f.menuItem(QStringLiteral("mnuFSave")), first->findChild<QAction *>(QStringLiteral("mnuFSave")));
@@ -446,6 +456,32 @@ private slots:
         QVERIFY(windows[0]->geometry().intersects(windows[1]->geometry()));
         QCOMPARE(f.mdiArea()->activeSubWindow(), active);
         QCOMPARE(f.mdiArea()->subWindowList(QMdiArea::StackingOrder).constLast(), active);
+    }
+
+    // While the active window is maximized, File > New brings the new
+    // window up maximized too, over the whole workspace; restored, it
+    // takes its place among the others.
+    void newWindowWhileOneIsMaximizedComesUpMaximized()
+    {
+        FrameFixture f;
+        QMdiSubWindow *first = f.activeWindow()->subWindow();
+        const QRect firstPlace = first->geometry();
+        systemMenuItem(first, "Ma&ximize")->trigger();
+        QVERIFY(first->isMaximized());
+        const QRect workspace = f.mdiArea()->viewport()->rect();
+        QCOMPARE(first->geometry(), workspace);
+
+        f.choose(QStringLiteral("mnuFNew"));
+        QMdiSubWindow *second = f.activeWindow()->subWindow();
+        QVERIFY(second != first);
+        QVERIFY(second->isMaximized());
+        QCOMPARE(second->geometry(), workspace);
+        QCOMPARE(f.mdiArea()->activeSubWindow(), second);
+
+        systemMenuItem(second, "&Restore")->trigger();
+        QVERIFY(!second->isMaximized());
+        QCOMPARE(second->size(), firstPlace.size());
+        QVERIFY(workspace.contains(second->geometry()));
     }
 
     void windowListInTheFileMenu()

@@ -245,10 +245,10 @@ private slots:
         QCOMPARE(f.editor()->text(), QString("oneSub"));
         QVERIFY(f.active()->isModified());
 
-        DocumentWindow *second = f.open(f.writeFile(QStringLiteral("two.htm"), "two"));
+        Document *second = f.open(f.writeFile(QStringLiteral("two.htm"), "two"));
         QVERIFY(second);
         press(toolbox, "Command1");
-        QCOMPARE(second->Text1()->text(), QString("Subtwo"));
+        QCOMPARE(second->textBox()->text(), QString("Subtwo"));
 
         toolbox->close();
         QVERIFY(!shownWindow(toolboxName));
@@ -271,12 +271,12 @@ private slots:
 
         chooseEntry(dialog, "HTML 3.0");
         press(dialog, "Command1");
-        DocumentWindow *first = startUp.frame()->activeDocument();
-        QCOMPARE(first->caption(), QString("Untitled"));
+        DocumentWindow *first = startUp.frame()->activeWindow();
+        QCOMPARE(first->document().caption(), QString("Untitled"));
         QCOMPARE(first->Text1()->text(), block(kHtml30));
         QCOMPARE(first->Text1()->SelStart(), first->Text1()->length()); // after </HTML>
         QCOMPARE(first->Text1()->SelLength(), 0);
-        QVERIFY(first->isModified());
+        QVERIFY(first->document().isModified());
         QVERIFY(!loadedWizard("DocTypefrm")); // unloaded by OK
         program.prompts.allowUnscriptedMessages = true;
     }
@@ -288,7 +288,7 @@ private slots:
         QTRY_VERIFY(question() && question()->isVisible());
         answer(false);
         QVERIFY(!loadedWizard("DocTypefrm"));
-        QCOMPARE(startUp.frame()->activeDocument()->Text1()->text(), QString());
+        QCOMPARE(startUp.frame()->activeWindow()->Text1()->text(), QString());
     }
 
     void yesAfterNewAndFromInsMinRequiredTags()
@@ -298,13 +298,13 @@ private slots:
         QTRY_VERIFY(question() && question()->isVisible());
         answer(false);
         FrameWindow *frame = startUp.frame();
-        DocumentWindow *first = frame->activeDocument();
+        DocumentWindow *first = frame->activeWindow();
 
         // File > New of a document window asks again; Yes writes into the
         // new window.
         first->findChild<QAction *>("mnuFNew")->trigger();
         answer(true);
-        DocumentWindow *second = frame->activeDocument();
+        DocumentWindow *second = frame->activeWindow();
         QVERIFY(second != first);
         press(loadedWizard("DocTypefrm"), "Command1");
         QCOMPARE(second->Text1()->text(), block(QString())); // empty first line

@@ -195,7 +195,7 @@ private slots:
         FrameFixture f;
         Import import(f);
         import.openFile(f.writeFile(QStringLiteral("abc.txt"), "abc"));
-        f.frame->activeDocument()->closeWithoutQuestion();
+        f.frame->activeWindow()->closeWithoutQuestion();
         QVERIFY(!f.frame->ActiveEditor());
         import.press("Command2");
         QVERIFY(shownImport());

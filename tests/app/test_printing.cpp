@@ -1,7 +1,7 @@
-#include "app/DocumentWindow.h"
-#include "app/FrameWindow.h"
 #include "app/Printing.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "support/DocumentFixture.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -91,18 +91,18 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QStringList, lines);
         QFETCH(QString, length);
-        FrameFixture f;
-        DocumentWindow *window = f.open(f.writeFile(QStringLiteral("page.htm"), file));
-        const QString before = window->Text1()->text();
-        f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.printedLines, lines);
-        QVERIFY(f.prompts.printEnded);
-        QCOMPARE(f.prompts.messageTexts(), QStringList{length});
-        const MessageRequest &message = f.prompts.messageRequests.constLast();
+        DocumentFixture d;
+        Document &document = d.readDocument(d.folder.filePath(QStringLiteral("page.htm")), file);
+        const QString before = document.textBox()->text();
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.printedLines, lines);
+        QVERIFY(d.prompts.printEnded);
+        QCOMPARE(d.prompts.messageTexts(), QStringList{length});
+        const MessageRequest &message = d.prompts.messageRequests.constLast();
         QVERIFY(message.buttons == MessageButtons::Ok && message.icon == MessageIcon::None);
         QCOMPARE(message.title, QString("Tavelo"));
-        QCOMPARE(window->Text1()->text(), before);
-        QVERIFY(!window->isModified());
+        QCOMPARE(document.textBox()->text(), before);
+        QVERIFY(!document.isModified());
         // No work file is left anywhere.
         QVERIFY(!QFile::exists(QCoreApplication::applicationDirPath() + "/temp.tmp"));
         QVERIFY(!QFile::exists(QDir::current().filePath("temp.tmp")));
@@ -112,28 +112,27 @@ private slots:
     // had printed; the document stays as it was.
     void missingOrFailingPrinterIsReported()
     {
-        FrameFixture f;
-        f.type(QStringLiteral("text"));
-        f.active()->setModified(false);
-        f.prompts.printerAvailable = false;
-        f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.messageTexts(), QStringList{kNoPrinter});
-        QVERIFY(f.prompts.messageRequests.constLast().icon == MessageIcon::Exclamation);
-        QVERIFY(f.prompts.printedLines.isEmpty());
+        DocumentFixture d;
+        Document &document = d.readDocument(d.folder.filePath(QStringLiteral("page.htm")), "text");
+        d.prompts.printerAvailable = false;
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.messageTexts(), QStringList{kNoPrinter});
+        QVERIFY(d.prompts.messageRequests.constLast().icon == MessageIcon::Exclamation);
+        QVERIFY(d.prompts.printedLines.isEmpty());
 
-        f.prompts.printerAvailable = true;
-        f.prompts.printFails = true;
-        f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.messageTexts(), QStringList({kNoPrinter, kPrintFailed}));
-        QCOMPARE(f.editor()->text(), QString("text"));
-        QVERIFY(!f.active()->isModified());
+        d.prompts.printerAvailable = true;
+        d.prompts.printFails = true;
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.messageTexts(), QStringList({kNoPrinter, kPrintFailed}));
+        QCOMPARE(document.textBox()->text(), QString("text"));
+        QVERIFY(!document.isModified());
 
         // A printer that cannot start its job: a PDF in a folder that is not there.
-        f.prompts.printFails = false;
-        f.prompts.pdfPrinterFile = f.files.filePath(QStringLiteral("no/such/folder/out.pdf"));
-        f.choose(QStringLiteral("prntmnu"));
-        QCOMPARE(f.prompts.lastMessage(), kNoPrinter);
-        QCOMPARE(f.prompts.messageRequests.size(), 3);
+        d.prompts.printFails = false;
+        d.prompts.pdfPrinterFile = d.folder.filePath(QStringLiteral("no/such/folder/out.pdf"));
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.lastMessage(), kNoPrinter);
+        QCOMPARE(d.prompts.messageRequests.size(), 3);
     }
 
     // Through the printer job the program uses, printing into a PDF file:

@@ -107,7 +107,7 @@ private slots:
         QCOMPARE(stored(), before);
         // A new window made by New shows its entries after the next refresh.
         f.choose(QStringLiteral("mnuFNew"));
-        QVERIFY(!f.active()->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+        QVERIFY(!f.activeWindow()->findChild<QAction *>(QStringLiteral("mnuRecentFile(1)"))->isVisible());
     }
 
     void missingFileStaysListed()

@@ -1,4 +1,4 @@
-// File faults through the real frame: each gives the system's own message
+// File faults met by the file commands: each gives the system's own message
 // (or none where nothing failed), and neither the document nor the file on
 // disk loses anything.
 //
@@ -7,12 +7,11 @@
 // file is read with the permission override dropped for the test's
 // thread; otherwise chmod does the job.
 
-#include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
-#include "app/FrameWindow.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
-#include "support/FrameFixture.h"
+#include "support/DocumentFixture.h"
 #include "support/TestMain.h"
 
 #include <QDir>
@@ -129,6 +128,15 @@ QStringList entries(const QString &folder)
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
 }
 
+// File > Open with the dialog answered: the document read, or null.
+Document *open(DocumentFixture &d, const QString &path)
+{
+    const int before = d.documentCount();
+    d.prompts.answerFile(path);
+    d.files.PromptOpenFile();
+    return d.documentCount() > before ? d.newest() : nullptr;
+}
+
 } // namespace
 
 class TestFaults : public QObject {
@@ -139,8 +147,8 @@ private slots:
 
     void saveIntoReadOnlyFolder()
     {
-        FrameFixture f;
-        const QString folder = f.files.filePath(QStringLiteral("locked"));
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("locked"));
         SmallMount mount(folder, "1m");
         const QString path = folder + QStringLiteral("/page.htm");
         {
@@ -160,32 +168,33 @@ private slots:
         if (canCreateIn(folder))
             QSKIP("no read-only folder here: not root, and permission bits do not apply");
 
-        f.open(path);
-        f.type(QStringLiteral("new "));
-        f.choose(QStringLiteral("mnuFSave"));
-        const MessageRequest &message = f.prompts.messageRequests.constLast();
+        Document *document = open(d, path);
+        QVERIFY(document);
+        DocumentFixture::type(*document, QStringLiteral("new "));
+        d.files.Save(*document);
+        const MessageRequest &message = d.prompts.messageRequests.constLast();
         QCOMPARE(message.text, cannotSave(path, expected));
         QVERIFY(message.icon == MessageIcon::Exclamation);
         QCOMPARE(message.title, QStringLiteral("Tavelo"));
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("old\r\n"));
-        QCOMPARE(f.active()->caption(), path);
-        QVERIFY(f.active()->isModified());
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("old\r\n"));
+        QCOMPARE(document->caption(), path);
+        QVERIFY(document->isModified());
 
         // A new file in that folder is refused the same way and leaves
         // nothing behind.
-        f.prompts.answerFile(folder + QStringLiteral("/new.htm"));
-        f.choose(QStringLiteral("mnuFSaveAs"));
-        QCOMPARE(f.prompts.lastMessage(), cannotSave(folder + QStringLiteral("/new.htm"), expected));
+        d.prompts.answerFile(folder + QStringLiteral("/new.htm"));
+        d.files.SaveAs(*document);
+        QCOMPARE(d.prompts.lastMessage(), cannotSave(folder + QStringLiteral("/new.htm"), expected));
         QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
-        QCOMPARE(f.active()->caption(), path);
-        QVERIFY(f.active()->isModified());
-        QCOMPARE(f.editor()->text(), QStringLiteral("new old\r\n"));
+        QCOMPARE(document->caption(), path);
+        QVERIFY(document->isModified());
+        QCOMPARE(document->textBox()->text(), QStringLiteral("new old\r\n"));
     }
 
     void saveOntoAFullFileSystem()
     {
-        FrameFixture f;
-        const QString folder = f.files.filePath(QStringLiteral("small"));
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("small"));
         SmallMount mount(folder, "64k");
         if (!mount.mounted())
             QSKIP("mounting a small file system needs root");
@@ -195,24 +204,25 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<p>old</p>\r\n");
         }
-        f.open(path);
+        Document *document = open(d, path);
+        QVERIFY(document);
         const QString big(200 * 1024, QLatin1Char('x'));
-        f.editor()->SetSelText(big);
-        f.choose(QStringLiteral("mnuFSave"));
-        const MessageRequest &message = f.prompts.messageRequests.constLast();
+        document->textBox()->SetSelText(big);
+        d.files.Save(*document);
+        const MessageRequest &message = d.prompts.messageRequests.constLast();
         QCOMPARE(message.text, cannotSave(path, systemMessage(ENOSPC)));
         QVERIFY(message.icon == MessageIcon::Exclamation);
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
         QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")}); // no partial file left
-        QVERIFY(f.active()->isModified());
-        QCOMPARE(f.editor()->length(), big.size() + 12);
+        QVERIFY(document->isModified());
+        QCOMPARE(document->textBox()->length(), big.size() + 12);
 
         // Elsewhere the same text saves whole.
-        const QString elsewhere = f.files.filePath(QStringLiteral("roomy.htm"));
-        f.prompts.answerFile(elsewhere);
-        f.choose(QStringLiteral("mnuFSaveAs"));
-        QCOMPARE(FrameFixture::readFile(elsewhere), (big + QStringLiteral("<p>old</p>\r\n")).toLatin1());
-        QVERIFY(!f.active()->isModified());
+        const QString elsewhere = d.folder.filePath(QStringLiteral("roomy.htm"));
+        d.prompts.answerFile(elsewhere);
+        d.files.SaveAs(*document);
+        QCOMPARE(DocumentFixture::readFile(elsewhere), (big + QStringLiteral("<p>old</p>\r\n")).toLatin1());
+        QVERIFY(!document->isModified());
     }
 
     void saveAfterTheFileChangedUnderneath_data()
@@ -231,8 +241,8 @@ private slots:
         QFETCH(QString, change);
         QFETCH(QString, message);
         QFETCH(bool, asks);
-        FrameFixture f;
-        const QString folder = f.files.filePath(QStringLiteral("site"));
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("site"));
         QDir().mkpath(folder);
         const QString path = folder + QStringLiteral("/page.htm");
         {
@@ -240,8 +250,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("<p>one</p>\r\n");
         }
-        f.open(path);
-        f.type(QStringLiteral("<h1>"));
+        Document *document = open(d, path);
+        QVERIFY(document);
+        DocumentFixture::type(*document, QStringLiteral("<h1>"));
 
         if (change == QLatin1String("delete")) {
             QVERIFY(QFile::remove(path));
@@ -258,25 +269,25 @@ private slots:
             QVERIFY(QFile::remove(path));
             QVERIFY(QDir().mkpath(path));
         }
-        const qsizetype before = f.prompts.messageRequests.size();
+        const qsizetype before = d.prompts.messageRequests.size();
         if (asks)
-            f.prompts.answerMessage(MessageAnswer::Yes);
-        f.choose(QStringLiteral("mnuFSave"));
+            d.prompts.answerMessage(MessageAnswer::Yes);
+        d.files.Save(*document);
 
         if (message.isEmpty()) {
             // Save writes the document where its caption says.
-            QCOMPARE(f.prompts.messageRequests.size(), before + (asks ? 1 : 0));
-            QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>one</p>\r\n"));
-            QVERIFY(!f.active()->isModified());
+            QCOMPARE(d.prompts.messageRequests.size(), before + (asks ? 1 : 0));
+            QCOMPARE(DocumentFixture::readFile(path), QByteArray("<h1><p>one</p>\r\n"));
+            QVERIFY(!document->isModified());
         } else {
-            QCOMPARE(f.prompts.lastMessage(), cannotSave(path, message));
-            QVERIFY(f.active()->isModified());
-            QCOMPARE(f.active()->caption(), path);
+            QCOMPARE(d.prompts.lastMessage(), cannotSave(path, message));
+            QVERIFY(document->isModified());
+            QCOMPARE(document->caption(), path);
             // Nothing is lost: Save As to a sound place still has it all.
-            const QString rescue = f.files.filePath(QStringLiteral("rescue.htm"));
-            f.prompts.answerFile(rescue);
-            f.choose(QStringLiteral("mnuFSaveAs"));
-            QCOMPARE(FrameFixture::readFile(rescue), QByteArray("<h1><p>one</p>\r\n"));
+            const QString rescue = d.folder.filePath(QStringLiteral("rescue.htm"));
+            d.prompts.answerFile(rescue);
+            d.files.SaveAs(*document);
+            QCOMPARE(DocumentFixture::readFile(rescue), QByteArray("<h1><p>one</p>\r\n"));
         }
     }
 
@@ -296,12 +307,12 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, opens);
-        FrameFixture f;
-        QString path = f.files.filePath(QStringLiteral("awkward.htm"));
+        DocumentFixture d;
+        QString path = d.folder.filePath(QStringLiteral("awkward.htm"));
         if (kind == QLatin1String("directory"))
             QVERIFY(QDir().mkpath(path));
         else
-            path = f.writeFile(QStringLiteral("awkward.htm"), bytes);
+            path = d.writeFile(QStringLiteral("awkward.htm"), bytes);
 
         std::optional<PermissionsApply> permissions;
         if (kind == QLatin1String("unreadable")) {
@@ -311,19 +322,19 @@ private slots:
                 QSKIP("permission bits do not stop reading here");
         }
 
-        f.prompts.answerFile(path);
-        f.choose(QStringLiteral("mnuFOpen"));
+        Document *document = open(d, path);
         if (opens) {
-            QVERIFY(f.prompts.messageRequests.isEmpty());
-            QCOMPARE(f.active()->caption(), path);
-            QVERIFY(!f.active()->isModified());
-            QCOMPARE(f.editor()->text(), QString::fromLatin1(bytes));
-            f.choose(QStringLiteral("mnuFSave"));
-            QCOMPARE(FrameFixture::readFile(path), bytes);
+            QVERIFY(document);
+            QVERIFY(d.prompts.messageRequests.isEmpty());
+            QCOMPARE(document->caption(), path);
+            QVERIFY(!document->isModified());
+            QCOMPARE(document->textBox()->text(), QString::fromLatin1(bytes));
+            d.files.Save(*document);
+            QCOMPARE(DocumentFixture::readFile(path), bytes);
         } else {
-            QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
-            QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
-            QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
+            QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+            QCOMPARE(d.documentCount(), 0);
+            QVERIFY(d.shownRecentFiles().isEmpty());
         }
     }
 
@@ -331,42 +342,42 @@ private slots:
     // byte of it is read.
     void fileLargerThanADocumentCanHold()
     {
-        FrameFixture f;
-        const QString path = f.files.filePath(QStringLiteral("huge.htm"));
+        DocumentFixture d;
+        const QString path = d.folder.filePath(QStringLiteral("huge.htm"));
         QFile file(path);
         QVERIFY(file.open(QIODevice::WriteOnly));
         if (!file.resize(qint64(std::numeric_limits<int>::max()) + 1))
             QSKIP("no room for a sparse file here");
         file.close();
-        QCOMPARE(f.frame->files().LoadFileIntoWindow(path), nullptr);
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
-        QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
+        QCOMPARE(d.files.LoadFileIntoWindow(path), nullptr);
+        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+        QCOMPARE(d.documentCount(), 0);
     }
 
     void tenMegabytesOnOneLine()
     {
-        FrameFixture f;
+        DocumentFixture d;
         QByteArray line;
         line.reserve(10 * 1024 * 1024);
         while (line.size() < 10 * 1024 * 1024)
             line += "<td>cell</td>";
-        const QString path = f.writeFile(QStringLiteral("wide.htm"), line);
+        const QString path = d.writeFile(QStringLiteral("wide.htm"), line);
 
         // The open dialog keeps to its limit ...
-        f.open(path);
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The file is too large to open."));
-        QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
+        QVERIFY(!open(d, path));
+        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("The file is too large to open."));
+        QCOMPARE(d.documentCount(), 0);
 
         // ... the path without one reads it whole, and saves it unchanged.
-        DocumentWindow *window = f.frame->files().LoadFileIntoWindow(path);
-        QVERIFY(window);
-        QCOMPARE(f.active(), window);
-        QCOMPARE(window->Text1()->length(), line.size());
-        QVERIFY(!window->isModified());
-        window->Text1()->SetSelStart(int(line.size()));
-        QCOMPARE(window->Text1()->caretLine(), 0);
-        f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(FrameFixture::readFile(path), line);
+        Document *document = d.files.LoadFileIntoWindow(path);
+        QVERIFY(document);
+        QCOMPARE(d.newest(), document);
+        QCOMPARE(document->textBox()->length(), line.size());
+        QVERIFY(!document->isModified());
+        document->textBox()->SetSelStart(int(line.size()));
+        QCOMPARE(document->textBox()->caretLine(), 0);
+        QVERIFY(d.files.Save(*document));
+        QCOMPARE(DocumentFixture::readFile(path), line);
     }
 };
 

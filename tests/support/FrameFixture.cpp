@@ -3,13 +3,14 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameToolbar.h"
 #include "app/FrameWindow.h"
-#include "app/StatusLine.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/ExternalPrograms.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,9 +45,15 @@ FrameFixture::~FrameFixture()
     frame.reset();
 }
 
-DocumentWindow *FrameFixture::active() const
+Document *FrameFixture::active() const
 {
-    return frame->activeDocument();
+    DocumentWindow *window = frame->activeWindow();
+    return window ? &window->document() : nullptr;
+}
+
+DocumentWindow *FrameFixture::activeWindow() const
+{
+    return frame->activeWindow();
 }
 
 TextBox *FrameFixture::editor() const
@@ -57,14 +64,14 @@ TextBox *FrameFixture::editor() const
 QList<DocumentWindow *> FrameFixture::openWindows() const
 {
     QList<DocumentWindow *> windows;
-    for (DocumentWindow *window : frame->openDocuments())
+    for (DocumentWindow *window : frame->openWindows())
         windows << window;
     return windows;
 }
 
 DocumentWindow *FrameFixture::window(int slot) const
 {
-    for (DocumentWindow *window : frame->openDocuments())
+    for (DocumentWindow *window : frame->openWindows())
         if (window->slot() == slot)
             return window;
     return nullptr;
@@ -80,16 +87,21 @@ QMdiArea *FrameFixture::mdiArea() const
     return frame->findChild<QMdiArea *>();
 }
 
-StatusLine *FrameFixture::statusLine() const
+QString FrameFixture::statusField(const QString &name) const
 {
-    return frame->findChild<StatusLine *>();
+    auto *label = frame->findChild<QLabel *>(name);
+    if (!label) {
+        QTest::qFail(qPrintable(QStringLiteral("no status field %1").arg(name)), __FILE__, __LINE__);
+        return QString();
+    }
+    return label->text();
 }
 
 QStringList FrameFixture::captions() const
 {
     QStringList result;
     for (DocumentWindow *window : openWindows())
-        result << window->caption();
+        result << window->document().caption();
     return result;
 }
 
@@ -166,7 +178,7 @@ QByteArray FrameFixture::readFile(const QString &path)
     return file.readAll();
 }
 
-DocumentWindow *FrameFixture::open(const QString &path)
+Document *FrameFixture::open(const QString &path)
 {
     prompts.answerFile(path);
     choose(QStringLiteral("mnuFOpen"));

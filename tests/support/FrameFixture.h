@@ -7,11 +7,11 @@
 
 #include <memory>
 
+class Document;
 class DocumentWindow;
 class FrameToolbar;
 class FrameWindow;
 class QMdiArea;
-class StatusLine;
 class QAction;
 class QMenu;
 class QWidget;
@@ -31,7 +31,9 @@ public:
     std::unique_ptr<FrameWindow> frame;
     QTemporaryDir files;
 
-    DocumentWindow *active() const;
+    // The active document and its window, or null.
+    Document *active() const;
+    DocumentWindow *activeWindow() const;
     TextBox *editor() const;
     QList<DocumentWindow *> openWindows() const;
     QStringList captions() const;
@@ -41,7 +43,8 @@ public:
     // The frame's parts as the user sees them.
     FrameToolbar *toolbar() const;
     QMdiArea *mdiArea() const;
-    StatusLine *statusLine() const;
+    // The text of the status bar field of that object name.
+    QString statusField(const QString &name) const;
 
     // The named action of the menu bar as it is shown now.
     QAction *menuItem(const QString &name) const;
@@ -53,8 +56,9 @@ public:
     // A file in the fixture's folder with these bytes.
     QString writeFile(const QString &name, const QByteArray &bytes);
     static QByteArray readFile(const QString &path);
-    // The test opens a file through File > Open with the dialog scripted.
-    DocumentWindow *open(const QString &path);
+    // The test opens a file through File > Open with the dialog scripted;
+    // the active document afterwards.
+    Document *open(const QString &path);
 
     // Sends a key to the focused editor of the active window.
     void key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

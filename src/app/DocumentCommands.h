@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+class Document;
+class QAction;
+
+// The commands of a document window's menus that reach beyond the window:
+// the file commands, the search dialogs, the frame's toolbar and the end of
+// the program. The frame implements them; the markup menus have their own
+// MarkupCommands, the Window menu the WindowArrangement.
+class DocumentCommands {
+public:
+    virtual ~DocumentCommands() = default;
+
+    // File > New of a document window: a new window, then the start question.
+    virtual void newFromDocument() = 0;
+    virtual void PromptOpenFile() = 0;
+    // A recent-file entry was chosen.
+    virtual void openRecentFile(const QString &path) = 0;
+    virtual void Save(Document &document) = 0;
+    virtual void SaveAs(Document &document) = 0;
+    // The close question of the document's window; false cancels the close.
+    virtual bool QueryUnload(Document &document) = 0;
+    virtual void PrintDocument(const Document &document) = 0;
+    // Options > Toolbar of a document window, and its mark when the menu opens.
+    virtual void toggleToolbar(QAction *toolbarItem) = 0;
+    virtual void showToolbarMark(QAction *toolbarItem) const = 0;
+    // File > Exit: the frame closes, every window asked first.
+    virtual void exitProgram() = 0;
+
+    virtual void openImportText() = 0;
+    virtual void openFind() = 0;
+    virtual void findNext() = 0;
+    virtual void openReplace() = 0;
+
+    // Run > Preview of the active document.
+    virtual void PreviewDocument() = 0;
+};

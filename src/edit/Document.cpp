@@ -1,0 +1,103 @@
+#include "edit/Document.h"
+
+#include "edit/TextBox.h"
+
+namespace {
+bool endsWithLineBreak(const QByteArray &utf8)
+{
+    return utf8.endsWith('\n') || utf8.endsWith('\r');
+}
+} // namespace
+
+Document::Document(TextBox &textBox, QObject *parent) : QObject(parent), box_(textBox)
+{
+    shownModified_ = isModified();
+    connect(&box_, &TextBox::changed, this, [this] {
+        emit textChanged();
+        showModified();
+    });
+}
+
+void Document::setCaption(const QString &caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    emit fileChanged();
+}
+
+bool Document::isUntitled() const
+{
+    return caption_.left(8) == QLatin1String("Untitled");
+}
+
+bool Document::isModified() const
+{
+    return baseline_ == Baseline::None || box_.isModifiedSinceSavePoint();
+}
+
+void Document::readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp)
+{
+    caption_ = path;
+    encoding_ = decoded.encoding;
+    keepMissingFinalBreak_ = !endsWithLineBreak(decoded.utf8);
+    diskStamp_ = stamp;
+    loadText(decoded.utf8, Baseline::SavePoint);
+    emit fileChanged();
+}
+
+void Document::startNewFile(const QString &path)
+{
+    caption_ = path;
+    encoding_ = TextEncoding::Utf8;
+    keepMissingFinalBreak_ = false;
+    diskStamp_ = DiskStamp();
+    loadText(QByteArray(), Baseline::SavePoint);
+    emit fileChanged();
+}
+
+void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text)
+{
+    caption_ = caption;
+    encoding_ = encoding;
+    keepMissingFinalBreak_ = false;
+    diskStamp_ = DiskStamp();
+    loadText(text.toUtf8(), Baseline::None);
+    emit fileChanged();
+}
+
+void Document::loadText(const QByteArray &utf8, Baseline baseline)
+{
+    baseline_ = baseline;
+    box_.loadUtf8(utf8);
+    box_.setLineBreak(detectLineBreakInUtf8(utf8));
+    showModified();
+}
+
+QByteArray Document::fileBytes(TextEncoding &encoding) const
+{
+    QByteArray utf8 = box_.utf8();
+    if (!keepMissingFinalBreak_ && !endsWithLineBreak(utf8))
+        utf8 += detectLineBreakInUtf8(utf8).toLatin1();
+    return encodeDocumentUtf8(utf8, encoding);
+}
+
+void Document::wasWritten(const QString &path, TextEncoding encoding, const DiskStamp &stamp)
+{
+    caption_ = path;
+    encoding_ = encoding;
+    diskStamp_ = stamp;
+    baseline_ = Baseline::SavePoint;
+    box_.setSavePoint();
+    showModified();
+    emit fileChanged();
+}
+
+void Document::showModified()
+{
+    const bool modified = isModified();
+    if (modified == shownModified_)
+        return;
+    shownModified_ = modified;
+    emit modifiedChanged(modified);
+}

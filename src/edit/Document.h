@@ -1,0 +1,88 @@
+#pragma once
+
+#include "files/DocumentCodec.h"
+#include "files/DocumentIo.h"
+
+#include <QObject>
+#include <QString>
+
+class TextBox;
+
+// One document: the text in a text box and what ties it to its file.
+//  - The caption is the file's full path, or "Untitled" (the start
+//    window) or "Untitled:" and a slot number while there is no file.
+//  - The encoding and the final-line-break rule make a write give back,
+//    byte for byte, the file that was read.
+//  - The disk stamp is the file as this document last read or wrote it,
+//    so that a change by another program can be told.
+//  - Whether the document is modified is decided here alone, from the text
+//    box's save point: undoing back to the text as last read or written
+//    clears the mark, any change after that sets it again. A text restored
+//    after a crash is held by no file, so it stays modified until written.
+// Whoever shows the document follows it through its signals.
+class Document : public QObject {
+    Q_OBJECT
+
+public:
+    // The text box must outlive the document.
+    explicit Document(TextBox &textBox, QObject *parent = nullptr);
+
+    TextBox *textBox() const { return &box_; }
+
+    QString caption() const { return caption_; }
+    void setCaption(const QString &caption);
+    // The caption's first eight characters are "Untitled".
+    bool isUntitled() const;
+
+    TextEncoding encoding() const { return encoding_; }
+    const DiskStamp &diskStamp() const { return diskStamp_; }
+
+    bool isModified() const;
+
+    // The document becomes the file's as read from path: the caption is the
+    // path; the text is the file's, with no undo history and not modified;
+    // Enter gives the file's own line break. A file that ends without a line
+    // break is written back without one.
+    void readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp);
+    // The document of a file that does not exist yet: empty, not modified,
+    // and written with a final line break like every new document.
+    void startNewFile(const QString &path);
+    // A text restored after a crash, under this caption and encoding:
+    // modified until it is written.
+    void restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text);
+
+    // The bytes of the file the text makes: it ends with a line break unless
+    // it has one already or its file was read without one. An 8-bit
+    // encoding that cannot hold the text becomes UTF-8, and `encoding` says
+    // so.
+    QByteArray fileBytes(TextEncoding &encoding) const;
+    // The text as it stands has been written to path in that encoding: the
+    // caption, encoding and stamp are the file's, and it is not modified.
+    void wasWritten(const QString &path, TextEncoding encoding, const DiskStamp &stamp);
+
+signals:
+    // Every change of the text, by the user or the program.
+    void textChanged();
+    void modifiedChanged(bool modified);
+    // The caption, the encoding or the disk stamp has changed: the document
+    // was read, written, or given another name.
+    void fileChanged();
+
+private:
+    // What the text is compared with to tell whether it is modified.
+    enum class Baseline {
+        SavePoint, // the text box's save point: the text last read or written
+        None,      // nothing: no file holds this text
+    };
+
+    void loadText(const QByteArray &utf8, Baseline baseline);
+    void showModified();
+
+    TextBox &box_;
+    QString caption_ = QStringLiteral("Untitled");
+    TextEncoding encoding_ = TextEncoding::Utf8;
+    bool keepMissingFinalBreak_ = false;
+    DiskStamp diskStamp_;
+    Baseline baseline_ = Baseline::SavePoint;
+    bool shownModified_ = false; // what modifiedChanged last told
+};
