@@ -2,6 +2,7 @@
 
 #include "app/DocumentCommands.h"
 #include "app/MenuItems.h"
+#include "app/Options.h"
 #include "app/RecentFiles.h"
 #include "app/WindowArrangement.h"
 #include "edit/EditCommands.h"
@@ -17,10 +18,12 @@
 #include <QVBoxLayout>
 
 DocumentWindow::DocumentWindow(int slot, DocumentCommands &commands, MarkupCommands &markup,
-                               WindowArrangement &windows, ExternalPrograms &programs)
+                               WindowArrangement &windows, ExternalPrograms &programs,
+                               Options &options)
     : commands_(commands),
       windows_(windows),
       programs_(programs),
+      options_(options),
       slot_(slot),
       text_(new TextBox(this)),
       document_(*text_)
@@ -123,6 +126,7 @@ QMenu *DocumentWindow::buildFileMenu()
     addMenuItem(font, "mnuFontName", QStringLiteral("Font &Name"));
     font->menuAction()->setVisible(false);
     font->menuAction()->setEnabled(false);
+    addOptionItems(options, options_);
 
     connect(addMenuItem(menu, "mnuFExit", QStringLiteral("E&xit"), QKeySequence(Qt::CTRL | Qt::Key_Q)), &QAction::triggered, this,
             [this] { commands_.exitProgram(); });

@@ -8,6 +8,7 @@
 class DocumentCommands;
 class ExternalPrograms;
 class MarkupCommands;
+class Options;
 class QAction;
 class QMdiSubWindow;
 class QMenu;
@@ -20,13 +21,13 @@ class WindowArrangement;
 // active. Its slot in the document table is its Tag. The title shows the
 // document's caption and modified mark; what the menus do beyond the window
 // goes to the commands, the markup commands, the window arrangement and the
-// external programs it is given.
+// external programs it is given; its Options menu shows the user's options.
 class DocumentWindow : public QWidget {
     Q_OBJECT
 
 public:
     DocumentWindow(int slot, DocumentCommands &commands, MarkupCommands &markup,
-                   WindowArrangement &windows, ExternalPrograms &programs);
+                   WindowArrangement &windows, ExternalPrograms &programs, Options &options);
 
     int slot() const { return slot_; }
     QString Tag() const { return QString::number(slot_); }
@@ -63,6 +64,7 @@ private:
     DocumentCommands &commands_;
     WindowArrangement &windows_;
     ExternalPrograms &programs_;
+    Options &options_;
     const int slot_;
     TextBox *text_;
     Document document_;

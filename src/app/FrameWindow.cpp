@@ -5,6 +5,7 @@
 #include "app/FileCommands.h"
 #include "app/FrameToolbar.h"
 #include "app/MenuItems.h"
+#include "app/Options.h"
 #include "app/RecentFiles.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
@@ -35,6 +36,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     : QMainWindow(parent),
       prompts_(prompts),
       CMDialog1(prompts),
+      options_(new Options(AppPaths::settingsFile(), this)),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
@@ -101,6 +103,7 @@ void FrameWindow::buildFrameMenus()
     connect(options, &QMenu::aboutToShow, this, [this] { showToolbarMark(frameToolbarItem_); });
     connect(frameToolbarItem_, &QAction::triggered, this,
             [this] { ToggleToolbar(frameToolbarItem_, false); });
+    addOptionItems(options, *options_);
 
     frameMenus_ << file << options;
     refreshMenuBar();
@@ -200,7 +203,8 @@ DocumentWindow *FrameWindow::activeWindow() const
 DocumentWindow *FrameWindow::createDocumentWindow(int slot)
 {
     auto *window = new DocumentWindow(slot, static_cast<DocumentCommands &>(*this),
-                                      static_cast<MarkupCommands &>(*this), *this, *programs_);
+                                      static_cast<MarkupCommands &>(*this), *this, *programs_,
+                                      *options_);
     table_.setWindow(slot, window);
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
     connect(window->Text1(), &TextBox::focusReceived, this, [this] {

@@ -21,6 +21,7 @@ class DocumentWindow;
 class ExternalPrograms;
 class FileCommands;
 class FrameToolbar;
+class Options;
 class QMdiArea;
 class QMdiSubWindow;
 class RecentFileMenus;
@@ -133,6 +134,7 @@ private:
 
     Prompts &prompts_;
     SharedFileDialog CMDialog1;
+    Options *options_;
     DocumentTable table_;
     std::unique_ptr<RecentFileMenus> recent_;
     std::unique_ptr<FileCommands> files_;
