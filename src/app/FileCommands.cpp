@@ -23,19 +23,20 @@ void FileCommands::PromptOpenFile()
     if (!dialog_.showOpen())
         return;
     const QString path = dialog_.fileName();
-    if (fileLength(path) > kOpenLimit) {
+    const ReadResult read = readWithWaitCursor(path, kOpenLimit);
+    if (read.tooLarge) {
         prompts_.inform(QStringLiteral("The file is too large to open."));
         return;
     }
     // A path that could not be read does not enter the recent-file list.
-    if (!LoadFileIntoWindow(path))
+    if (!showRead(path, read))
         return;
     host_.AddRecentFile(path);
 }
 
 DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)
 {
-    return readIntoNewWindow(path, false);
+    return showRead(path, readWithWaitCursor(path, kLargestDocument));
 }
 
 DocumentWindow *FileCommands::openFromCommandLine(const QString &path)
@@ -47,24 +48,22 @@ DocumentWindow *FileCommands::openFromCommandLine(const QString &path)
         host_.LoadRecentFileMenus();
         return document;
     }
-    DocumentWindow *document = readIntoNewWindow(path, true);
+    DocumentWindow *document = LoadFileIntoWindow(path);
     if (document)
         host_.AddRecentFile(path);
     return document;
 }
 
-DocumentWindow *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
+ReadResult FileCommands::readWithWaitCursor(const QString &path, qint64 limit)
 {
-    ReadResult read;
-    {
-        WaitCursor wait;
-        read = readDocumentFile(path);
-    }
+    WaitCursor wait;
+    return readDocumentFile(path, limit);
+}
+
+DocumentWindow *FileCommands::showRead(const QString &path, const ReadResult &read)
+{
     if (!read.ok) {
-        QString message = QStringLiteral("Can't open file: ") + path;
-        if (sayWhy)
-            message += QStringLiteral("\r\n") + read.error;
-        prompts_.inform(message);
+        prompts_.inform(cannotOpenMessage(path, read.error));
         return nullptr;
     }
     return showInNewWindow(path, read.decoded, false);

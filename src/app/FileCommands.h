@@ -1,6 +1,6 @@
 #pragma once
 
-#include "files/DocumentCodec.h"
+#include "files/DocumentIo.h"
 
 #include <QString>
 
@@ -48,10 +48,10 @@ private:
     // False when the window's file was changed by another program and the
     // user does not want it replaced.
     bool mayReplace(DocumentWindow *window, const QString &path);
-    // Reads the file into a new window; a file that cannot be read gets
-    // "Can't open file: " and its path, with the system's reason when
-    // sayWhy. Null then.
-    DocumentWindow *readIntoNewWindow(const QString &path, bool sayWhy);
+    static ReadResult readWithWaitCursor(const QString &path, qint64 limit);
+    // The file read into a new window; one that could not be read gets
+    // "Can't open file: " with its path and the reason. Null then.
+    DocumentWindow *showRead(const QString &path, const ReadResult &read);
     DocumentWindow *showInNewWindow(const QString &path, const DecodedBytes &decoded, bool newFile);
 
     Prompts &prompts_;

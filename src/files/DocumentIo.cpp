@@ -6,8 +6,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <limits>
+#include <algorithm>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,41 +17,124 @@ QString systemError(int code)
 {
     return QString::fromLocal8Bit(std::strerror(code));
 }
+
+const char kNotRegular[] = "Not a regular file";
+
+QString notRegular()
+{
+    return QString::fromLatin1(kNotRegular);
+}
+
+// Closes the descriptor when it goes.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() { reset(); }
+    Descriptor(const Descriptor &) = delete;
+    Descriptor &operator=(const Descriptor &) = delete;
+
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now; the system's answer (0, or -1 with errno).
+    int reset()
+    {
+        const int fd = fd_;
+        fd_ = -1;
+        return fd >= 0 ? ::close(fd) : 0;
+    }
+
+private:
+    int fd_;
+};
+
+int openFile(const QByteArray &name, int flags, mode_t mode = 0)
+{
+    int fd;
+    do {
+        fd = ::open(name.constData(), flags | O_CLOEXEC, mode);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
 } // namespace
 
-ReadResult readDocumentFile(const QString &path)
+ReadResult readDocumentFile(const QString &path, qint64 limit)
 {
     ReadResult result;
-    const QFileInfo info(path);
-    if (info.isDir()) {
+    const QByteArray name = QFile::encodeName(path);
+    // Looked at before it is opened: opening a pipe can wait for a writer,
+    // and opening a device can do something of its own.
+    struct stat info {};
+    if (::stat(name.constData(), &info) != 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    if (S_ISDIR(info.st_mode)) {
         result.error = systemError(EISDIR);
         return result;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = file.errorString();
+    if (!S_ISREG(info.st_mode)) {
+        result.error = notRegular();
         return result;
     }
-    // Positions in a document count in int: a larger file is not read,
-    // rather than read and then mishandled.
-    constexpr qint64 largest = std::numeric_limits<int>::max();
-    if (file.size() > largest) {
+    // Without waiting, should the path have become a pipe since.
+    Descriptor file(openFile(name, O_RDONLY | O_NONBLOCK | O_NOCTTY));
+    if (!file.valid()) {
+        result.error = systemError(errno);
+        return result;
+    }
+    if (::fstat(file.get(), &info) != 0) {
+        result.error = systemError(errno);
+        return result;
+    }
+    if (!S_ISREG(info.st_mode)) {
+        result.error = notRegular();
+        return result;
+    }
+    limit = std::clamp<qint64>(limit, 0, kLargestDocument);
+    const qint64 most = limit + 1;
+    if (info.st_size >= most) {
+        result.tooLarge = true;
         result.error = systemError(EFBIG);
         return result;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = file.errorString();
-        return result;
+    // Room for the size measured and one byte more, so that the end is
+    // seen in one pass; a file that grows meanwhile gets more room, up to
+    // the one byte past the limit that tells it is too large.
+    QByteArray bytes;
+    bytes.resize(qsizetype(std::min<qint64>(info.st_size + 1, most)));
+    qint64 got = 0;
+    for (;;) {
+        if (got == bytes.size()) {
+            if (got >= most)
+                break;
+            bytes.resize(qsizetype(std::min<qint64>(std::max<qint64>(got * 2, 4096), most)));
+        }
+        const ssize_t n = ::read(file.get(), bytes.data() + got, size_t(bytes.size() - got));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            result.error = systemError(errno);
+            return result;
+        }
+        if (n == 0)
+            break;
+        got += n;
     }
-    // It may have grown since it was measured.
-    if (bytes.size() > largest) {
+    if (got > limit) {
+        result.tooLarge = true;
         result.error = systemError(EFBIG);
         return result;
     }
+    bytes.resize(qsizetype(got));
     result.decoded = decodeDocumentToUtf8(bytes);
     result.ok = true;
     return result;
+}
+
+QString cannotOpenMessage(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + reason;
 }
 
 QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAccess access)
@@ -90,14 +174,6 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
     if (!file.commit())
         return file.errorString();
     return QString();
-}
-
-qint64 fileLength(const QString &path)
-{
-    const QFileInfo info(path);
-    if (!info.exists() || info.isDir())
-        return -1;
-    return info.size();
 }
 
 DiskStamp diskStamp(const QString &path)

@@ -4,15 +4,29 @@
 
 #include <QString>
 
+#include <limits>
+
 // Reading a document file whole, and writing one atomically.
+
+// The most bytes a document may hold: positions in it count in int.
+inline constexpr qint64 kLargestDocument = std::numeric_limits<int>::max();
 
 struct ReadResult {
     bool ok = false;
+    // The file holds more bytes than the limit allowed; none are kept.
+    bool tooLarge = false;
     DecodedBytes decoded;
-    QString error; // the system's description when !ok
+    QString error; // the reason when !ok
 };
 
-ReadResult readDocumentFile(const QString &path);
+// Reads a regular file whole. Anything else (a directory, a pipe, a
+// device) is refused before it is read, and opening never waits for a
+// writer. At most limit + 1 bytes are ever read, so a file that grows
+// while it is read cannot exhaust memory: more than limit gives tooLarge.
+ReadResult readDocumentFile(const QString &path, qint64 limit = kLargestDocument);
+
+// "Can't open file: " and the path, then the reason on a line of its own.
+QString cannotOpenMessage(const QString &path, const QString &reason);
 
 // Who may read a file written anew: as the system's defaults say (an
 // existing file keeps its own permissions), or its owner alone (0600).
@@ -24,9 +38,6 @@ enum class FileAccess { Default, OwnerOnly };
 // description of the error, or an empty text on success.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes,
                             FileAccess access = FileAccess::Default);
-
-// The size of the file in bytes, or -1 when it cannot be measured.
-qint64 fileLength(const QString &path);
 
 // What identifies a file's content on disk without reading it, so that a
 // change by another program can be noticed.

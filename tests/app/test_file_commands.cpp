@@ -81,10 +81,12 @@ private slots:
         const QString missing = f.files.filePath(QStringLiteral("gone.htm"));
         f.prompts.answerFile(missing);
         f.choose(QStringLiteral("mnuFOpen"));
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + missing);
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + missing
+                                              + QStringLiteral("\r\nNo such file or directory"));
         f.prompts.answerFile(f.files.path());
         f.choose(QStringLiteral("mnuFOpen"));
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + f.files.path());
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("Can't open file: ") + f.files.path() + QStringLiteral("\r\nIs a directory"));
         QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
         // Neither path enters the recent-file list.
         QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());

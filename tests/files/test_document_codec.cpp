@@ -114,8 +114,9 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(!readDocumentFile(dir.path()).ok);
-        QVERIFY(!readDocumentFile(dir.filePath(QStringLiteral("missing.htm"))).ok);
-        QCOMPARE(fileLength(dir.filePath(QStringLiteral("missing.htm"))), qint64(-1));
+        const ReadResult missing = readDocumentFile(dir.filePath(QStringLiteral("missing.htm")));
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.error, QString::fromLocal8Bit(std::strerror(ENOENT)));
     }
 };
 

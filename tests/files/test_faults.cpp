@@ -285,10 +285,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("empty file") << "file" << QByteArray() << true;
-        QTest::newRow("nul bytes") << "file" << QByteArray("<p>\0a\0\0b</p>\r\n\0", 15) << true;
-        QTest::newRow("directory") << "directory" << QByteArray() << false;
-        QTest::newRow("no read permission") << "unreadable" << QByteArray("<p>secret</p>") << false;
+        QTest::addColumn<QString>("reason"); // why it does not
+        QTest::newRow("empty file") << "file" << QByteArray() << true << QString();
+        QTest::newRow("nul bytes") << "file" << QByteArray("<p>\0a\0\0b</p>\r\n\0", 15) << true << QString();
+        QTest::newRow("directory") << "directory" << QByteArray() << false << systemMessage(EISDIR);
+        QTest::newRow("no read permission") << "unreadable" << QByteArray("<p>secret</p>") << false
+                                            << systemMessage(EACCES);
     }
 
     void openAwkwardFiles()
@@ -296,6 +298,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, opens);
+        QFETCH(QString, reason);
         FrameFixture f;
         QString path = f.files.filePath(QStringLiteral("awkward.htm"));
         if (kind == QLatin1String("directory"))
@@ -321,7 +324,7 @@ private slots:
             f.choose(QStringLiteral("mnuFSave"));
             QCOMPARE(FrameFixture::readFile(path), bytes);
         } else {
-            QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+            QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + reason);
             QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
             QVERIFY(!f.menuItem(QStringLiteral("mnuRecentFile(1)"))->isVisible());
         }
@@ -339,7 +342,8 @@ private slots:
             QSKIP("no room for a sparse file here");
         file.close();
         QCOMPARE(f.frame->files().LoadFileIntoWindow(path), nullptr);
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + systemMessage(EFBIG));
         QCOMPARE(f.captions(), QStringList{QStringLiteral("Untitled")});
     }
 
