@@ -12,10 +12,13 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/types.h>
 
 namespace {
@@ -46,6 +49,15 @@ bool readCopy(const QString &path, Copy &copy)
     return in.status() == QDataStream::Ok;
 }
 
+QStringList recoveryFolders(const QString &folder)
+{
+    QStringList folders{folder};
+    const QString fallback = CrashRecovery::fallbackFolder();
+    if (!fallback.isEmpty() && fallback != folder)
+        folders << fallback;
+    return folders;
+}
+
 bool processIsAlive(qint64 pid)
 {
     if (pid <= 0)
@@ -53,10 +65,22 @@ bool processIsAlive(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The copies whose run is no longer alive.
+QStringList staleCopiesIn(const RecoveryFolders &folders)
+{
+    QStringList stale;
+    for (const QString &path : folders.copies(QLatin1String(kSuffix))) {
+        const qint64 pid = QFileInfo(path).fileName().section(QLatin1Char('-'), 0, 0).toLongLong();
+        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid))
+            stale << path;
+    }
+    return stale;
+}
+
 } // namespace
 
 CrashRecovery::CrashRecovery(FrameWindow &frame, const QString &folder, int delayMilliseconds)
-    : QObject(&frame), frame_(frame), folder_(folder), delay_(delayMilliseconds)
+    : QObject(&frame), frame_(frame), folders_(recoveryFolders(folder)), delay_(delayMilliseconds)
 {
 }
 
@@ -65,9 +89,22 @@ QString CrashRecovery::defaultFolder()
     return AppPaths::dataDir() + QStringLiteral("/recovery");
 }
 
-QString CrashRecovery::copyPath(const DocumentWindow *document) const
+QString CrashRecovery::fallbackFolder()
 {
-    return folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(document->slot())
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/Tavelo/recovery");
+}
+
+QString CrashRecovery::cannotKeepMessage(const QStringList &refusals)
+{
+    return QStringLiteral("Can't keep a recovery copy of the unsaved changes:\r\n")
+           + refusals.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nUntil a copy can be kept, save your documents to keep your work.");
+}
+
+QString CrashRecovery::copyName(const DocumentWindow *document) const
+{
+    return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(document->slot())
            + QLatin1String(kSuffix);
 }
 
@@ -80,10 +117,13 @@ void CrashRecovery::schedule(DocumentWindow *document)
         timer->setInterval(delay_);
         QPointer<DocumentWindow> guard(document);
         connect(timer, &QTimer::timeout, this, [this, guard] {
-            if (guard)
-                write(guard);
+            if (guard && guard->isModified())
+                write(guard, Report::Once);
         });
-        connect(document, &QObject::destroyed, this, [this, document] { timers_.remove(document); });
+        connect(document, &QObject::destroyed, this, [this, document] {
+            timers_.remove(document);
+            setUnkept(document, false);
+        });
     }
     timer->start();
 }
@@ -92,20 +132,24 @@ void CrashRecovery::forget(DocumentWindow *document)
 {
     if (QTimer *timer = timers_.value(document))
         timer->stop();
-    QFile::remove(copyPath(document));
+    folders_.remove(copyName(document));
+    setUnkept(document, false);
 }
 
 void CrashRecovery::writeAll()
 {
     for (DocumentWindow *document : frame_.openDocuments())
         if (document->isModified())
-            write(document);
+            write(document, Report::Never);
 }
 
-void CrashRecovery::write(DocumentWindow *document)
+bool CrashRecovery::keepNow(DocumentWindow *document)
 {
-    if (!document->isModified())
-        return;
+    return write(document, Report::Once);
+}
+
+bool CrashRecovery::write(DocumentWindow *document, Report report)
+{
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -114,25 +158,48 @@ void CrashRecovery::write(DocumentWindow *document)
         out << kMagic << kVersion << document->caption() << qint32(document->encoding())
             << document->Text1()->text();
     }
-    // The copies hold unsaved text, sometimes of files only their owner
-    // may read: the folder and every copy are the owner's alone.
-    QDir().mkpath(folder_);
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    writeFileAtomically(copyPath(document), bytes, FileAccess::OwnerOnly);
+    const RecoveryFolders::Kept kept = folders_.keep(copyName(document), bytes);
+    if (!kept.path.isEmpty()) {
+        setUnkept(document, false);
+        return true;
+    }
+    const QString problem = cannotKeepMessage(kept.refusals);
+    setUnkept(document, true, problem);
+    if (report == Report::Once && !told_) {
+        told_ = true;
+        frame_.prompts().warn(problem);
+    } else if (report == Report::Never) {
+        QString lines = problem;
+        lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        std::fprintf(stderr, "tavelo: %s\n", qPrintable(lines));
+    }
+    return false;
+}
+
+void CrashRecovery::setUnkept(DocumentWindow *document, bool unkept, const QString &problem)
+{
+    const bool before = !unkept_.isEmpty();
+    if (unkept)
+        unkept_.insert(document);
+    else
+        unkept_.remove(document);
+    if (unkept) {
+        emit problemChanged(problem);
+    } else if (before && unkept_.isEmpty()) {
+        // Every copy is kept again: a later refusal is worth a message.
+        told_ = false;
+        emit problemChanged(QString());
+    }
 }
 
 QStringList CrashRecovery::staleCopies() const
 {
-    QStringList stale;
-    const QDir dir(folder_);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong();
-        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid))
-            stale << dir.filePath(name);
-    }
-    return stale;
+    return staleCopiesIn(folders_);
+}
+
+bool CrashRecovery::anyStaleCopies()
+{
+    return !staleCopiesIn(RecoveryFolders(recoveryFolders(defaultFolder()))).isEmpty();
 }
 
 int CrashRecovery::offerRestore()

@@ -130,7 +130,10 @@ bool FileCommands::WriteDocumentFile(DocumentWindow *window, const QString &path
     QString error;
     {
         WaitCursor wait;
-        error = writeFileAtomically(path, documentBytes(window, encoding));
+        // Where only an in-place write is possible, the text is first
+        // kept as a recovery copy, so a write cut short loses nothing.
+        error = writeFileAtomically(path, documentBytes(window, encoding), FileAccess::Default,
+                                    [this, window] { return host_.keepRecoveryCopy(window); });
     }
     if (!error.isEmpty()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error);

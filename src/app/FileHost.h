@@ -19,4 +19,7 @@ public:
     virtual void LoadRecentFileMenus() = 0;
     // A document's file, caption or encoding has changed.
     virtual void documentFileChanged(DocumentWindow *document) = 0;
+    // Writes the document's recovery copy now, whether or not it is
+    // modified; false when no copy could be kept.
+    virtual bool keepRecoveryCopy(DocumentWindow *document) = 0;
 };

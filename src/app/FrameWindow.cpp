@@ -58,6 +58,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
 
     status_ = new StatusLine(statusBar());
     recovery_ = new CrashRecovery(*this, CrashRecovery::defaultFolder(), 1000);
+    connect(recovery_, &CrashRecovery::problemChanged, status_, &StatusLine::showRecoveryProblem);
     buildFrameMenus();
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
@@ -253,6 +254,11 @@ void FrameWindow::LoadRecentFileMenus()
 void FrameWindow::documentFileChanged(DocumentWindow *)
 {
     status_->refresh();
+}
+
+bool FrameWindow::keepRecoveryCopy(DocumentWindow *document)
+{
+    return recovery_->keepNow(document);
 }
 
 void FrameWindow::openRecentFile(const QString &path)

@@ -91,6 +91,7 @@ private:
     void AddRecentFile(const QString &path) override;
     void LoadRecentFileMenus() override;
     void documentFileChanged(DocumentWindow *document) override;
+    bool keepRecoveryCopy(DocumentWindow *document) override;
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);

@@ -8,7 +8,8 @@ class QLabel;
 class QStatusBar;
 
 // The frame's status bar: the active document's caret line and column, its
-// encoding and its line-break style.
+// encoding and its line-break style, and a warning while unsaved changes
+// have no recovery copy.
 class StatusLine : public QObject {
     Q_OBJECT
 
@@ -19,6 +20,10 @@ public:
     void follow(DocumentWindow *document);
     void refresh();
 
+    // Shown while some modified document has no recovery copy: a short
+    // note, the problem in its tip. An empty problem hides it.
+    void showRecoveryProblem(const QString &problem);
+
     QString caretText() const;
     QString encodingText() const;
     QString lineBreakText() const;
@@ -28,5 +33,6 @@ private:
     QLabel *caret_;
     QLabel *encoding_;
     QLabel *lineBreak_;
+    QLabel *recovery_;
     QMetaObject::Connection caretConnection_;
 };

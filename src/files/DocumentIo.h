@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <limits>
 
 // Reading a document file whole, and writing one atomically.
@@ -32,12 +33,41 @@ QString cannotOpenMessage(const QString &path, const QString &reason);
 // existing file keeps its own permissions), or its owner alone (0600).
 enum class FileAccess { Default, OwnerOnly };
 
+// Called before a file is rewritten in place; false keeps the file as it
+// is and the write fails.
+using InPlaceGuard = std::function<bool()>;
+
 // Writes the bytes to the path through a temporary file beside it that then
 // replaces the target, so a failed write leaves the old file as it was.
-// A file without write permission is not replaced. Returns the system's
-// description of the error, or an empty text on success.
+// The temporary file has no name while it is written, where the file
+// system allows that, so a save killed meanwhile leaves nothing behind;
+// it is named just before it replaces the target, and elsewhere from the
+// start, after the target and the process writing it
+// (".page.htm.tavelo-save-<pid>-<random>"). What a killed save left of the
+// same file (that name, our own, its process gone) is removed at the next
+// save. A symbolic link is followed, and its target written.
+//
+// A file without write permission is not replaced. When the folder
+// refuses a new file (EACCES, EPERM) but the file itself may be written,
+// and a guard is given, the guard runs and the file is then rewritten in
+// place: its room is claimed before a byte changes, and a write that
+// fails part way puts the old bytes back where it can.
+//
+// Returns the system's description of the error, or an empty text on
+// success.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes,
-                            FileAccess access = FileAccess::Default);
+                            FileAccess access = FileAccess::Default,
+                            const InPlaceGuard &beforeWritingInPlace = {});
+
+// Whether a folder takes a new file is the system's answer. A test may
+// answer first, to stand for a folder that refuses (tests run as root, and
+// no folder refuses root) or a file system without unnamed files: the
+// rule gives an errno value for the folder and the kind of file, or 0 to
+// leave the answer to the system. An empty rule restores the system's
+// answer alone.
+enum class NewFileKind { Unnamed, Named };
+using NewFileRule = std::function<int(const QString &folder, NewFileKind kind)>;
+void setNewFileRule(NewFileRule rule);
 
 // What identifies a file's content on disk without reading it, so that a
 // change by another program can be noticed.

@@ -3,9 +3,9 @@
 // disk loses anything.
 //
 // Tests run as root in CI, where permission bits stop nothing. There the
-// read-only and full folders are small tmpfs mounts, and the unreadable
-// file is read with the permission override dropped for the test's
-// thread; otherwise chmod does the job.
+// read-only and full file systems are small tmpfs mounts, and the
+// unreadable file is read with the permission override dropped for the
+// test's thread; otherwise chmod does the job.
 
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
@@ -100,15 +100,6 @@ private:
     bool changed_ = false;
 };
 
-// Makes a folder writable again when it goes, so the fixture can remove it.
-struct WritableAtEnd {
-    QString folder;
-    ~WritableAtEnd()
-    {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-};
-
 bool canOpenForReading(const QString &path)
 {
     QFile file(path);
@@ -148,17 +139,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("old\r\n");
         }
-        QString expected;
-        const WritableAtEnd restore{folder};
-        if (mount.makeReadOnly()) {
-            expected = systemMessage(EROFS);
-        } else {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            expected = systemMessage(EACCES);
-        }
+        // A folder that only refuses new files is written in place
+        // (test_saving); a read-only file system refuses the file too.
+        if (!mount.makeReadOnly())
+            QSKIP("a read-only file system needs root to mount");
+        const QString expected = systemMessage(EROFS);
         if (canCreateIn(folder))
-            QSKIP("no read-only folder here: not root, and permission bits do not apply");
+            QSKIP("the file system did not become read-only");
 
         f.open(path);
         f.type(QStringLiteral("new "));
