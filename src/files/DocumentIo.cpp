@@ -280,7 +280,7 @@ QString writeInPlace(const QByteArray &name, const QByteArray &bytes)
         }
     }
     if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0)
-        || !truncateTo(file.get(), off_t(bytes.size())) || ::fsync(file.get()) != 0) {
+        || !truncateTo(file.get(), off_t(bytes.size())) || ::fdatasync(file.get()) != 0) {
         const int code = errno;
         if (readable && old.size() == info.st_size
             && writeAllAt(file.get(), old.constData(), old.size(), 0))
@@ -434,7 +434,7 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         if (::fchmod(file.get(), old.st_mode & 07777) != 0)
             return fail(errno);
     }
-    if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0) || ::fsync(file.get()) != 0)
+    if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0) || ::fdatasync(file.get()) != 0)
         return fail(errno);
     if (temporary.isEmpty() && !nameUnnamed(file.get(), folder, prefix, temporary))
         return fail(errno);
