@@ -13,7 +13,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <QTimer>
 
 #include <cerrno>
@@ -91,7 +90,9 @@ QString CrashRecovery::defaultFolder()
 
 QString CrashRecovery::fallbackFolder()
 {
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // Read as it is set: where it is not, Qt would make one of its own and
+    // warn about it at every start.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
     return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/Tavelo/recovery");
 }
 

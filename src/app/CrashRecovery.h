@@ -49,7 +49,7 @@ public:
 
     static QString defaultFolder();
     // Where copies go when the default folder refuses them: in the user's
-    // runtime folder, empty when there is none.
+    // runtime folder ($XDG_RUNTIME_DIR), empty when there is none.
     static QString fallbackFolder();
     // The message when no folder keeps a copy: each folder with its reason.
     static QString cannotKeepMessage(const QStringList &refusals);
