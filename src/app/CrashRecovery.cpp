@@ -10,12 +10,13 @@
 #include <QBuffer>
 #include <QCoreApplication>
 #include <QDataStream>
-#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTimer>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <sys/types.h>
 
 namespace {
@@ -46,6 +47,15 @@ bool readCopy(const QString &path, Copy &copy)
     return in.status() == QDataStream::Ok;
 }
 
+QStringList recoveryFolders(const QString &folder)
+{
+    QStringList folders{folder};
+    const QString fallback = CrashRecovery::fallbackFolder();
+    if (!fallback.isEmpty() && fallback != folder)
+        folders << fallback;
+    return folders;
+}
+
 bool processIsAlive(qint64 pid)
 {
     if (pid <= 0)
@@ -53,11 +63,24 @@ bool processIsAlive(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// The copies whose run is no longer alive.
+QStringList staleCopiesIn(const RecoveryFolders &folders)
+{
+    QStringList stale;
+    for (const QString &path : folders.copies(QLatin1String(kSuffix))) {
+        const qint64 pid = QFileInfo(path).fileName().section(QLatin1Char('-'), 0, 0).toLongLong();
+        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid))
+            stale << path;
+    }
+    return stale;
+}
+
 } // namespace
 
 CrashRecovery::CrashRecovery(Prompts &prompts, DocumentFactory &documents, const QString &folder,
                              int delayMilliseconds, QObject *parent)
-    : QObject(parent), prompts_(prompts), documents_(documents), folder_(folder), delay_(delayMilliseconds)
+    : QObject(parent), prompts_(prompts), documents_(documents), folders_(recoveryFolders(folder)),
+      delay_(delayMilliseconds)
 {
 }
 
@@ -66,9 +89,24 @@ QString CrashRecovery::defaultFolder()
     return AppPaths::dataDir() + QStringLiteral("/recovery");
 }
 
-QString CrashRecovery::copyPath(const Watched &watched) const
+QString CrashRecovery::fallbackFolder()
 {
-    return folder_ + QStringLiteral("/%1-%2").arg(QCoreApplication::applicationPid()).arg(watched.number)
+    // Read as it is set: where it is not, Qt would make one of its own and
+    // warn about it at every start.
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    return runtime.isEmpty() ? QString() : runtime + QStringLiteral("/Tavelo/recovery");
+}
+
+QString CrashRecovery::cannotKeepMessage(const QStringList &refusals)
+{
+    return QStringLiteral("Can't keep a recovery copy of the unsaved changes:\r\n")
+           + refusals.join(QStringLiteral("\r\n"))
+           + QStringLiteral("\r\nUntil a copy can be kept, save your documents to keep your work.");
+}
+
+QString CrashRecovery::copyName(const Watched &watched) const
+{
+    return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(watched.number)
            + QLatin1String(kSuffix);
 }
 
@@ -81,7 +119,10 @@ void CrashRecovery::watch(Document *document)
     watched.timer = new QTimer(document);
     watched.timer->setSingleShot(true);
     watched.timer->setInterval(delay_);
-    connect(watched.timer, &QTimer::timeout, this, [this, document] { write(document); });
+    connect(watched.timer, &QTimer::timeout, this, [this, document] {
+        if (document->isModified())
+            write(document, Report::Once);
+    });
     connect(document, &Document::textChanged, this, [this, document] {
         if (document->isModified())
             watched_.value(document).timer->start();
@@ -90,7 +131,10 @@ void CrashRecovery::watch(Document *document)
         if (!modified)
             removeCopy(document);
     });
-    connect(document, &QObject::destroyed, this, [this, document] { watched_.remove(document); });
+    connect(document, &QObject::destroyed, this, [this, document] {
+        watched_.remove(document);
+        setUnkept(document, false);
+    });
 }
 
 void CrashRecovery::forget(Document *document)
@@ -109,20 +153,27 @@ void CrashRecovery::removeCopy(Document *document)
     if (found == watched_.constEnd())
         return;
     found->timer->stop();
-    QFile::remove(copyPath(*found));
+    folders_.remove(copyName(*found));
+    setUnkept(document, false);
 }
 
 void CrashRecovery::writeAll()
 {
     for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
-        write(it.key());
+        if (it.key()->isModified())
+            write(it.key(), Report::Never);
 }
 
-void CrashRecovery::write(Document *document)
+bool CrashRecovery::keepNow(Document *document)
+{
+    return write(document, Report::Once);
+}
+
+bool CrashRecovery::write(Document *document, Report report)
 {
     const auto found = watched_.constFind(document);
-    if (found == watched_.constEnd() || !document->isModified())
-        return;
+    if (found == watched_.constEnd())
+        return false;
     QByteArray bytes;
     {
         QBuffer buffer(&bytes);
@@ -131,25 +182,48 @@ void CrashRecovery::write(Document *document)
         out << kMagic << kVersion << document->caption() << qint32(document->encoding())
             << document->textBox()->text();
     }
-    // The copies hold unsaved text, sometimes of files only their owner
-    // may read: the folder and every copy are the owner's alone.
-    QDir().mkpath(folder_);
-    QFile::setPermissions(folder_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    writeFileAtomically(copyPath(*found), bytes, FileAccess::OwnerOnly);
+    const RecoveryFolders::Kept kept = folders_.keep(copyName(*found), bytes);
+    if (!kept.path.isEmpty()) {
+        setUnkept(document, false);
+        return true;
+    }
+    const QString problem = cannotKeepMessage(kept.refusals);
+    setUnkept(document, true, problem);
+    if (report == Report::Once && !told_) {
+        told_ = true;
+        prompts_.warn(problem);
+    } else if (report == Report::Never) {
+        QString lines = problem;
+        lines.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        std::fprintf(stderr, "tavelo: %s\n", qPrintable(lines));
+    }
+    return false;
+}
+
+void CrashRecovery::setUnkept(Document *document, bool unkept, const QString &problem)
+{
+    const bool before = !unkept_.isEmpty();
+    if (unkept)
+        unkept_.insert(document);
+    else
+        unkept_.remove(document);
+    if (unkept) {
+        emit problemChanged(problem);
+    } else if (before && unkept_.isEmpty()) {
+        // Every copy is kept again: a later refusal is worth a message.
+        told_ = false;
+        emit problemChanged(QString());
+    }
 }
 
 QStringList CrashRecovery::staleCopies() const
 {
-    QStringList stale;
-    const QDir dir(folder_);
-    const QStringList names =
-        dir.entryList({QStringLiteral("*") + QLatin1String(kSuffix)}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        const qint64 pid = name.section(QLatin1Char('-'), 0, 0).toLongLong();
-        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid))
-            stale << dir.filePath(name);
-    }
-    return stale;
+    return staleCopiesIn(folders_);
+}
+
+bool CrashRecovery::anyStaleCopies()
+{
+    return !staleCopiesIn(RecoveryFolders(recoveryFolders(defaultFolder()))).isEmpty();
 }
 
 int CrashRecovery::offerRestore()

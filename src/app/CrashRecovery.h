@@ -1,7 +1,10 @@
 #pragma once
 
+#include "files/RecoveryFolders.h"
+
 #include <QHash>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 class Document;
@@ -15,6 +18,11 @@ class QTimer;
 // document removes its copy; a normal end leaves none behind. At the next
 // start the copies of a run that died are offered back, each restored into
 // a new document from the factory.
+//
+// A copy that the folder refuses (a full disk, a folder that is not one)
+// goes to the user's runtime folder instead. When neither takes it, a
+// message says so once, naming each folder and its reason, and
+// problemChanged tells the status bar until a copy is kept again.
 class CrashRecovery : public QObject {
     Q_OBJECT
 
@@ -28,16 +36,31 @@ public:
     // The document is closed: its copy goes, and it is no longer watched.
     void forget(Document *document);
     // Writes the copies of all modified documents now (the system asks the
-    // program to quit).
+    // program to quit): no message, the program is ending.
     void writeAll();
+    // Writes the document's copy now, modified or not (its file is about
+    // to be rewritten in place); false when no folder took it.
+    bool keepNow(Document *document);
 
     // Copies left by runs that are no longer alive.
     QStringList staleCopies() const;
+    // Whether the default folders hold any, before there is a frame.
+    static bool anyStaleCopies();
     // Offers the stale copies back, each into its own document; returns how
     // many were restored.
     int offerRestore();
 
     static QString defaultFolder();
+    // Where copies go when the default folder refuses them: in the user's
+    // runtime folder ($XDG_RUNTIME_DIR), empty when there is none.
+    static QString fallbackFolder();
+    // The message when no folder keeps a copy: each folder with its reason.
+    static QString cannotKeepMessage(const QStringList &refusals);
+
+signals:
+    // Why no copy is kept of some modified document, or empty once every
+    // one has its copy again.
+    void problemChanged(const QString &problem);
 
 private:
     struct Watched {
@@ -45,14 +68,18 @@ private:
         QTimer *timer = nullptr;
     };
 
-    QString copyPath(const Watched &watched) const;
-    void write(Document *document);
+    enum class Report { Once, Never };
+    QString copyName(const Watched &watched) const;
+    bool write(Document *document, Report report);
     void removeCopy(Document *document);
+    void setUnkept(Document *document, bool unkept, const QString &problem = QString());
 
     Prompts &prompts_;
     DocumentFactory &documents_;
-    QString folder_;
+    RecoveryFolders folders_;
     int delay_;
     int lastNumber_ = 0;
     QHash<Document *, Watched> watched_;
+    QSet<Document *> unkept_; // modified, and no folder took its copy
+    bool told_ = false;       // the message has been shown since the last copy was kept
 };

@@ -23,19 +23,20 @@ void FileCommands::PromptOpenFile()
     if (!dialog_.showOpen())
         return;
     const QString path = dialog_.fileName();
-    if (fileLength(path) > kOpenLimit) {
+    const ReadResult read = readWithWaitCursor(path, kOpenLimit);
+    if (read.tooLarge) {
         prompts_.inform(QStringLiteral("The file is too large to open."));
         return;
     }
     // A path that could not be read does not enter the recent-file list.
-    if (!LoadFileIntoWindow(path))
+    if (!showRead(path, read))
         return;
     recent_.AddRecentFile(path);
 }
 
 Document *FileCommands::LoadFileIntoWindow(const QString &path)
 {
-    return readIntoNewWindow(path, false);
+    return showRead(path, readWithWaitCursor(path, kLargestDocument));
 }
 
 Document *FileCommands::openFromCommandLine(const QString &path)
@@ -48,24 +49,22 @@ Document *FileCommands::openFromCommandLine(const QString &path)
         recent_.LoadRecentFileMenus();
         return &document;
     }
-    Document *document = readIntoNewWindow(path, true);
+    Document *document = LoadFileIntoWindow(path);
     if (document)
         recent_.AddRecentFile(path);
     return document;
 }
 
-Document *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
+ReadResult FileCommands::readWithWaitCursor(const QString &path, qint64 limit)
 {
-    ReadResult read;
-    {
-        WaitCursor wait;
-        read = readDocumentFile(path);
-    }
+    WaitCursor wait;
+    return readDocumentFile(path, limit);
+}
+
+Document *FileCommands::showRead(const QString &path, const ReadResult &read)
+{
     if (!read.ok) {
-        QString message = QStringLiteral("Can't open file: ") + path;
-        if (sayWhy)
-            message += QStringLiteral("\r\n") + read.error;
-        prompts_.inform(message);
+        prompts_.inform(cannotOpenMessage(path, read.error));
         return nullptr;
     }
     WaitCursor wait;
@@ -107,7 +106,10 @@ bool FileCommands::WriteDocumentFile(Document &document, const QString &path)
     QString error;
     {
         WaitCursor wait;
-        error = writeFileAtomically(path, document.fileBytes(encoding));
+        // Where only an in-place write is possible, the text is first
+        // kept as a recovery copy, so a write cut short loses nothing.
+        error = writeFileAtomically(path, document.fileBytes(encoding), FileAccess::Default,
+                                    [this, &document] { return keepCopy_ && keepCopy_(document); });
     }
     if (!error.isEmpty()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error);

@@ -1,8 +1,10 @@
 #pragma once
 
-#include "files/DocumentCodec.h"
+#include "files/DocumentIo.h"
 
 #include <QString>
+
+#include <functional>
 
 class Document;
 class DocumentFactory;
@@ -15,9 +17,14 @@ class SharedFileDialog;
 // the shared file dialog.
 class FileCommands {
 public:
+    // Keeps a copy of a document's text before its file is rewritten in
+    // place, so a write cut short loses nothing; false when none was kept.
+    using KeepCopy = std::function<bool(Document &)>;
+
     FileCommands(Prompts &prompts, SharedFileDialog &dialog, DocumentFactory &documents,
-                 RecentFileMenus &recent)
-        : prompts_(prompts), dialog_(dialog), documents_(documents), recent_(recent)
+                 RecentFileMenus &recent, KeepCopy keepCopy)
+        : prompts_(prompts), dialog_(dialog), documents_(documents), recent_(recent),
+          keepCopy_(std::move(keepCopy))
     {
     }
 
@@ -50,13 +57,14 @@ private:
     // False when the document's file was changed by another program and
     // the user does not want it replaced.
     bool mayReplace(const Document &document, const QString &path);
-    // Reads the file into a new document; a file that cannot be read gets
-    // "Can't open file: " and its path, with the system's reason when
-    // sayWhy. Null then.
-    Document *readIntoNewWindow(const QString &path, bool sayWhy);
+    static ReadResult readWithWaitCursor(const QString &path, qint64 limit);
+    // The file read into a new document; one that could not be read gets
+    // "Can't open file: " with its path and the reason. Null then.
+    Document *showRead(const QString &path, const ReadResult &read);
 
     Prompts &prompts_;
     SharedFileDialog &dialog_;
     DocumentFactory &documents_;
     RecentFileMenus &recent_;
+    KeepCopy keepCopy_;
 };

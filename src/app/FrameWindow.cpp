@@ -64,8 +64,10 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     recovery_ = new CrashRecovery(prompts, *this, CrashRecovery::defaultFolder(), 1000, this);
     connect(this, &FrameWindow::documentOpened, recovery_, &CrashRecovery::watch);
     connect(this, &FrameWindow::documentClosed, recovery_, &CrashRecovery::forget);
+    connect(recovery_, &CrashRecovery::problemChanged, status_, &StatusLine::showRecoveryProblem);
     buildFrameMenus();
-    files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_);
+    files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_,
+                                            [this](Document &document) { return recovery_->keepNow(&document); });
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     replace_->shareWith(find_.get());

@@ -58,18 +58,17 @@ void ImportTextDialog::open()
         return;
     const QString path = dialog.fileName();
     Prompts &prompts = context_.prompts();
-    const qint64 length = fileLength(path);
-    if (length > kImportLimit) {
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = readDocumentFile(path, kImportLimit);
+    }
+    if (read.tooLarge) {
         prompts.inform(QStringLiteral("File too large import"));
         return;
     }
-    ReadResult read;
-    if (length >= 0) {
-        WaitCursor wait;
-        read = readDocumentFile(path);
-    }
     if (!read.ok) {
-        prompts.inform(QStringLiteral("Can't open file: ") + path);
+        prompts.inform(cannotOpenMessage(path, read.error));
         return;
     }
     Controls::setValue(text_, importedText(QString::fromUtf8(read.decoded.utf8)));

@@ -93,8 +93,26 @@ void StartUp::start()
     splash_->show();
     QTimer::singleShot(splashMilliseconds_, this, [this] {
         splash_->hide();
+        // After a crash the restore question comes first, with the frame;
+        // the start question follows only when nothing came back.
+        if (CrashRecovery::anyStaleCopies() && restoredAfterCrash()) {
+            frame_->show();
+            frame_->activateWindow();
+            return;
+        }
         showQuestion();
     });
+}
+
+bool StartUp::restoredAfterCrash()
+{
+    enableFrame();
+    if (restored_ == 0)
+        return false;
+    // The empty start window gives way to the documents that came back.
+    if (startWindow_ && !startWindow_->document().isModified())
+        startWindow_->closeWindow();
+    return true;
 }
 
 void StartUp::showQuestion()
@@ -115,7 +133,8 @@ FrameWindow *StartUp::enableFrame()
             emit finished();
         });
         frame_->load();
-        frame_->recovery().offerRestore();
+        startWindow_ = frame_->activeWindow();
+        restored_ = frame_->recovery().offerRestore();
     }
     frame_->setEnabled(true);
     return frame_.get();
@@ -136,13 +155,13 @@ void StartUp::onAnswer(bool yes)
 void StartUp::startWithFiles(const QStringList &paths)
 {
     FrameWindow *frame = enableFrame();
-    DocumentWindow *start = frame->activeWindow();
-    bool opened = false;
+    bool opened = restored_ > 0;
     for (const QString &path : paths)
-        opened = frame->files().openFromCommandLine(path) != nullptr || opened;
-    // The empty start window gives way to the files asked for.
-    if (opened && start && !start->document().isModified())
-        start->closeWindow();
+        opened = frame->files().openFromCommandLine(path) || opened;
+    // The empty start window gives way to the files asked for, and to the
+    // documents restored after a crash.
+    if (opened && startWindow_ && !startWindow_->document().isModified())
+        startWindow_->closeWindow();
     frame->show();
     frame->activateWindow();
 }

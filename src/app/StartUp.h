@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class DocumentWindow;
 class FrameWindow;
 class Prompts;
 
@@ -60,12 +61,17 @@ signals:
 private:
     void showQuestion();
     void onAnswer(bool yes);
+    // Creates the frame, which offers the copies back; true when a document
+    // came back (the start window has then gone).
+    bool restoredAfterCrash();
 
     Prompts &prompts_;
     int splashMilliseconds_;
     std::unique_ptr<SplashWindow> splash_;
     std::unique_ptr<StartQuestion> question_;
     std::unique_ptr<FrameWindow> frame_;
+    QPointer<DocumentWindow> startWindow_; // the frame's first, empty window
+    int restored_ = 0;                     // documents restored after a crash
 };
 
 int runTavelo(int argc, char **argv);

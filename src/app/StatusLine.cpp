@@ -29,8 +29,17 @@ StatusLine::StatusLine(QStatusBar *bar)
     : QObject(bar),
       caret_(field(bar, "statusCaret")),
       encoding_(field(bar, "statusEncoding")),
-      lineBreak_(field(bar, "statusLineBreak"))
+      lineBreak_(field(bar, "statusLineBreak")),
+      recovery_(field(bar, "statusRecovery"))
 {
+    recovery_->hide();
+}
+
+void StatusLine::showRecoveryProblem(const QString &problem)
+{
+    recovery_->setText(problem.isEmpty() ? QString() : QStringLiteral("No recovery copy"));
+    recovery_->setToolTip(problem);
+    recovery_->setVisible(!problem.isEmpty());
 }
 
 void StatusLine::follow(Document *document)

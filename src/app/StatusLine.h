@@ -9,7 +9,8 @@ class QStatusBar;
 
 // The frame's status bar: the active document's caret line and column, its
 // encoding and its line-break style, kept up to date as the caret moves
-// and as the document is read or written.
+// and as the document is read or written, and a warning while unsaved
+// changes have no recovery copy.
 class StatusLine : public QObject {
     Q_OBJECT
 
@@ -19,6 +20,10 @@ public:
     // Follows this document from now on (null: none is active).
     void follow(Document *document);
 
+    // Shown while some modified document has no recovery copy: a short
+    // note, the problem in its tip. An empty problem hides it.
+    void showRecoveryProblem(const QString &problem);
+
 private:
     void refresh();
 
@@ -26,5 +31,6 @@ private:
     QLabel *caret_;
     QLabel *encoding_;
     QLabel *lineBreak_;
+    QLabel *recovery_;
     QList<QMetaObject::Connection> connections_;
 };

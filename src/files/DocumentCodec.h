@@ -5,10 +5,12 @@
 #include <QString>
 
 // How a document's bytes map to its text. Every byte of a file is kept:
-// valid UTF-8 (with or without a byte-order mark) is read as UTF-8, any
-// other file with a one-to-one 8-bit decoding, and writing encodes the
-// text back the same way.
-enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Latin1 };
+// valid UTF-8 (with or without a byte-order mark) is read as UTF-8, UTF-16
+// with a byte-order mark as UTF-16 when its text gives every byte back,
+// any other file with a one-to-one 8-bit decoding, and writing encodes the
+// text back the same way. (The values are kept in recovery copies: new
+// ones go at the end.)
+enum class TextEncoding { Utf8, Utf8Bom, Windows1252, Latin1, Utf16LeBom, Utf16BeBom };
 
 // The text as UTF-8 (what the editor holds) and how the bytes gave it.
 struct DecodedBytes {

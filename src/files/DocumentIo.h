@@ -4,29 +4,70 @@
 
 #include <QString>
 
+#include <functional>
+#include <limits>
+
 // Reading a document file whole, and writing one atomically.
+
+// The most bytes a document may hold: positions in it count in int.
+inline constexpr qint64 kLargestDocument = std::numeric_limits<int>::max();
 
 struct ReadResult {
     bool ok = false;
+    // The file holds more bytes than the limit allowed; none are kept.
+    bool tooLarge = false;
     DecodedBytes decoded;
-    QString error; // the system's description when !ok
+    QString error; // the reason when !ok
 };
 
-ReadResult readDocumentFile(const QString &path);
+// Reads a regular file whole. Anything else (a directory, a pipe, a
+// device) is refused before it is read, and opening never waits for a
+// writer. At most limit + 1 bytes are ever read, so a file that grows
+// while it is read cannot exhaust memory: more than limit gives tooLarge.
+ReadResult readDocumentFile(const QString &path, qint64 limit = kLargestDocument);
+
+// "Can't open file: " and the path, then the reason on a line of its own.
+QString cannotOpenMessage(const QString &path, const QString &reason);
 
 // Who may read a file written anew: as the system's defaults say (an
 // existing file keeps its own permissions), or its owner alone (0600).
 enum class FileAccess { Default, OwnerOnly };
 
+// Called before a file is rewritten in place; false keeps the file as it
+// is and the write fails.
+using InPlaceGuard = std::function<bool()>;
+
 // Writes the bytes to the path through a temporary file beside it that then
 // replaces the target, so a failed write leaves the old file as it was.
-// A file without write permission is not replaced. Returns the system's
-// description of the error, or an empty text on success.
+// The temporary file has no name while it is written, where the file
+// system allows that, so a save killed meanwhile leaves nothing behind;
+// it is named just before it replaces the target, and elsewhere from the
+// start, after the target and the process writing it
+// (".page.htm.tavelo-save-<pid>-<random>"). What a killed save left of the
+// same file (that name, our own, its process gone) is removed at the next
+// save. A symbolic link is followed, and its target written.
+//
+// A file without write permission is not replaced. When the folder
+// refuses a new file (EACCES, EPERM) but the file itself may be written,
+// and a guard is given, the guard runs and the file is then rewritten in
+// place: its room is claimed before a byte changes, and a write that
+// fails part way puts the old bytes back where it can.
+//
+// Returns the system's description of the error, or an empty text on
+// success.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes,
-                            FileAccess access = FileAccess::Default);
+                            FileAccess access = FileAccess::Default,
+                            const InPlaceGuard &beforeWritingInPlace = {});
 
-// The size of the file in bytes, or -1 when it cannot be measured.
-qint64 fileLength(const QString &path);
+// Whether a folder takes a new file is the system's answer. A test may
+// answer first, to stand for a folder that refuses (tests run as root, and
+// no folder refuses root) or a file system without unnamed files: the
+// rule gives an errno value for the folder and the kind of file, or 0 to
+// leave the answer to the system. An empty rule restores the system's
+// answer alone.
+enum class NewFileKind { Unnamed, Named };
+using NewFileRule = std::function<int(const QString &folder, NewFileKind kind)>;
+void setNewFileRule(NewFileRule rule);
 
 // What identifies a file's content on disk without reading it, so that a
 // change by another program can be noticed.

@@ -65,6 +65,16 @@ bool holdsHelpIndex(const QString &folder)
     return QFileInfo(folder + QLatin1Char('/') + QLatin1String(HelpPages::Index)).isFile();
 }
 
+// Every argument here is a path or an address: one that begins with "-"
+// is a relative path, and "./" before it names the same file without
+// letting the program take it for an option.
+QString programArgument(const QString &argument)
+{
+    if (argument.startsWith(QLatin1Char('-')))
+        return QStringLiteral("./") + argument;
+    return argument;
+}
+
 QStringList argumentUnlessEmpty(const QString &argument)
 {
     return argument.isEmpty() ? QStringList() : QStringList{argument};
@@ -168,7 +178,10 @@ QString ExternalPrograms::ftpMessage()
 
 bool ExternalPrograms::RunExternalProgram(const QString &program, const QStringList &arguments)
 {
-    if (prompts_.startProgram(program, arguments))
+    QStringList passed;
+    for (const QString &argument : arguments)
+        passed << programArgument(argument);
+    if (prompts_.startProgram(program, passed))
         return true;
     prompts_.inform(notDefinedMessage());
     return false;

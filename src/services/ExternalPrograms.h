@@ -42,7 +42,9 @@ public:
     void SelectProgramPath(ProgramSetting setting);
 
     // Starts the program without waiting; when it cannot start (an empty
-    // path included) shows the three-line message and returns false.
+    // path included) shows the three-line message and returns false. An
+    // argument that begins with "-" (a relative path) is passed with "./"
+    // in front, which names the same file and is never read as an option.
     bool RunExternalProgram(const QString &program, const QStringList &arguments);
 
     // The browser on the active document's caption (its saved file).

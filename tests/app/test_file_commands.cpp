@@ -92,10 +92,12 @@ private slots:
         const QString missing = d.folder.filePath(QStringLiteral("gone.htm"));
         d.prompts.answerFile(missing);
         d.files.PromptOpenFile();
-        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + missing);
+        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + missing
+                                              + QStringLiteral("\r\nNo such file or directory"));
         d.prompts.answerFile(d.folder.path());
         d.files.PromptOpenFile();
-        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + d.folder.path());
+        QCOMPARE(d.prompts.lastMessage(),
+                 QStringLiteral("Can't open file: ") + d.folder.path() + QStringLiteral("\r\nIs a directory"));
         QCOMPARE(d.documentCount(), 0);
         // Neither path enters the recent-file list.
         QVERIFY(d.shownRecentFiles().isEmpty());

@@ -153,11 +153,12 @@ private slots:
         import.openFile(f.writeFile(QStringLiteral("first.txt"), "first"));
         const QString missing = f.files.filePath(QStringLiteral("gone.txt"));
         import.openFile(missing);
-        QCOMPARE(f.prompts.messageTexts(), QStringList{"Can't open file: " + missing});
+        QCOMPARE(f.prompts.messageTexts(),
+                 QStringList{"Can't open file: " + missing + "\r\nNo such file or directory"});
         QCOMPARE(f.prompts.messageRequests.constLast().title, QString("Tavelo"));
         const QString folder = f.files.path();
         import.openFile(folder);
-        QCOMPARE(f.prompts.lastMessage(), "Can't open file: " + folder);
+        QCOMPARE(f.prompts.lastMessage(), "Can't open file: " + folder + "\r\nIs a directory");
         QCOMPARE(import.text(), QString("first\r\n"));
 
         f.prompts.cancelFile();

@@ -117,7 +117,8 @@ private slots:
         f.open(path);
         QFile::remove(path);
         f.choose(QStringLiteral("mnuRecentFile(1)"));
-        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\nNo such file or directory"));
         QCOMPARE(stored().constFirst(), path);
     }
 

@@ -37,6 +37,19 @@ private slots:
         QTest::newRow("bom then invalid") << QByteArray("\xEF\xBB\xBF\xFF") << int(TextEncoding::Windows1252)
                                           << QString();
         QTest::newRow("empty") << QByteArray() << int(TextEncoding::Utf8) << QString();
+        QTest::newRow("utf-16 le") << QByteArray("\xFF\xFE<\0p\0>\0\xE9\0\xAC\x20\r\0\n\0", 16)
+                                   << int(TextEncoding::Utf16LeBom) << QStringLiteral("<p>\u00e9\u20ac\r\n");
+        QTest::newRow("utf-16 be") << QByteArray("\xFE\xFF\0<\0p\xD8\x3D\xDE\x00", 10)
+                                   << int(TextEncoding::Utf16BeBom) << QStringLiteral("<p\U0001F600");
+        QTest::newRow("utf-16 mark alone") << QByteArray("\xFF\xFE") << int(TextEncoding::Utf16LeBom)
+                                           << QString();
+        QTest::newRow("utf-16, two marks") << QByteArray("\xFF\xFE\xFF\xFE" "a\0", 6)
+                                           << int(TextEncoding::Utf16LeBom) << QStringLiteral("\ufeffa");
+        // Not UTF-16 text after all: read as 8-bit, every byte kept.
+        QTest::newRow("utf-16 mark, odd length") << QByteArray("\xFF\xFE" "a\0b", 5)
+                                                 << int(TextEncoding::Windows1252) << QString();
+        QTest::newRow("utf-16 mark, lone surrogate") << QByteArray("\xFF\xFE\x00\xD8" "a\0", 6)
+                                                     << int(TextEncoding::Windows1252) << QString();
     }
 
     void everyByteComesBack()
@@ -101,8 +114,9 @@ private slots:
     {
         QTemporaryDir dir;
         QVERIFY(!readDocumentFile(dir.path()).ok);
-        QVERIFY(!readDocumentFile(dir.filePath(QStringLiteral("missing.htm"))).ok);
-        QCOMPARE(fileLength(dir.filePath(QStringLiteral("missing.htm"))), qint64(-1));
+        const ReadResult missing = readDocumentFile(dir.filePath(QStringLiteral("missing.htm")));
+        QVERIFY(!missing.ok);
+        QCOMPARE(missing.error, QString::fromLocal8Bit(std::strerror(ENOENT)));
     }
 };
 

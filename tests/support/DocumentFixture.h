@@ -29,7 +29,7 @@ public:
     QMenu fileMenu;
     RecentFileEntries *recentEntries;
     RecentFileMenus recent;
-    FileCommands files{prompts, dialog, *this, recent};
+    FileCommands files{prompts, dialog, *this, recent, nullptr};
     QTemporaryDir folder;
 
     // DocumentFactory: "Untitled:" and its number, counted from 1.

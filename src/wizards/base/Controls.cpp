@@ -24,6 +24,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 namespace {
 
 const char *const kSortedProperty = "tavelo_sortedList";
@@ -91,7 +93,11 @@ QString Controls::arrayName(const QString &name, int index)
 
 QLineEdit *Controls::textBox(QWidget *parent, const QString &name, const QString &text)
 {
-    return named(new QLineEdit(text, parent), name);
+    auto *box = named(new QLineEdit(parent), name);
+    // A text box holds whatever is pasted into it, cut at no length.
+    box->setMaxLength(std::numeric_limits<int>::max());
+    box->setText(text);
+    return box;
 }
 
 QPlainTextEdit *Controls::multiLineTextBox(QWidget *parent, const QString &name,
@@ -121,6 +127,8 @@ QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QStrin
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->setDuplicatesEnabled(true);
     combo->setCompleter(nullptr);
+    // Its edit part holds whatever is pasted into it, as a text box does.
+    combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
     combo->setEditText(text);
     return combo;
 }

@@ -3,9 +3,9 @@
 // disk loses anything.
 //
 // Tests run as root in CI, where permission bits stop nothing. There the
-// read-only and full folders are small tmpfs mounts, and the unreadable
-// file is read with the permission override dropped for the test's
-// thread; otherwise chmod does the job.
+// read-only and full file systems are small tmpfs mounts, and the
+// unreadable file is read with the permission override dropped for the
+// test's thread; otherwise chmod does the job.
 
 #include "app/FileCommands.h"
 #include "edit/Document.h"
@@ -99,15 +99,6 @@ private:
     bool changed_ = false;
 };
 
-// Makes a folder writable again when it goes, so the fixture can remove it.
-struct WritableAtEnd {
-    QString folder;
-    ~WritableAtEnd()
-    {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-};
-
 bool canOpenForReading(const QString &path)
 {
     QFile file(path);
@@ -156,17 +147,13 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("old\r\n");
         }
-        QString expected;
-        const WritableAtEnd restore{folder};
-        if (mount.makeReadOnly()) {
-            expected = systemMessage(EROFS);
-        } else {
-            QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
-            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-            expected = systemMessage(EACCES);
-        }
+        // A folder that only refuses new files is written in place
+        // (test_saving); a read-only file system refuses the file too.
+        if (!mount.makeReadOnly())
+            QSKIP("a read-only file system needs root to mount");
+        const QString expected = systemMessage(EROFS);
         if (canCreateIn(folder))
-            QSKIP("no read-only folder here: not root, and permission bits do not apply");
+            QSKIP("the file system did not become read-only");
 
         Document *document = open(d, path);
         QVERIFY(document);
@@ -296,10 +283,12 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("opens");
-        QTest::newRow("empty file") << "file" << QByteArray() << true;
-        QTest::newRow("nul bytes") << "file" << QByteArray("<p>\0a\0\0b</p>\r\n\0", 15) << true;
-        QTest::newRow("directory") << "directory" << QByteArray() << false;
-        QTest::newRow("no read permission") << "unreadable" << QByteArray("<p>secret</p>") << false;
+        QTest::addColumn<QString>("reason"); // why it does not
+        QTest::newRow("empty file") << "file" << QByteArray() << true << QString();
+        QTest::newRow("nul bytes") << "file" << QByteArray("<p>\0a\0\0b</p>\r\n\0", 15) << true << QString();
+        QTest::newRow("directory") << "directory" << QByteArray() << false << systemMessage(EISDIR);
+        QTest::newRow("no read permission") << "unreadable" << QByteArray("<p>secret</p>") << false
+                                            << systemMessage(EACCES);
     }
 
     void openAwkwardFiles()
@@ -307,6 +296,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QByteArray, bytes);
         QFETCH(bool, opens);
+        QFETCH(QString, reason);
         DocumentFixture d;
         QString path = d.folder.filePath(QStringLiteral("awkward.htm"));
         if (kind == QLatin1String("directory"))
@@ -332,7 +322,7 @@ private slots:
             d.files.Save(*document);
             QCOMPARE(DocumentFixture::readFile(path), bytes);
         } else {
-            QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+            QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + reason);
             QCOMPARE(d.documentCount(), 0);
             QVERIFY(d.shownRecentFiles().isEmpty());
         }
@@ -350,7 +340,8 @@ private slots:
             QSKIP("no room for a sparse file here");
         file.close();
         QCOMPARE(d.files.LoadFileIntoWindow(path), nullptr);
-        QCOMPARE(d.prompts.lastMessage(), QStringLiteral("Can't open file: ") + path);
+        QCOMPARE(d.prompts.lastMessage(),
+                 QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + systemMessage(EFBIG));
         QCOMPARE(d.documentCount(), 0);
     }
 
@@ -382,4 +373,4 @@ private slots:
 };
 
 TAVELO_TEST_MAIN(TestFaults)
-#include "test_faults.moc"
+#include "test_file_faults.moc"

@@ -1,0 +1,54 @@
+// A wizard's one-line fields take a pasted text whole, however long: a
+// megabyte pasted into the hyperlink's address and title arrives in the
+// document to the last character.
+
+#include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+#include "support/DialogInput.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
+
+using namespace DialogInput;
+
+namespace {
+
+void paste(QLineEdit *box, const QString &text)
+{
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+} // namespace
+
+class TestLongFields : public QObject {
+    Q_OBJECT
+
+private slots:
+    void aMegabytePasteArrivesWhole()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("Hyperlinkmnu"));
+        QWidget *d = shownWindow(QStringLiteral("HyperLinkTxtfrm"));
+        QVERIFY(d);
+        const QString address = QStringLiteral("http://example.com/") + QString(1024 * 1024, QLatin1Char('a'));
+        const QString title = QString(1024 * 1024, QLatin1Char('t')) + QStringLiteral("!");
+        paste(control<QComboBox>(d, QStringLiteral("Combo1"))->lineEdit(), address);
+        paste(box(d, QStringLiteral("Text4")), title);
+        QCOMPARE(control<QComboBox>(d, QStringLiteral("Combo1"))->currentText().size(), address.size());
+        toggle(d, QStringLiteral("Check1")); // the address as typed
+        press(d, QStringLiteral("Command2"));
+        const QString text = f.editor()->text();
+        QVERIFY(text.contains(QStringLiteral("HREF=\"") + address + QStringLiteral("\"")));
+        QVERIFY(text.contains(QStringLiteral("title=\"") + title + QStringLiteral("\"")));
+    }
+};
+
+TAVELO_TEST_MAIN(TestLongFields)
+#include "test_long_fields.moc"

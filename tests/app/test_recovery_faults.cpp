@@ -1,0 +1,162 @@
+// Recovery copies that cannot be written where they belong: a second
+// private place takes them, and when neither does, the user is told once
+// and the status bar shows it for as long as no copy is kept.
+
+#include "app/CrashRecovery.h"
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "app/StartUp.h"
+#include "edit/TextBox.h"
+#include "files/DocumentIo.h"
+#include "support/FrameFixture.h"
+#include "support/PrivateFile.h"
+#include "support/TestMain.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+QString systemMessage(int code)
+{
+    return QString::fromLocal8Bit(std::strerror(code));
+}
+
+QStringList copiesIn(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::Files);
+}
+
+// While it lives, new files are refused in these folders with this error.
+class RefusingFolders {
+public:
+    RefusingFolders(const QStringList &folders, int error)
+    {
+        setNewFileRule([folders, error](const QString &folder, NewFileKind) {
+            return folders.contains(QDir::cleanPath(folder)) ? error : 0;
+        });
+    }
+    ~RefusingFolders() { setNewFileRule({}); }
+};
+
+QLabel *recoveryNote(const FrameFixture &f)
+{
+    return f.frame->findChild<QLabel *>(QStringLiteral("statusRecovery"));
+}
+
+} // namespace
+
+class TestRecoveryFaults : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QFile::remove(CrashRecovery::defaultFolder()); // a file standing in its place
+        QDir(CrashRecovery::defaultFolder()).removeRecursively();
+        QDir(CrashRecovery::fallbackFolder()).removeRecursively();
+    }
+
+    void aFullRecoveryFolderIsToldOnceAndShownUntilACopyIsKept()
+    {
+        FrameFixture f;
+        const QString primary = CrashRecovery::defaultFolder();
+        const QString fallback = CrashRecovery::fallbackFolder();
+        const QString told = QStringLiteral("Can't keep a recovery copy of the unsaved changes:\r\n") + primary
+                             + QStringLiteral(": ") + systemMessage(ENOSPC) + QStringLiteral("\r\n") + fallback
+                             + QStringLiteral(": ") + systemMessage(ENOSPC)
+                             + QStringLiteral("\r\nUntil a copy can be kept, save your documents to keep your work.");
+        QLabel *note = recoveryNote(f);
+        QVERIFY(note && !note->isVisible());
+        {
+            RefusingFolders full({primary, fallback}, ENOSPC);
+            f.type(QStringLiteral("unsaved"));
+            QTRY_COMPARE_WITH_TIMEOUT(f.prompts.messageTexts(), QStringList{told}, 5000);
+            QVERIFY(f.prompts.messageRequests.constFirst().icon == MessageIcon::Exclamation);
+            QVERIFY(note->isVisible());
+            QCOMPARE(note->text(), QStringLiteral("No recovery copy"));
+            QCOMPARE(note->toolTip(), told);
+            // Told once: later attempts, and the copies the system's end
+            // asks for, add no message.
+            f.type(QStringLiteral(" more"));
+            QVERIFY(!f.frame->recovery().keepNow(f.active()));
+            f.frame->recovery().writeAll();
+            QCOMPARE(f.prompts.messageRequests.size(), 1);
+            QVERIFY(note->isVisible());
+            QVERIFY(copiesIn(primary).isEmpty() && copiesIn(fallback).isEmpty());
+        }
+        // Room again: the next copy is kept and the note goes.
+        f.type(QStringLiteral("!"));
+        QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000);
+        QVERIFY(!note->isVisible());
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
+
+        // A new refusal after that is worth a new message.
+        RefusingFolders full({primary, fallback}, ENOSPC);
+        f.type(QStringLiteral("?"));
+        QTRY_COMPARE_WITH_TIMEOUT(f.prompts.messageRequests.size(), 2, 5000);
+        QVERIFY(note->isVisible());
+        // Saved, the document needs no copy: the note goes.
+        f.prompts.answerFile(f.files.filePath(QStringLiteral("kept.htm")));
+        f.choose(QStringLiteral("mnuFSave"));
+        QVERIFY(!note->isVisible());
+    }
+
+    // The data folder refuses for real (a file stands where its recovery
+    // folder belongs): the runtime folder takes the copy without a word,
+    // and the next start offers it back.
+    void theRuntimeFolderTakesTheCopiesTheDataFolderRefuses()
+    {
+        const QString primary = CrashRecovery::defaultFolder();
+        const QString fallback = CrashRecovery::fallbackFolder();
+        QVERIFY(!fallback.isEmpty());
+        {
+            QFile standIn(primary);
+            QVERIFY(standIn.open(QIODevice::WriteOnly));
+        }
+        QString caption;
+        {
+            FrameFixture f;
+            const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>saved</p>\r\n");
+            f.open(path);
+            caption = path;
+            f.type(QStringLiteral("typed "));
+            QTRY_COMPARE_WITH_TIMEOUT(copiesIn(fallback).size(), 1, 5000);
+            QVERIFY(f.prompts.messageRequests.isEmpty());
+            QVERIFY(!recoveryNote(f)->isVisible());
+            QCOMPARE(permissionBits(fallback), 0700);
+            QCOMPARE(permissionBits(fallback + QLatin1Char('/') + copiesIn(fallback).constFirst()), 0600);
+
+            // As if the run had been killed: the copy of a process that is
+            // gone.
+            QProcess ended;
+            ended.start(QStringLiteral("true"), QStringList());
+            QVERIFY(ended.waitForStarted());
+            const qint64 pid = ended.processId();
+            QVERIFY(ended.waitForFinished());
+            const QString name = copiesIn(fallback).constFirst();
+            QVERIFY(QFile::copy(fallback + QLatin1Char('/') + name,
+                                fallback + QLatin1Char('/') + QString::number(pid)
+                                    + name.mid(name.indexOf(QLatin1Char('-')))));
+        }
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        prompts.answerMessage(MessageAnswer::Yes);
+        StartUp startUp(prompts, 0);
+        FrameWindow *frame = startUp.enableFrame();
+        QCOMPARE(prompts.messageTexts(),
+                 QStringList{QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")});
+        DocumentWindow *restored = frame->activeWindow();
+        QCOMPARE(restored->document().caption(), caption);
+        QCOMPARE(restored->Text1()->text(), QStringLiteral("typed <p>saved</p>\r\n"));
+        prompts.allowUnscriptedMessages = true;
+    }
+};
+
+TAVELO_TEST_MAIN(TestRecoveryFaults)
+#include "test_recovery_faults.moc"

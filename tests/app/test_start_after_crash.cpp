@@ -1,0 +1,160 @@
+// The start after a run that did not end normally: the restore question
+// comes first, alone on the screen; the start question follows only when
+// nothing came back; and the empty start window gives way to what did.
+
+#include "app/CrashRecovery.h"
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "app/StartUp.h"
+#include "edit/TextBox.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QPushButton>
+
+namespace {
+
+const QString kRestoreQuestion = QStringLiteral("Tavelo did not end normally. Restore the unsaved document?");
+
+// Scripted prompts that also note, at each message, whether the start
+// question was on the screen.
+class WatchingPrompts : public ScriptedPrompts {
+public:
+    QList<bool> startQuestionShown;
+
+    MessageAnswer message(const MessageRequest &request) override
+    {
+        startQuestionShown << (startQuestion() && startQuestion()->isVisible());
+        return ScriptedPrompts::message(request);
+    }
+
+    static QWidget *startQuestion()
+    {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->objectName() == QLatin1String("Quest1frm") && window->isVisible())
+                return window;
+        return nullptr;
+    }
+};
+
+// A copy of unsaved text as a run that was killed leaves it.
+void leaveStaleCopy(const QString &text)
+{
+    QString name;
+    {
+        FrameFixture f;
+        f.type(text);
+        f.frame->recovery().writeAll();
+        const QStringList copies = QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files);
+        if (copies.size() != 1) {
+            QTest::qFail("no copy was written", __FILE__, __LINE__);
+            return;
+        }
+        name = copies.constFirst();
+    }
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    ended.waitForStarted();
+    const qint64 pid = ended.processId();
+    ended.waitForFinished();
+    const QDir folder(CrashRecovery::defaultFolder());
+    QFile::rename(folder.filePath(name),
+                  folder.filePath(QString::number(pid) + name.mid(name.indexOf(QLatin1Char('-')))));
+}
+
+QStringList captions(const FrameWindow *frame)
+{
+    QStringList result;
+    for (DocumentWindow *window : frame->openWindows())
+        result << window->document().caption();
+    return result;
+}
+
+} // namespace
+
+class TestStartAfterCrash : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        QDir(CrashRecovery::defaultFolder()).removeRecursively();
+        FrameFixture::keepProgramsFromAsking();
+    }
+
+    void theRestoreQuestionComesFirst_data()
+    {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("restored") << true;
+        QTest::newRow("declined") << false;
+    }
+
+    void theRestoreQuestionComesFirst()
+    {
+        QFETCH(bool, restore);
+        leaveStaleCopy(QStringLiteral("lost work"));
+        WatchingPrompts prompts;
+        prompts.answerMessage(restore ? MessageAnswer::Yes : MessageAnswer::No);
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_COMPARE(prompts.messageTexts(), QStringList{kRestoreQuestion});
+        QCOMPARE(prompts.startQuestionShown, QList<bool>{false});
+        FrameWindow *frame = startUp.frame();
+        QVERIFY(frame);
+        if (restore) {
+            // The document came back: no start question, and no empty window
+            // beside it.
+            QTRY_VERIFY(frame->isVisible());
+            QVERIFY(!WatchingPrompts::startQuestion());
+            QCOMPARE(captions(frame), QStringList{QStringLiteral("Untitled:2")});
+            QCOMPARE(frame->activeWindow()->Text1()->text(), QStringLiteral("lost work"));
+        } else {
+            // Nothing came back: the start question as at every start.
+            QTRY_VERIFY(WatchingPrompts::startQuestion());
+            QTest::mouseClick(WatchingPrompts::startQuestion()->findChild<QPushButton *>(QStringLiteral("Command2")),
+                              Qt::LeftButton);
+            QVERIFY(!WatchingPrompts::startQuestion());
+            QCOMPARE(captions(frame), QStringList{QStringLiteral("Untitled")});
+        }
+        QCOMPARE(prompts.messageRequests.size(), 1);
+        prompts.allowUnscriptedMessages = true;
+    }
+
+    void theStartWindowGivesWayToARestoredDocument_data()
+    {
+        QTest::addColumn<bool>("fileOpens");
+        QTest::newRow("file opened") << true;
+        QTest::newRow("file not opened") << false;
+    }
+
+    void theStartWindowGivesWayToARestoredDocument()
+    {
+        QFETCH(bool, fileOpens);
+        leaveStaleCopy(QStringLiteral("lost work"));
+        QTemporaryDir dir;
+        QString path = dir.path(); // a folder: it does not open
+        if (fileOpens) {
+            path = dir.filePath(QStringLiteral("page.htm"));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<p>");
+        }
+        ScriptedPrompts prompts;
+        prompts.answerMessage(MessageAnswer::Yes);
+        StartUp startUp(prompts, 0);
+        startUp.startWithFiles({path});
+        QCOMPARE(prompts.messageTexts().constFirst(), kRestoreQuestion);
+        QStringList expected{QStringLiteral("Untitled:2")};
+        if (fileOpens)
+            expected << path;
+        QCOMPARE(captions(startUp.frame()), expected);
+        prompts.allowUnscriptedMessages = true;
+    }
+};
+
+TAVELO_TEST_MAIN(TestStartAfterCrash)
+#include "test_start_after_crash.moc"
