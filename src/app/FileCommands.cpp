@@ -20,17 +20,21 @@ void FileCommands::PromptOpenFile()
 {
     dialog_.setFileName(QString());
     dialog_.setFilter(kHypertextFilter);
-    if (!dialog_.showOpen())
-        return;
-    const QString path = dialog_.fileName();
+    if (dialog_.showOpen())
+        openChosenFile(dialog_.fileName());
+}
+
+DocumentWindow *FileCommands::openChosenFile(const QString &path)
+{
     if (fileLength(path) > kOpenLimit) {
         prompts_.inform(QStringLiteral("The file is too large to open."));
-        return;
+        return nullptr;
     }
     // A path that could not be read does not enter the recent-file list.
-    if (!LoadFileIntoWindow(path))
-        return;
-    host_.AddRecentFile(path);
+    DocumentWindow *document = LoadFileIntoWindow(path);
+    if (document)
+        host_.AddRecentFile(path);
+    return document;
 }
 
 DocumentWindow *FileCommands::LoadFileIntoWindow(const QString &path)

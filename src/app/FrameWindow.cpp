@@ -20,6 +20,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -58,6 +59,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
 
     status_ = new StatusLine(statusBar());
     recovery_ = new CrashRecovery(*this, CrashRecovery::defaultFolder(), 1000);
+    preview_ = new PreviewDock(prompts_, static_cast<PreviewHost &>(*this), this);
     buildFrameMenus();
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
@@ -131,6 +133,7 @@ void FrameWindow::load()
     recent_->LoadRecentFileMenus();
     search_.FindDirection = SearchDirection::Down;
     programs_->loadAllAtStart();
+    preview_->restoreState();
 }
 
 ExternalPrograms &FrameWindow::programs()
@@ -198,6 +201,7 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
 {
     auto *document = new DocumentWindow(static_cast<DocumentHost &>(*this), slot);
     table_.setWindow(slot, document);
+    preview_->addMenuItems(document->menus());
     QMdiSubWindow *window = mdi_->addSubWindow(document);
     window->setWindowIcon(ToolbarArt::programIcon());
     // Ctrl+W belongs to File > Close; the window menu keeps Ctrl+F4.
@@ -250,9 +254,28 @@ void FrameWindow::LoadRecentFileMenus()
     recent_->LoadRecentFileMenus();
 }
 
-void FrameWindow::documentFileChanged(DocumentWindow *)
+void FrameWindow::documentFileChanged(DocumentWindow *document)
 {
     status_->refresh();
+    preview_->documentFileChanged(document);
+}
+
+void FrameWindow::openLinkedPage(const QString &path)
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    for (DocumentWindow *document : table_.openWindows()) {
+        if (!wanted.isEmpty() && !document->isUntitled()
+            && QFileInfo(document->caption()).canonicalFilePath() == wanted) {
+            activate(document);
+            return;
+        }
+    }
+    files_->openChosenFile(path);
+}
+
+void FrameWindow::openInBrowser(const QString &address)
+{
+    programs_->RunExternalProgram(programs_->path(ProgramSetting::Browser), {address});
 }
 
 void FrameWindow::openRecentFile(const QString &path)
@@ -394,6 +417,7 @@ void FrameWindow::refreshMenuBar()
     if (!document && table_.AnyDocumentOpen())
         return;
     status_->follow(document);
+    preview_->follow(document);
     const QList<QMenu *> &menus = document ? document->menus() : frameMenus_;
     QMenuBar *bar = menuBar();
     QList<QAction *> wanted;
@@ -416,6 +440,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    preview_->saveState();
     for (DocumentWindow *document : documents)
         document->closeWithoutQuestion();
     event->accept();

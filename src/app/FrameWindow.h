@@ -3,6 +3,7 @@
 #include "app/DocumentHost.h"
 #include "app/DocumentTable.h"
 #include "app/FileHost.h"
+#include "app/PreviewDock.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "services/SharedFileDialog.h"
@@ -28,7 +29,7 @@ class WizardHost;
 // their own classes (files, recent files, search); the frame ties them
 // together. Document windows and file commands see it through their own
 // narrow interfaces, dialogs through Workspace.
-class FrameWindow : public QMainWindow, public DocumentHost, private FileHost {
+class FrameWindow : public QMainWindow, public DocumentHost, private FileHost, private PreviewHost {
     Q_OBJECT
 
 public:
@@ -92,6 +93,10 @@ private:
     void LoadRecentFileMenus() override;
     void documentFileChanged(DocumentWindow *document) override;
 
+    // PreviewHost
+    void openLinkedPage(const QString &path) override;
+    void openInBrowser(const QString &address) override;
+
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
     // File > New of the frame or of a document window.
@@ -122,4 +127,5 @@ private:
     QAction *frameToolbarItem_ = nullptr;
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
+    PreviewDock *preview_ = nullptr;
 };
