@@ -127,13 +127,22 @@ void PreviewDock::follow(DocumentWindow *document)
     if (document)
         textConnection_ = connect(document->Text1(), &TextBox::changed, this, &PreviewDock::scheduleRefresh);
     pendingReveal_.reset();
-    refreshNow();
+    refreshSoon();
 }
 
 void PreviewDock::documentFileChanged(DocumentWindow *document)
 {
     if (document == document_)
-        refreshNow();
+        refreshSoon();
+}
+
+void PreviewDock::refreshSoon()
+{
+    // Once the window that is opening or coming forward has its caption
+    // and text.
+    stale_ = true;
+    if (view_ && isPaneOpen())
+        refresh_.start(0);
 }
 
 bool PreviewDock::startEngine()

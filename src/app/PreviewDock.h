@@ -76,6 +76,7 @@ private:
 
     bool startEngine();
     void scheduleRefresh();
+    void refreshSoon();
     void refreshNow();
     void setNotice(const QString &text);
     void showNoticeOfDocument();

@@ -1,6 +1,8 @@
 #include "preview/engine/PreviewPage.h"
 
-#include <QWebEngineNewWindowRequest>
+#include <QUuid>
+#include <QWebEngineScript>
+#include <QWebEngineScriptCollection>
 #include <QWebEngineSettings>
 
 PreviewPage::PreviewPage(QWebEngineProfile *profile, QObject *parent) : QWebEnginePage(profile, parent)
@@ -13,12 +15,45 @@ PreviewPage::PreviewPage(QWebEngineProfile *profile, QObject *parent) : QWebEngi
     options->setAttribute(QWebEngineSettings::PdfViewerEnabled, false);
     options->setAttribute(QWebEngineSettings::PluginsEnabled, false);
     options->setAttribute(QWebEngineSettings::FocusOnNavigationEnabled, false);
-    // A new window that the user asked for by a click is followed like a
-    // link; the window itself is never made (createWindow).
-    connect(this, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest &request) {
-        if (request.isUserInitiated() && linkFollowed)
-            linkFollowed(request.requestedUrl());
-    });
+    watchLinks();
+}
+
+void PreviewPage::watchLinks()
+{
+    // Only a click of the user's (a trusted event) on a link that would
+    // take the whole page somewhere, or open a window, is reported; a
+    // link in a frame that loads into a frame is left to the page. The
+    // report is a console message that starts with a key the page's own
+    // scripts cannot see, as this script runs in a world of its own.
+    linkKey_ = QStringLiteral("tavelo-link-") + QUuid::createUuid().toString(QUuid::WithoutBraces) + QLatin1Char(':');
+    QWebEngineScript script;
+    script.setName(QStringLiteral("tavelo-links"));
+    script.setInjectionPoint(QWebEngineScript::DocumentCreation);
+    script.setWorldId(QWebEngineScript::ApplicationWorld);
+    script.setRunsOnSubFrames(true);
+    script.setSourceCode(QStringLiteral(R"((function (key) {
+    window.addEventListener('click', function (event) {
+        if (!event.isTrusted || event.button !== 0)
+            return;
+        var link = event.target && event.target.closest ? event.target.closest('a[href], area[href]') : null;
+        if (!link)
+            return;
+        var base = document.querySelector('base[target]');
+        var target = (link.getAttribute('target') || (base ? base.getAttribute('target') : '') || '').toLowerCase();
+        var top = window === window.top;
+        var leaves = target === '_blank' || target === '_top'
+            || (target === '_parent' && (top || window.parent === window.top))
+            || (top && (target === '' || target === '_self'));
+        if (!leaves)
+            return;
+        var address = link.href;
+        setTimeout(function () {
+            if (!event.defaultPrevented)
+                console.info(key + address);
+        }, 0);
+    }, true);
+})('%1');)").arg(linkKey_));
+    scripts().insert(script);
 }
 
 void PreviewPage::show(const QUrl &address)
@@ -39,8 +74,8 @@ bool PreviewPage::acceptNavigationRequest(const QUrl &url, NavigationType type, 
     if (url.adjusted(QUrl::RemoveFragment) == this->url().adjusted(QUrl::RemoveFragment)
         && (url.hasFragment() || type == NavigationTypeReload))
         return true;
-    if (type == NavigationTypeLinkClicked && linkFollowed)
-        linkFollowed(url);
+    // Links the user clicks are reported by watchLinks(); scripts and
+    // forms get nowhere.
     return false;
 }
 
@@ -70,7 +105,10 @@ QStringList PreviewPage::chooseFiles(FileSelectionMode, const QStringList &, con
     return {};
 }
 
-void PreviewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &, int, const QString &)
+void PreviewPage::javaScriptConsoleMessage(JavaScriptConsoleMessageLevel, const QString &message, int,
+                                           const QString &)
 {
     // The page's own messages are no concern of the program's.
+    if (message.startsWith(linkKey_) && linkFollowed)
+        linkFollowed(QUrl(message.mid(linkKey_.size())));
 }

@@ -8,7 +8,7 @@
 // The page of the preview: it shows what the program loads into it and
 // nothing else. Frames load and follow their own links as in a browser;
 // the page itself cannot be navigated away, by a link, a form or a script,
-// and opens no windows and no dialogs. A link the user follows out of the
+// and opens no windows and no dialogs. A link the user clicks to leave the
 // page, in place or into a new window, is handed to `linkFollowed`.
 class PreviewPage : public QWebEnginePage {
 public:
@@ -33,5 +33,8 @@ protected:
                                   const QString &source) override;
 
 private:
+    void watchLinks();
+
     bool ownLoad_ = false;
+    QString linkKey_;
 };
