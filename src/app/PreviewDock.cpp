@@ -99,7 +99,6 @@ PreviewDock::PreviewDock(Prompts &prompts, PreviewHost &host, QMainWindow *frame
             saveState();
         }
     });
-    connect(this, &QDockWidget::dockLocationChanged, this, [this] { saveState(); });
     hide();
 }
 
@@ -286,12 +285,15 @@ void PreviewDock::restoreState()
     for (const AreaName &known : kAreas)
         if (areaName == QLatin1String(known.name))
             area = known.area;
-    frame_->addDockWidget(area, this);
-    hide();
+    const bool open = store.value(QLatin1String(kOpenKey), false).toBool();
     openingSize_ = store.value(QLatin1String(kSizeKey), 0).toInt();
     if (openingSize_ <= 0)
         openingSize_ = (across(area) == Qt::Horizontal ? frame_->width() : frame_->height()) * 2 / 5;
-    if (!store.value(QLatin1String(kOpenKey), false).toBool())
+    frame_->addDockWidget(area, this);
+    hide();
+    // From now on a move to another side is remembered.
+    connect(this, &QDockWidget::dockLocationChanged, this, [this] { saveState(); });
+    if (!open)
         return;
     // After the first window is on screen, so that it comes up as fast
     // as without the pane.

@@ -239,6 +239,111 @@ private slots:
         QCOMPARE(f.prompts.starts.size(), 2);
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), start, other}));
     }
+
+    void keepsEachDocumentsScrollPositionAndShowsTheElementAtTheCaret()
+    {
+        FrameFixture f;
+        QByteArray page;
+        for (int i = 0; i < 200; ++i)
+            page += "<p id=p" + QByteArray::number(i) + ">paragraph " + QByteArray::number(i) + "</p>\r\n";
+        const QString tall = f.writeFile(QStringLiteral("tall.htm"), page);
+        f.open(tall);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, tall));
+        evaluateIn(::page(f), QStringLiteral("window.scrollTo(0, 1500)"));
+        QVERIFY(spinUntil([&] { return ::page(f)->scrollPosition().y() > 1400; }));
+        const int firstAt = evaluateIn(::page(f), QStringLiteral("document.getElementById('p0').offsetTop")).toInt();
+        // A change at the top: the page comes back where it was.
+        f.editor()->SetSelStart(0);
+        f.type(QStringLiteral("<h1>Top</h1>"));
+        QVERIFY(spinUntil([&] { return evaluateIn(::page(f), QStringLiteral("document.querySelector('h1') !== null")).toBool(); }));
+        QVERIFY(complete(f, tall));
+        // At the same offset, or where the engine keeps the same text in view.
+        const int kept = evaluateIn(::page(f), QStringLiteral("window.scrollY")).toInt();
+        const int shift = evaluateIn(::page(f), QStringLiteral("document.getElementById('p0').offsetTop")).toInt() - firstAt;
+        QVERIFY2(kept == 1500 || kept == 1500 + shift, qPrintable(QStringLiteral("%1 %2").arg(kept).arg(shift)));
+
+        // Another document and back: each keeps its own place.
+        const QString shortPage = f.writeFile(QStringLiteral("short.htm"), "<p>short</p>");
+        DocumentWindow *tallWindow = f.active();
+        f.open(shortPage);
+        QVERIFY(complete(f, shortPage));
+        QCOMPARE(evaluateIn(::page(f), QStringLiteral("window.scrollY")).toInt(), 0);
+        f.frame->activate(tallWindow);
+        QVERIFY(complete(f, tall));
+        QCOMPARE(evaluateIn(::page(f), QStringLiteral("window.scrollY")).toInt(), kept);
+
+        // The caret in the 20th paragraph's text; the pane's own button.
+        const int at = f.editor()->text().indexOf(QStringLiteral("paragraph 19<"));
+        f.editor()->SetSelStart(at + 3);
+        pane(f)->findChild<QToolButton *>(QStringLiteral("cmdShowInPreview"))->click();
+        auto outlined = [&](const QString &id) {
+            return jsonIn(::page(f), QStringLiteral(
+                "(function () { var o = document.getElementById('tavelo-outline'), e = document.getElementById('%1');"
+                " if (!o) return null; var a = o.getBoundingClientRect(), b = e.getBoundingClientRect();"
+                " return {inView: b.top >= 0 && b.bottom <= innerHeight,"
+                " around: a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom}; })()")
+                .arg(id)).toObject();
+        };
+        QVERIFY(spinUntil([&] { return outlined(QStringLiteral("p19")).value(QLatin1String("around")).toBool(); }));
+        QVERIFY(outlined(QStringLiteral("p19")).value(QLatin1String("inView")).toBool());
+        QVERIFY(spinUntil([&] { return outlined(QStringLiteral("p19")).isEmpty(); }, 5000)); // only for a moment
+
+        // The Run menu's item, on a change not yet shown: the new element.
+        f.editor()->SetSelStart(f.editor()->length());
+        f.type(QStringLiteral("<p id=last>the end"));
+        f.choose(QStringLiteral("mnuRShowInPreview"));
+        QVERIFY(spinUntil([&] { return outlined(QStringLiteral("last")).value(QLatin1String("inView")).toBool(); }));
+        QVERIFY(evaluateIn(::page(f), QStringLiteral("window.scrollY")).toInt() > kept);
+    }
+
+    void remembersWhetherItIsOpenItsSideAndItsSize()
+    {
+        {
+            FrameFixture f;
+            f.key(Qt::Key_F9);
+            QVERIFY(pane(f)->isPaneOpen());
+            f.frame->addDockWidget(Qt::LeftDockWidgetArea, pane(f));
+            f.frame->resizeDocks({pane(f)}, {333}, Qt::Horizontal);
+            QCoreApplication::processEvents();
+            f.frame->close();
+        }
+        {
+            FrameFixture f;
+            QVERIFY(spinUntil([&] { return pane(f)->isPaneOpen(); }));
+            QCOMPARE(f.frame->dockWidgetArea(pane(f)), Qt::LeftDockWidgetArea);
+            QCOMPARE(pane(f)->width(), 333);
+            QVERIFY(f.menuItem(QStringLiteral("mnuWPreviewPane"))->isChecked());
+            // Closed by its own button: closed at the next start.
+            pane(f)->close();
+            QVERIFY(!f.menuItem(QStringLiteral("mnuWPreviewPane"))->isChecked());
+            f.frame->close();
+        }
+        FrameFixture f;
+        QCoreApplication::processEvents();
+        QVERIFY(!pane(f)->isPaneOpen());
+        QVERIFY(!page(f));
+    }
+
+    void showsAPageOfTenMegabytes()
+    {
+        FrameFixture f;
+        QByteArray big = "<p id=first>first</p>\r\n";
+        QByteArray words;
+        while (words.size() < 10000)
+            words += "lorem ipsum ";
+        const QByteArray line = "<p>" + words + "</p>\r\n";
+        while (big.size() < 10 * 1024 * 1024)
+            big += line;
+        big += "<p id=last>last</p>\r\n";
+        const QString path = f.writeFile(QStringLiteral("big.htm"), big);
+        QVERIFY(f.frame->files().openFromCommandLine(path));
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, path));
+        QCOMPARE(evaluateIn(::page(f), QStringLiteral("document.getElementById('last').textContent")).toString(),
+                 QStringLiteral("last"));
+        QVERIFY(evaluateIn(::page(f), QStringLiteral("document.getElementsByTagName('p').length")).toInt() > 1000);
+    }
 };
 
 TAVELO_ENGINE_TEST_MAIN(TestPreviewPane)
