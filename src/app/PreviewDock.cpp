@@ -90,8 +90,14 @@ PreviewDock::PreviewDock(Prompts &prompts, PreviewHost &host, QMainWindow *frame
     setWidget(body);
 
     refresh_.setSingleShot(true);
-    refresh_.setInterval(kRefreshDelay);
     connect(&refresh_, &QTimer::timeout, this, &PreviewDock::refreshNow);
+    stuck_.setSingleShot(true);
+    stuck_.setInterval(kLoadPatience);
+    connect(&stuck_, &QTimer::timeout, this, [this] {
+        loading_ = false;
+        if (stale_)
+            refreshNow();
+    });
     // The dock's own close button.
     connect(this, &QDockWidget::visibilityChanged, this, [this] {
         if (isHidden() && paneItem_->isChecked()) {
@@ -138,7 +144,7 @@ void PreviewDock::documentFileChanged(DocumentWindow *document)
 void PreviewDock::refreshSoon()
 {
     // Once the window that is opening or coming forward has its caption
-    // and text.
+    // and text, whatever is loading.
     stale_ = true;
     if (view_ && isPaneOpen())
         refresh_.start(0);
@@ -178,9 +184,12 @@ void PreviewDock::setPaneOpen(bool open)
 
 void PreviewDock::scheduleRefresh()
 {
+    // As soon as the edit that is under way is done; while a page is
+    // loading, once it has loaded, so that the engine shows the latest
+    // text without ever being handed more than one text at a time.
     stale_ = true;
-    if (view_ && isPaneOpen())
-        refresh_.start();
+    if (view_ && isPaneOpen() && !loading_)
+        refresh_.start(0);
 }
 
 void PreviewDock::refreshNow()
@@ -199,6 +208,8 @@ void PreviewDock::refreshNow()
     }
     showNoticeOfDocument();
     loading_ = true;
+    // A page that never reports back does not stop the refreshes.
+    stuck_.start();
     view_->show(content);
 }
 
@@ -247,6 +258,9 @@ void PreviewDock::showInPreview()
 void PreviewDock::pageLoaded(bool ok)
 {
     loading_ = false;
+    stuck_.stop();
+    if (stale_)
+        refresh_.start(0);
     if (!ok)
         setNotice(QStringLiteral("The page could not be shown."));
     if (pendingReveal_) {

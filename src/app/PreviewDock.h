@@ -64,7 +64,8 @@ public:
     void restoreState();
     void saveState() const;
 
-    static const int kRefreshDelay = 100; // ms after the last change
+    // How long a load may take before the next text is shown anyway.
+    static const int kLoadPatience = 2000; // ms
 
 private:
     // PreviewEvents
@@ -91,6 +92,7 @@ private:
     QAction *paneItem_;
     QAction *showItem_;
     QTimer refresh_;
+    QTimer stuck_;
     QPointer<DocumentWindow> document_;
     QMetaObject::Connection textConnection_;
     int openingSize_ = 0; // applied when the pane next opens

@@ -65,7 +65,7 @@ bool complete(const FrameFixture &f, const QString &path)
         if (!spinUntil(loaded, kWait))
             return false;
         evaluateIn(page(f), QStringLiteral("window.tavelo_test_mark = true"));
-        spinUntil([] { return false; }, 2 * PreviewDock::kRefreshDelay);
+        spinUntil([] { return false; }, 250);
         if (loaded() && evaluateIn(page(f), QStringLiteral("window.tavelo_test_mark === true")).toBool())
             return true;
     }
