@@ -28,6 +28,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QVBoxLayout>
 
 FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
@@ -271,6 +272,24 @@ void FrameWindow::openLinkedPage(const QString &path)
         }
     }
     files_->openChosenFile(path);
+}
+
+void FrameWindow::keepWindowsInView()
+{
+    // Once the frame has laid out the pane: each window that now reaches
+    // past the workspace is moved and, when it must, narrowed into it.
+    QTimer::singleShot(0, this, [this] {
+        const QRect area = mdi_->viewport()->rect();
+        for (QMdiSubWindow *window : mdi_->subWindowList()) {
+            if (window->isMinimized() || window->isMaximized() || area.contains(window->geometry()))
+                continue;
+            QRect place = window->geometry();
+            place.setSize(place.size().boundedTo(area.size()));
+            place.moveLeft(qBound(0, place.left(), area.width() - place.width()));
+            place.moveTop(qBound(0, place.top(), area.height() - place.height()));
+            window->setGeometry(place);
+        }
+    });
 }
 
 void FrameWindow::openInBrowser(const QString &address)

@@ -96,6 +96,7 @@ private:
     // PreviewHost
     void openLinkedPage(const QString &path) override;
     void openInBrowser(const QString &address) override;
+    void keepWindowsInView() override;
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);

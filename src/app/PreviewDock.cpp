@@ -177,6 +177,8 @@ void PreviewDock::setPaneOpen(bool open)
         frame_->resizeDocks({this}, {openingSize_}, across(area));
         openingSize_ = 0;
     }
+    if (open)
+        host_.keepWindowsInView();
     if (open && stale_)
         refreshNow();
     saveState();

@@ -27,6 +27,9 @@ public:
     virtual void openLinkedPage(const QString &path) = 0;
     // Any other address: the configured browser, the address as one argument.
     virtual void openInBrowser(const QString &address) = 0;
+    // The pane has taken room from the document windows: none is left
+    // reaching out of sight.
+    virtual void keepWindowsInView() = 0;
 };
 
 // The preview pane: a dock beside the document windows showing the active

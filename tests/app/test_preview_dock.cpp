@@ -12,6 +12,7 @@ class NoHost : public PreviewHost {
 public:
     void openLinkedPage(const QString &) override { QFAIL("no page to open"); }
     void openInBrowser(const QString &) override { QFAIL("no address to open"); }
+    void keepWindowsInView() override { QFAIL("the pane never opened"); }
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "preview/engine/WebPreview.h"
 
 #include <QCoreApplication>
+#include <QQuickWindow>
 #include <QWebEngineProfile>
 
 #include <unistd.h>
@@ -20,6 +21,9 @@ void PreviewModule::start()
     // The engine refuses to start its sandbox as root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The program runs without OpenGL (it starts faster and smaller so);
+    // the engine's view then draws through Qt Quick's software renderer.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     PreviewScheme::registerScheme();
     // No storage name: the profile lives in memory only.
     profile_ = new QWebEngineProfile(QCoreApplication::instance());
