@@ -95,13 +95,26 @@ run_preview() {
   local data="$build/bench-data" out="$build/preview-startup.txt"
   python3 "$scripts/gen-html.py" "$data" >/dev/null
   echo "== Start with the pane closed, beside the program without it ($(git -C "$top" rev-parse --short "$base"))"
+  # One run of each in turn, so that the load of a shared machine falls on
+  # both alike; the medians of N=${N:-9} runs each.
   : >"$out"
-  for entry in "with-pane:$build/src/tavelo" "without-pane:$basetree/build/src/tavelo"; do
-    NAME="${entry%%:*}" N=${N:-5} EXTRA=0 TAVELO_BINARY="${entry#*:}" \
-      "$scripts/startup.sh" "$top/bench/tavelo-configured.sh" "$data/small.html" 2>>"$build/startup.log" </dev/null | tee -a "$out"
+  local i warm=1
+  for i in $(seq "${N:-9}"); do
+    for entry in "with-pane:$build/src/tavelo" "without-pane:$basetree/build/src/tavelo"; do
+      NAME="${entry%%:*}" N=1 WARMUP=$warm EXTRA=0 TAVELO_BINARY="${entry#*:}" \
+        "$scripts/startup.sh" "$top/bench/tavelo-configured.sh" "$data/small.html" 2>>"$build/startup.log" </dev/null \
+        | grep -v '^MEDIAN' | tee -a "$out"
+    done
+    warm=0
   done
-  awk '$1 == "MEDIAN" { ms[$2] = $3; rss[$2] = $4 }
+  awk 'function median(list,   n, i, j, t, a) {
+         n = split(list, a, " ")
+         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
+         return a[int((n + 1) / 2)]
+       }
+       $3 ~ /^[0-9]+$/ { m[$1] = m[$1] " " $2; r[$1] = r[$1] " " $3 }
        END {
+         for (k in m) { ms[k] = median(m[k]); rss[k] = median(r[k]) }
          if (!("with-pane" in ms) || !("without-pane" in ms)) { print "start-up runs failed"; exit 1 }
          r1 = ms["with-pane"] / ms["without-pane"]; r2 = rss["with-pane"] / rss["without-pane"]
          printf "%-40s %8s %8s %7s  %s\n", "start, 2 KB page, pane closed", "with", "without", "ratio", "target"
