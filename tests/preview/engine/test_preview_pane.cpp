@@ -131,6 +131,12 @@ private slots:
         QVERIFY(complete(f, QStringLiteral("untitled-1")));
         QCOMPARE(evaluateIn(page(f), QStringLiteral("document.images[0].naturalWidth")).toInt(), 0);
 
+        // The page's scripts run; what it would say in a dialog goes to the
+        // pane's notice line, and nothing stops the typing.
+        f.type(QStringLiteral("<script>alert('from the page')</script>"));
+        QVERIFY(spinUntil([&] { return notice(f) == QLatin1String("The page says: from the page"); }));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+
         f.choose(QStringLiteral("mnuWPreviewPane"));
         QVERIFY(!pane(f)->isPaneOpen());
         // Closed, it does not follow; opened again it shows the text as it stands.
@@ -188,6 +194,7 @@ private slots:
         FrameFixture f;
         const QString other = f.writeFile(QStringLiteral("other page.htm"), "<p>other</p>");
         f.writeFile(QStringLiteral("notes.txt"), "notes");
+        f.writeFile(QStringLiteral("huge.htm"), QByteArray(FileCommands::kOpenLimit + 1, 'x'));
         // The page's script tries to leave and to open windows on its own.
         const QString start = f.writeFile(QStringLiteral("start.htm"),
             "<p><a id=local href=\"other%20page.htm#part\">other</a></p>"
@@ -195,6 +202,7 @@ private slots:
             "<p><a id=text href=\"notes.txt\">notes</a></p>"
             "<p><a id=blank target=_blank href=\"other%20page.htm\">blank</a></p>"
             "<p><a id=here href=\"#bottom\">down</a></p>"
+            "<p><a id=huge href=\"huge.htm\">huge</a></p>"
             "<div style=\"height: 3000px\"></div><p id=bottom>bottom</p>"
             "<script>window.open('https://example.org/popup'); document.getElementById('web').click();"
             " setTimeout(function () { location.href = 'https://example.org/away'; }, 10);</script>");
@@ -232,6 +240,12 @@ private slots:
         QCOMPARE(f.prompts.starts[0].arguments, QStringList{QStringLiteral("https://example.org/a%20b?q=1")});
         QCOMPARE(f.prompts.starts[1].arguments,
                  QStringList{QUrl::fromLocalFile(f.files.filePath(QStringLiteral("notes.txt"))).toString(QUrl::FullyEncoded)});
+        // A page too large for File > Open gets its message and no window.
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        clickElement(f, QStringLiteral("#huge"));
+        QVERIFY(spinUntil([&] { return !f.prompts.messageRequests.isEmpty(); }));
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The file is too large to open."));
+        QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), start, other}));
         // A place in the page itself is shown in the pane.
         clickElement(f, QStringLiteral("#here"));
         QVERIFY(spinUntil([&] { return evaluateIn(page(f), QStringLiteral("window.scrollY")).toDouble() > 2000; }));
