@@ -68,7 +68,7 @@ public:
     void saveState() const;
 
     // How long a load may take before the next text is shown anyway.
-    static const int kLoadPatience = 2000; // ms
+    static const int kLoadPatience = 10000; // ms
 
 private:
     // PreviewEvents

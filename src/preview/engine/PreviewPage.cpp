@@ -47,6 +47,9 @@ void PreviewPage::watchLinks()
         if (!leaves)
             return;
         var address = link.href;
+        // A place in this same page: the page scrolls there itself.
+        if (link.hash && address.split('#')[0] === location.href.split('#')[0])
+            return;
         setTimeout(function () {
             if (!event.defaultPrevented)
                 console.info(key + address);
