@@ -4,6 +4,7 @@
 #   tools/bench.sh micro [ARGS]  only the document paths (ARGS go to tavelo_bench,
 #                             e.g. --benchmark_filter=10MB)
 #   tools/bench.sh startup    only start-up and memory beside the peer editors
+#   tools/bench.sh preview    only the preview pane (also run by "all")
 #
 # micro: builds tavelo_bench in build-bench and runs it on generated pages of
 #   100 KB, 1 MB and 10 MB; it prints every figure, then each one beside the
@@ -13,6 +14,12 @@
 #   window and RSS 1.5 s later with a 2 KB page, and the time until the
 #   process is idle with a 5 MB page. Knobs: N (measured runs, default 5),
 #   BENCH_SCRIPTS (folder holding startup.sh and gen-html.py).
+# preview: tavelo_preview_bench (a refresh of a 100 KB page against the
+#   engine's load of the same file, the first and second opening of the
+#   pane, the longest stall while typing into a 1 MB page the pane
+#   refreshes), then the start with the pane closed beside the same program
+#   without the pane's code (built in build-bench-base from the commit before
+#   the pane came; PREVIEW_BASE=<commit> chooses another), by startup.sh.
 # The exit status is 1 when a target does not hold.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -24,6 +31,10 @@ build_bench() {
   "$top/tools/deps.sh" libbenchmark-dev
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_BENCH=ON >/dev/null
   cmake --build "$build" --target tavelo_bench tavelo
+  # Built when Qt WebEngine is there.
+  if grep -q "tavelo_preview_bench:" "$build/build.ninja" 2>/dev/null; then
+    cmake --build "$build" --target tavelo_preview_bench
+  fi
 }
 
 run_micro() {
@@ -60,12 +71,66 @@ run_startup() {
   python3 "$top/bench/startup-table.py" "$out"
 }
 
+run_preview() {
+  echo "== Preview pane (tavelo_preview_bench)"
+  QT_QPA_PLATFORM=offscreen QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu "$build/bench/tavelo_preview_bench" || return 1
+  local scripts=${BENCH_SCRIPTS:-}
+  if [ -z "$scripts" ]; then
+    for d in "$top/../shared/bench" /work/shared/bench; do
+      [ -x "$d/startup.sh" ] && { scripts=$d; break; }
+    done
+  fi
+  [ -n "$scripts" ] || { echo "startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
+  "$top/tools/deps.sh" xvfb xdotool x11-utils dbus-daemon python3
+  local added base=${PREVIEW_BASE:-}
+  if [ -z "$base" ]; then
+    added=$(git -C "$top" log --format=%H --diff-filter=A -- src/preview/PreviewEngine.h | tail -1)
+    base="$added^"
+  fi
+  local basetree="$top/build-bench-base"
+  rm -rf "$basetree/src-tree" && mkdir -p "$basetree/src-tree"
+  git -C "$top" archive "$base" | tar -x -C "$basetree/src-tree"
+  cmake -S "$basetree/src-tree" -B "$basetree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  cmake --build "$basetree/build" --target tavelo >/dev/null
+  local data="$build/bench-data" out="$build/preview-startup.txt"
+  python3 "$scripts/gen-html.py" "$data" >/dev/null
+  echo "== Start with the pane closed, beside the program without it ($(git -C "$top" rev-parse --short "$base"))"
+  # One run of each in turn, so that the load of a shared machine falls on
+  # both alike; the medians of N=${N:-9} runs each.
+  : >"$out"
+  local i warm=1
+  for i in $(seq "${N:-9}"); do
+    for entry in "with-pane:$build/src/tavelo" "without-pane:$basetree/build/src/tavelo"; do
+      NAME="${entry%%:*}" N=1 WARMUP=$warm EXTRA=0 TAVELO_BINARY="${entry#*:}" \
+        "$scripts/startup.sh" "$top/bench/tavelo-configured.sh" "$data/small.html" 2>>"$build/startup.log" </dev/null \
+        | grep -v '^MEDIAN' | tee -a "$out"
+    done
+    warm=0
+  done
+  awk 'function median(list,   n, i, j, t, a) {
+         n = split(list, a, " ")
+         for (i = 1; i <= n; i++) for (j = i + 1; j <= n; j++) if (a[j] + 0 < a[i] + 0) { t = a[i]; a[i] = a[j]; a[j] = t }
+         return a[int((n + 1) / 2)]
+       }
+       $3 ~ /^[0-9]+$/ { m[$1] = m[$1] " " $2; r[$1] = r[$1] " " $3 }
+       END {
+         for (k in m) { ms[k] = median(m[k]); rss[k] = median(r[k]) }
+         if (!("with-pane" in ms) || !("without-pane" in ms)) { print "start-up runs failed"; exit 1 }
+         r1 = ms["with-pane"] / ms["without-pane"]; r2 = rss["with-pane"] / rss["without-pane"]
+         printf "%-40s %8s %8s %7s  %s\n", "start, 2 KB page, pane closed", "with", "without", "ratio", "target"
+         printf "%-40s %5d ms %5d ms %6.2fx  <= 1.05x %s\n", "first window", ms["with-pane"], ms["without-pane"], r1, r1 <= 1.05 ? "ok" : "MISSED"
+         printf "%-40s %5.1f MB %5.1f MB %6.2fx  <= 1.05x %s\n", "RSS 1.5 s later", rss["with-pane"] / 1024, rss["without-pane"] / 1024, r2, r2 <= 1.05 ? "ok" : "MISSED"
+         exit (r1 <= 1.05 && r2 <= 1.05) ? 0 : 1
+       }' "$out"
+}
+
 status=0
 build_bench
 case "$part" in
   micro) run_micro "$@" || status=1 ;;
   startup) run_startup || status=1 ;;
-  all) run_micro "$@" || status=1; run_startup || status=1 ;;
-  *) echo "usage: tools/bench.sh [micro [ARGS] | startup]" >&2; exit 2 ;;
+  preview) run_preview || status=1 ;;
+  all) run_micro "$@" || status=1; run_startup || status=1; run_preview || status=1 ;;
+  *) echo "usage: tools/bench.sh [micro [ARGS] | startup | preview]" >&2; exit 2 ;;
 esac
 exit $status

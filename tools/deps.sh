@@ -3,6 +3,9 @@
 # Safe to rerun: it only calls apt-get when something is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgl-dev)
+# The preview pane's engine: Qt WebEngine and its helper process
+# (QtWebEngineProcess, which apt would only recommend).
+packages+=(qt6-webengine-dev libqt6webenginecore6-bin)
 packages+=("$@")
 missing=()
 for p in "${packages[@]}"; do

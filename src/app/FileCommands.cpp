@@ -20,18 +20,22 @@ void FileCommands::PromptOpenFile()
 {
     dialog_.setFileName(QString());
     dialog_.setFilter(kHypertextFilter);
-    if (!dialog_.showOpen())
-        return;
-    const QString path = dialog_.fileName();
+    if (dialog_.showOpen())
+        openChosenFile(dialog_.fileName());
+}
+
+Document *FileCommands::openChosenFile(const QString &path)
+{
     const ReadResult read = readWithWaitCursor(path, kOpenLimit);
     if (read.tooLarge) {
         prompts_.inform(QStringLiteral("The file is too large to open."));
-        return;
+        return nullptr;
     }
     // A path that could not be read does not enter the recent-file list.
-    if (!showRead(path, read))
-        return;
-    recent_.AddRecentFile(path);
+    Document *document = showRead(path, read);
+    if (document)
+        recent_.AddRecentFile(path);
+    return document;
 }
 
 Document *FileCommands::LoadFileIntoWindow(const QString &path)

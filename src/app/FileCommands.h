@@ -30,6 +30,10 @@ public:
 
     // File > Open: the open dialog, the 65,000-byte limit, a new window.
     void PromptOpenFile();
+    // A file chosen to open (through the dialog or a link in the preview):
+    // the 65,000-byte limit, a new window, the recent-file list. Null when
+    // it did not open (the message has been shown).
+    Document *openChosenFile(const QString &path);
     // Reads the file into a new document; null when it could not be read
     // (the message has been shown).
     Document *LoadFileIntoWindow(const QString &path);

@@ -23,6 +23,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -30,6 +31,7 @@
 #include <QStatusBar>
 #include <QStyle>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QVBoxLayout>
 
 FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
@@ -65,6 +67,8 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connect(this, &FrameWindow::documentOpened, recovery_, &CrashRecovery::watch);
     connect(this, &FrameWindow::documentClosed, recovery_, &CrashRecovery::forget);
     connect(recovery_, &CrashRecovery::problemChanged, status_, &StatusLine::showRecoveryProblem);
+    preview_ = new PreviewDock(prompts_, static_cast<PreviewHost &>(*this), this);
+    connect(this, &FrameWindow::activeDocumentChanged, preview_, &PreviewDock::follow);
     buildFrameMenus();
     files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_,
                                             [this](Document &document) { return recovery_->keepNow(&document); });
@@ -139,6 +143,7 @@ void FrameWindow::load()
     recent_->LoadRecentFileMenus();
     search_.FindDirection = SearchDirection::Down;
     programs_->loadAllAtStart();
+    preview_->restoreState();
 }
 
 ExternalPrograms &FrameWindow::programs()
@@ -208,6 +213,7 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
                                       static_cast<MarkupCommands &>(*this), *this, *programs_,
                                       *options_);
     table_.setWindow(slot, window);
+    preview_->addMenuItems(window->menus());
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
     connect(window->Text1(), &TextBox::focusReceived, this, [this] {
         find_->bringDialogToFront();
@@ -256,6 +262,43 @@ Document &FrameWindow::NewDocument()
     Document &document = createDocumentWindow(slot)->document();
     document.setCaption(QStringLiteral("Untitled:%1").arg(slot));
     return document;
+}
+
+void FrameWindow::openLinkedPage(const QString &path)
+{
+    const QString wanted = QFileInfo(path).canonicalFilePath();
+    for (DocumentWindow *window : table_.openWindows()) {
+        const Document &document = window->document();
+        if (!wanted.isEmpty() && !document.isUntitled()
+            && QFileInfo(document.caption()).canonicalFilePath() == wanted) {
+            activate(window);
+            return;
+        }
+    }
+    files_->openChosenFile(path);
+}
+
+void FrameWindow::keepWindowsInView()
+{
+    // Once the frame has laid out the pane: each window that now reaches
+    // past the workspace is moved and, when it must, narrowed into it.
+    QTimer::singleShot(0, this, [this] {
+        const QRect area = mdi_->viewport()->rect();
+        for (QMdiSubWindow *window : mdi_->subWindowList()) {
+            if (window->isMinimized() || window->isMaximized() || area.contains(window->geometry()))
+                continue;
+            QRect place = window->geometry();
+            place.setSize(place.size().boundedTo(area.size()));
+            place.moveLeft(qBound(0, place.left(), area.width() - place.width()));
+            place.moveTop(qBound(0, place.top(), area.height() - place.height()));
+            window->setGeometry(place);
+        }
+    });
+}
+
+void FrameWindow::openInBrowser(const QString &address)
+{
+    programs_->RunExternalProgram(programs_->path(ProgramSetting::Browser), {address});
 }
 
 void FrameWindow::openRecentFile(const QString &path)
@@ -459,6 +502,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    preview_->saveState();
     for (DocumentWindow *window : windows)
         window->closeWithoutQuestion();
     event->accept();

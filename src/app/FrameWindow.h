@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/DocumentFactory.h"
 #include "app/DocumentTable.h"
+#include "app/PreviewDock.h"
 #include "app/WindowArrangement.h"
 #include "edit/Find.h"
 #include "edit/Replace.h"
@@ -37,14 +38,16 @@ class WizardWindows;
 // MarkupCommands and WindowArrangement, file commands and the crash
 // recovery through DocumentFactory.
 //
-// Whatever follows the documents (the status line, the crash recovery)
-// connects to the signals below and to each Document's own.
+// Whatever follows the documents (the status line, the crash recovery,
+// the preview pane) connects to the signals below and to each Document's
+// own.
 class FrameWindow : public QMainWindow,
                     public DialogContext,
                     public DocumentFactory,
                     public WindowArrangement,
                     private DocumentCommands,
-                    private MarkupCommands {
+                    private MarkupCommands,
+                    private PreviewHost {
     Q_OBJECT
 
 public:
@@ -117,6 +120,11 @@ private:
     void showMessage(const QString &text) override;
     void askMinimumTags() override;
 
+    // PreviewHost
+    void openLinkedPage(const QString &path) override;
+    void openInBrowser(const QString &address) override;
+    void keepWindowsInView() override;
+
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
     // The window has closed (its Unload).
@@ -150,5 +158,6 @@ private:
     QAction *frameToolbarItem_ = nullptr;
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
+    PreviewDock *preview_ = nullptr;
     QPointer<Document> active_;
 };

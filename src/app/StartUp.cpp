@@ -205,6 +205,9 @@ int runTavelo(int argc, char **argv)
     // No OpenGL here: its integration costs start-up time and memory.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
         qputenv("QT_XCB_GL_INTEGRATION", "none");
+    // Asked of the program before its application object exists by the
+    // preview engine, which is loaded only when the pane first opens.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavelo"));
     QApplication::setApplicationVersion(QStringLiteral(TAVELO_VERSION));

@@ -1,0 +1,36 @@
+#include "preview/engine/PreviewModule.h"
+
+#include "preview/engine/PreviewScheme.h"
+#include "preview/engine/WebPreview.h"
+
+#include <QCoreApplication>
+#include <QQuickWindow>
+#include <QWebEngineProfile>
+
+#include <unistd.h>
+
+PreviewView *PreviewModule::createView(PreviewEvents &events, QWidget *parent)
+{
+    if (!profile_)
+        start();
+    return new WebPreview(profile_, *scheme_, events, parent);
+}
+
+void PreviewModule::start()
+{
+    // The engine refuses to start its sandbox as root.
+    if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The program runs without OpenGL (it starts faster and smaller so);
+    // the engine's view then draws through Qt Quick's software renderer.
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    PreviewScheme::registerScheme();
+    // No storage name: the profile lives in memory only.
+    profile_ = new QWebEngineProfile(QCoreApplication::instance());
+    profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
+    profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+    profile_->setSpellCheckEnabled(false);
+    scheme_ = new PreviewScheme;
+    scheme_->setParent(profile_);
+    profile_->installUrlSchemeHandler(PreviewScheme::kName, scheme_);
+}
