@@ -12,7 +12,7 @@
 #   each started by startup.sh on a private X server: launch to first mapped
 #   window and RSS 1.5 s later with a 2 KB page, and the time until the
 #   process is idle with a 5 MB page. Knobs: N (measured runs, default 5),
-#   BENCH_SCRIPTS (folder holding startup.sh and gen-html.py).
+#   BENCH_SCRIPTS (folder holding startup.sh and gen-html.py; default ../shared/bench).
 # The exit status is 1 when a target does not hold.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -32,13 +32,9 @@ run_micro() {
 }
 
 run_startup() {
-  local scripts=${BENCH_SCRIPTS:-}
-  if [ -z "$scripts" ]; then
-    for d in "$top/../shared/bench" /work/shared/bench; do
-      [ -x "$d/startup.sh" ] && { scripts=$d; break; }
-    done
-  fi
-  [ -n "$scripts" ] || { echo "startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
+  # The peers' start-up scripts live beside the repository, in ../shared/bench.
+  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
+  [ -x "$scripts/startup.sh" ] || { echo "$scripts/startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
   "$top/tools/deps.sh" xvfb xdotool x11-utils dbus-daemon python3 featherpad geany bluefish
   local data="$build/bench-data" out="$build/startup.txt"
   python3 "$scripts/gen-html.py" "$data" >/dev/null
