@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QWindow>
 
@@ -369,6 +370,74 @@ void firstCtrlEnd(benchmark::State &state, const QString &path)
     }
 }
 
+// Heap bytes the program holds.
+double heapInUse()
+{
+    return double(mallinfo2().uordblks);
+}
+
+// 100,000 edits in a document window: replacements, deletions, undo and
+// redo at random places, the page read again every 1,000 edits, and the
+// events handled every 100 as the event loop would between key presses.
+// Memory must come back to about where it started: whatever an edit
+// leaves behind is gone once the page is read again.
+void editsWithReloads(benchmark::State &state, const Page &page)
+{
+    DocumentWindow *window = openPage(state, page);
+    if (!window)
+        return;
+    TextBox *editor = window->Text1();
+    const QByteArray original = readPlain(page.path);
+    const QStringList pieces = {QStringLiteral("x"), QStringLiteral("<B></B>"), QStringLiteral("\r\n"),
+                                QStringLiteral("caf\u00e9 \u4e2d"), QString()};
+    QRandomGenerator random(11);
+    constexpr int kEdits = 100000;
+    constexpr int kReloadEvery = 1000;
+    auto edit = [&](int n) {
+        const quint32 action = random.bounded(10);
+        if (action < 6) {
+            const int at = int(random.bounded(quint32(editor->length() + 1)));
+            editor->select(at, int(random.bounded(8u)));
+            editor->SetSelText(pieces.at(int(random.bounded(quint32(pieces.size())))));
+        } else if (action < 8) {
+            editor->undo();
+        } else {
+            editor->redo();
+        }
+        if (n % 100 == 99)
+            QCoreApplication::processEvents();
+        if (n % kReloadEvery == kReloadEvery - 1) {
+            window->loadDocumentUtf8(original);
+            QCoreApplication::processEvents();
+        }
+    };
+    // One round first, so that caches the program keeps for its lifetime
+    // (fonts, layouts, the undo buffer's capacity) are counted as there.
+    for (int n = 0; n < kReloadEvery; ++n)
+        edit(n);
+    settle();
+    const double before = heapInUse();
+    double highest = before;
+    for (auto _ : state) {
+        for (int n = 0; n < kEdits; ++n) {
+            edit(n);
+            if (n % kReloadEvery == kReloadEvery - 1)
+                highest = std::max(highest, heapInUse());
+        }
+    }
+    settle();
+    const double after = heapInUse();
+    state.counters["heap_before_MB"] = before / 1e6;
+    state.counters["heap_after_MB"] = after / 1e6;
+    state.counters["heap_highest_MB"] = highest / 1e6;
+    if (editor->utf8() != original)
+        state.SkipWithError("the page read again differs from the file");
+    // Near where it started: within 1 MB.
+    if (after - before > 1e6)
+        state.SkipWithError("memory grew while editing");
+    closeDocument(window);
+}
+
 void relativePath(benchmark::State &state)
 {
     const QString picked = QStringLiteral("/home/ann/web/site/images/logo.gif");
@@ -524,6 +593,9 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);
+    benchmark::RegisterBenchmark("EditsWithReloads/100KB", editsWithReloads, bench->pages.front())
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("MakeRelativePath/typical", relativePath)->Unit(benchmark::kNanosecond);
     timed(benchmark::RegisterBenchmark("StartUp/question-answered", startToFirstWindow, false));
     timed(benchmark::RegisterBenchmark("StartUp/with-file", startToFirstWindow, true));
