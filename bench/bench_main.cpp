@@ -73,6 +73,8 @@ struct Bench {
     std::vector<Page> pages;
     QString smallPage; // 2 KB, for the start with a file
     QString fiveMegabytePage; // as in the start-up table, for the first Ctrl+End
+    QString longLinePage; // 10 MB without a line break
+    DocumentWindow *longLineWindow = nullptr; // opened by LongLine/open
     QuietPrompts prompts;
     std::unique_ptr<FrameWindow> frame;
 };
@@ -438,6 +440,76 @@ void editsWithReloads(benchmark::State &state, const Page &page)
     closeDocument(window);
 }
 
+// A 10 MB page without a line break, opened as the command line opens a
+// file, then the end of it reached with Ctrl+End and characters typed
+// there: each from the event until the editor has drawn the result.
+QAbstractScrollArea *editorOf(DocumentWindow *window)
+{
+    return window->Text1()->findChild<QAbstractScrollArea *>(QStringLiteral("editor"));
+}
+
+void pressKey(QAbstractScrollArea *input, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(input, &press);
+    QCoreApplication::sendEvent(input, &release);
+    input->viewport()->repaint();
+}
+
+void longLineOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (bench->longLineWindow)
+            closeDocument(bench->longLineWindow);
+        const Clock::time_point start = Clock::now();
+        bench->longLineWindow = bench->frame->files().openFromCommandLine(bench->longLinePage);
+        if (!bench->longLineWindow) {
+            state.SkipWithError("the page could not be read");
+            break;
+        }
+        QCoreApplication::processEvents();
+        editorOf(bench->longLineWindow)->viewport()->repaint();
+        state.SetIterationTime(since(start));
+    }
+}
+
+void longLineCtrlEnd(benchmark::State &state)
+{
+    DocumentWindow *window = bench->longLineWindow;
+    if (!window) {
+        state.SkipWithError("LongLine/open did not run");
+        return;
+    }
+    for (auto _ : state) {
+        window->Text1()->SetSelStart(0);
+        editorOf(window)->viewport()->repaint();
+        const Clock::time_point start = Clock::now();
+        pressKey(editorOf(window), Qt::Key_End, Qt::ControlModifier);
+        state.SetIterationTime(since(start));
+        if (window->Text1()->SelStart() != window->Text1()->length())
+            state.SkipWithError("Ctrl+End did not reach the end");
+    }
+}
+
+void longLineKeystroke(benchmark::State &state)
+{
+    DocumentWindow *window = bench->longLineWindow;
+    if (!window) {
+        state.SkipWithError("LongLine/open did not run");
+        return;
+    }
+    TextBox *box = window->Text1();
+    for (auto _ : state) {
+        const int before = box->length();
+        const Clock::time_point start = Clock::now();
+        pressKey(editorOf(window), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        state.SetIterationTime(since(start));
+        if (box->length() != before + 1)
+            state.SkipWithError("the typed character did not arrive");
+    }
+}
+
 void relativePath(benchmark::State &state)
 {
     const QString picked = QStringLiteral("/home/ann/web/site/images/logo.gif");
@@ -611,6 +683,16 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FirstOpening/ImportTxtfrm", toolWindowFirstOpening, false)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);
+    // Last, so that no other figure is taken beside the open page. Seconds
+    // each today: run once, the keystroke five times (its median
+    // is judged).
+    benchmark::RegisterBenchmark("LongLine/open/10MB", longLineOpen)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("LongLine/CtrlEnd/10MB", longLineCtrlEnd)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("LongLine/keystroke/10MB", longLineKeystroke)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 std::vector<Comparison> comparisons()
@@ -636,6 +718,9 @@ std::vector<Comparison> comparisons()
     }
     // The first Ctrl+End is judged on its own: at most 0.3 s.
     list.push_back({"FirstCtrlEnd/5MB", "", 0, 0.3});
+    // In a page without a line break typing stays immediate.
+    list.push_back({"LongLine/CtrlEnd/10MB", "", 0, 0.3});
+    list.push_back({"LongLine/keystroke/10MB", "", 0, 0.05});
     // A wizard's dialog is built when it is first opened: at most 50 ms,
     // the very first of a run (which pays for the dialog style) included.
     for (const WizardTraits &wizard : wizardCatalog())
@@ -714,6 +799,8 @@ int main(int argc, char **argv)
     writeBytes(state.smallPage, pages::generate(2 * 1024));
     state.fiveMegabytePage = state.dir.filePath(QStringLiteral("page-5MB.htm"));
     writeBytes(state.fiveMegabytePage, pages::generate(5 * 1024 * 1024));
+    state.longLinePage = state.dir.filePath(QStringLiteral("page-10MB-one-line.htm"));
+    writeBytes(state.longLinePage, pages::generate(10 * 1024 * 1024).replace("\r\n", " "));
 
     state.frame = std::make_unique<FrameWindow>(state.prompts);
     state.frame->load();

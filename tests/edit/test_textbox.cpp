@@ -309,6 +309,32 @@ private slots:
         QVERIFY(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, tagAt) != 0);
     }
 
+    void aPageWithoutLineBreaksTakesCtrlEndAndTyping()
+    {
+        // A long page on one line, as a generated page often comes: the
+        // caret reaches its end and typed characters arrive there.
+        TextBox box;
+        box.resize(600, 400);
+        QString page;
+        while (page.size() < 200000)
+            page += QStringLiteral("<td class=\"c\">caf\u00e9 \u4e2d</td> ");
+        loadText(box, page);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        QTest::keyClick(input(box), Qt::Key_End, Qt::ControlModifier);
+        QCOMPARE(box.SelStart(), page.size());
+        QCOMPARE(box.caretLine(), 0);
+        QCOMPARE(box.caretColumn(), page.size());
+        QTest::keyClicks(input(box), QStringLiteral("<b>"));
+        QCOMPARE(box.length(), page.size() + 3);
+        QCOMPARE(box.textRange(page.size(), 3), QStringLiteral("<b>"));
+        QCOMPARE(box.SelStart(), page.size() + 3);
+        QTest::keyClick(input(box), Qt::Key_Home);
+        QCOMPARE(box.SelStart(), 0);
+        QCOMPARE(box.text(), page + QStringLiteral("<b>"));
+    }
+
     void loadedTextHasNoUndoHistory()
     {
         TextBox box;
