@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 
 namespace {
 // Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
@@ -117,7 +118,6 @@ TextBox::TextBox(QWidget *parent)
     // of the text up to what is shown follows in the background, so a jump
     // to the end of a long page draws at once.
     send(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE);
-    sci_->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     sci_->setMarginType(0, QsciScintilla::NumberMargin);
     sci_->setMarginsFont(fixed);
     updateLineNumberWidth();
@@ -140,7 +140,12 @@ TextBox::TextBox(QWidget *parent)
                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
                     index_.beforeDelete(position, length);
             });
-    connect(sci_, &QsciScintilla::cursorPositionChanged, this, &TextBox::caretMoved);
+    // The component's own handler of every caret move works out the caret's
+    // column by counting from the start of its line, and so do its brace
+    // highlights, a scan of the whole line at every key in a long one. The
+    // box follows the caret and matches braces itself.
+    QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
+    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, &TextBox::followCaret);
     sci_->installEventFilter(this);
 }
 
@@ -359,11 +364,12 @@ void TextBox::redo()
 void TextBox::beginEdit() { send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void TextBox::endEdit() { send(QsciScintillaBase::SCI_ENDUNDOACTION); }
 
+// Both follow the caret in the status bar, so neither counts the
+// characters of the caret's line one by one (the component's way, which in
+// a long line costs a scan of it at every caret move).
 int TextBox::caretLine() const
 {
-    int line = 0, index = 0;
-    sci_->getCursorPosition(&line, &index);
-    return line;
+    return int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, send(QsciScintillaBase::SCI_GETCURRENTPOS)));
 }
 
 int TextBox::caretColumn() const
@@ -371,7 +377,37 @@ int TextBox::caretColumn() const
     const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+    return toChars(pos) - toChars(lineStart);
+}
+
+void TextBox::followCaret()
+{
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    matchBraces(caret);
+    if (caret == lastCaret_)
+        return;
+    lastCaret_ = caret;
+    emit caretMoved();
+}
+
+// The brace before the caret, or else the one after it, and its partner
+// are highlighted; a brace without one is shown as unmatched.
+void TextBox::matchBraces(long caret)
+{
+    auto isBrace = [this](long at) {
+        const char c = char(send(QsciScintillaBase::SCI_GETCHARAT, at));
+        return c != 0 && std::strchr("[](){}<>", c) != nullptr;
+    };
+    long brace = -1;
+    if (caret > 0 && isBrace(caret - 1))
+        brace = caret - 1;
+    else if (isBrace(caret))
+        brace = caret;
+    const long partner = brace >= 0 ? send(QsciScintillaBase::SCI_BRACEMATCH, brace, 0) : -1;
+    if (brace >= 0 && partner < 0)
+        send(QsciScintillaBase::SCI_BRACEBADLIGHT, brace);
+    else
+        send(QsciScintillaBase::SCI_BRACEHIGHLIGHT, brace, partner);
 }
 
 void TextBox::updateLineNumberWidth()

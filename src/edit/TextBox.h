@@ -94,9 +94,12 @@ private:
     int toChars(long bytes) const;
     void replaceBytes(long from, long to, const QByteArray &utf8);
     void updateLineNumberWidth();
+    void followCaret();
+    void matchBraces(long caret);
 
     QsciScintilla *sci_;
     bool changePending_ = false;
+    long lastCaret_ = 0;
     class EditorText;
     std::unique_ptr<EditorText> editorText_;
     // Character positions: the component's own UTF-16 line index goes

@@ -322,7 +322,15 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         box.setFocus();
+        // The box follows the caret itself: the component's own handler,
+        // which counts the columns from the start of the line at every
+        // caret move, stays out.
+        auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
+        QSignalSpy componentCaret(editor, &QsciScintilla::cursorPositionChanged);
+        QSignalSpy caret(&box, &TextBox::caretMoved);
         QTest::keyClick(input(box), Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE(caret.count(), 1); // told once the editor has drawn the move
+        QCOMPARE(componentCaret.count(), 0);
         QCOMPARE(box.SelStart(), page.size());
         QCOMPARE(box.caretLine(), 0);
         QCOMPARE(box.caretColumn(), page.size());
