@@ -213,7 +213,10 @@ void TextBox::loadUtf8(const QByteArray &utf8)
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
-    send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    // The caret and the view go to the start without scrolling the caret
+    // into view, which would lay out the first line before it is styled.
+    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
+    send(QsciScintillaBase::SCI_SETXOFFSET, 0);
     announceChange();
 }
 
