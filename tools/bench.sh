@@ -4,6 +4,7 @@
 #   tools/bench.sh micro [ARGS]  only the document paths (ARGS go to tavelo_bench,
 #                             e.g. --benchmark_filter=10MB)
 #   tools/bench.sh startup    only start-up and memory beside the peer editors
+#   tools/bench.sh longline   only the page on one line, beside geany
 #
 # micro: builds tavelo_bench in build-bench and runs it on generated pages of
 #   100 KB, 1 MB and 10 MB; it prints every figure, then each one beside the
@@ -13,6 +14,10 @@
 #   window and RSS 1.5 s later with a 2 KB page, and the time until the
 #   process is idle with a 5 MB page. Knobs: N (measured runs, default 5),
 #   BENCH_SCRIPTS (folder holding startup.sh and gen-html.py; default ../shared/bench).
+# longline: a 10 MB page without a line break (the 5 MB page of gen-html.py
+#   twice, its line breaks made spaces), opened in `tavelo FILE` and in geany
+#   on a private X server by bench/long-line.sh: launch until idle, Ctrl+End,
+#   then N typed characters, each until the program is idle again.
 # The exit status is 1 when a target does not hold.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -56,12 +61,26 @@ run_startup() {
   python3 "$top/bench/startup-table.py" "$out"
 }
 
+run_longline() {
+  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
+  [ -f "$scripts/gen-html.py" ] || { echo "$scripts/gen-html.py not found: set BENCH_SCRIPTS" >&2; return 2; }
+  "$top/tools/deps.sh" xvfb xdotool dbus-daemon procps python3 geany
+  local data="$build/bench-data" page="$build/bench-data/one-line.html"
+  python3 "$scripts/gen-html.py" "$data" >/dev/null
+  cat "$data/large.html" "$data/large.html" | tr '\r\n' '  ' >"$page"
+  echo "== A 10 MB page on one line (long-line.sh, N=${N:-5}): open_ms ctrl_end_ms key_ms... median_key_ms"
+  N=${N:-5} "$top/bench/long-line.sh" tavelo "$page" \
+    env TAVELO_BINARY="$build/src/tavelo" "$top/bench/tavelo-configured.sh"
+  N=${N:-5} "$top/bench/long-line.sh" geany "$page" geany -i
+}
+
 status=0
 build_bench
 case "$part" in
   micro) run_micro "$@" || status=1 ;;
   startup) run_startup || status=1 ;;
-  all) run_micro "$@" || status=1; run_startup || status=1 ;;
-  *) echo "usage: tools/bench.sh [micro [ARGS] | startup]" >&2; exit 2 ;;
+  longline) run_longline || status=1 ;;
+  all) run_micro "$@" || status=1; run_startup || status=1; run_longline || status=1 ;;
+  *) echo "usage: tools/bench.sh [micro [ARGS] | startup | longline]" >&2; exit 2 ;;
 esac
 exit $status
