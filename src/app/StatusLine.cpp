@@ -29,7 +29,8 @@ StatusLine::StatusLine(QStatusBar *bar)
     : QObject(bar),
       caret_(field(bar, "statusCaret")),
       encoding_(field(bar, "statusEncoding")),
-      lineBreak_(field(bar, "statusLineBreak"))
+      lineBreak_(field(bar, "statusLineBreak")),
+      note_(field(bar, "statusNote"))
 {
 }
 
@@ -38,9 +39,12 @@ void StatusLine::follow(DocumentWindow *document)
     if (document == document_ && document)
         return refresh();
     disconnect(caretConnection_);
+    disconnect(colouringConnection_);
     document_ = document;
-    if (document)
+    if (document) {
         caretConnection_ = connect(document->Text1(), &TextBox::caretMoved, this, &StatusLine::refresh);
+        colouringConnection_ = connect(document->Text1(), &TextBox::colouringChanged, this, &StatusLine::refresh);
+    }
     refresh();
 }
 
@@ -49,6 +53,8 @@ void StatusLine::refresh()
     caret_->setText(caretText());
     encoding_->setText(encodingText());
     lineBreak_->setText(lineBreakText());
+    note_->setText(noteText());
+    note_->setVisible(!note_->text().isEmpty());
 }
 
 QString StatusLine::caretText() const
@@ -67,4 +73,11 @@ QString StatusLine::encodingText() const
 QString StatusLine::lineBreakText() const
 {
     return document_ ? lineBreakName(document_->Text1()->lineBreak()) : QString();
+}
+
+QString StatusLine::noteText() const
+{
+    if (!document_ || document_->Text1()->colouring())
+        return QString();
+    return QStringLiteral("Colours off: a line is too long");
 }

@@ -8,7 +8,8 @@ class QLabel;
 class QStatusBar;
 
 // The frame's status bar: the active document's caret line and column, its
-// encoding and its line-break style.
+// encoding and its line-break style, and a note while a line too long to
+// colour leaves its text uncoloured.
 class StatusLine : public QObject {
     Q_OBJECT
 
@@ -22,11 +23,14 @@ public:
     QString caretText() const;
     QString encodingText() const;
     QString lineBreakText() const;
+    QString noteText() const;
 
 private:
     QPointer<DocumentWindow> document_;
     QLabel *caret_;
     QLabel *encoding_;
     QLabel *lineBreak_;
+    QLabel *note_;
     QMetaObject::Connection caretConnection_;
+    QMetaObject::Connection colouringConnection_;
 };

@@ -16,8 +16,37 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace {
+// The longest line the lexer colours: after every change the component
+// lays out the changed line whole, and a coloured line costs about 0.4 us
+// a character to lay out, so up to this length a key press stays well
+// within 50 ms.
+constexpr qsizetype kLongestColouredLine = 50000;
+
+// The component's default size of the cache of measured pieces of text,
+// and the size for a text in plain styles (see stylePlain).
+constexpr unsigned long kDefaultMeasureCache = 1024;
+constexpr unsigned long kPlainMeasureCache = 65536;
+
+// Whether a line of the text is longer than `limit` bytes; a line ends
+// at CR, LF or CR LF. Each step goes past the last line break within
+// reach of the line's start.
+bool hasLineLongerThan(const char *data, qsizetype size, qsizetype limit)
+{
+    qsizetype start = 0;
+    while (size - start > limit) {
+        const auto *lf = static_cast<const char *>(memrchr(data + start, '\n', size_t(limit) + 1));
+        const auto *cr = static_cast<const char *>(memrchr(data + start, '\r', size_t(limit) + 1));
+        const char *last = std::max(lf, cr);
+        if (!last)
+            return true;
+        start = last - data + 1;
+    }
+    return false;
+}
+
 // Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
 // leading U+FEFF: it is the document's own character.
 QString fromEditorBytes(const char *data, qsizetype size)
@@ -110,10 +139,10 @@ TextBox::TextBox(QWidget *parent)
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     sci_->setFont(fixed);
     // HTML with embedded CSS and script, in one monospace font.
-    auto *lexer = new QsciLexerHTML(sci_);
-    lexer->setDefaultFont(fixed);
-    lexer->setFont(fixed, -1);
-    sci_->setLexer(lexer);
+    lexer_ = new QsciLexerHTML(sci_);
+    lexer_->setDefaultFont(fixed);
+    lexer_->setFont(fixed, -1);
+    sci_->setLexer(lexer_);
     // Only what is drawn is styled at once, a little at a time; the rest
     // of the text up to what is shown follows in the background, so a jump
     // to the end of a long page draws at once.
@@ -135,6 +164,7 @@ TextBox::TextBox(QWidget *parent)
     connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) {
                 changePending_ = true;
+                changedAt_ = position;
                 if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
                     index_.beforeInsert(position, length);
                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
@@ -146,6 +176,8 @@ TextBox::TextBox(QWidget *parent)
     // box follows the caret and matches braces itself.
     QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
     connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, &TextBox::followCaret);
+    // Styles asked for while the text is in plain styles.
+    connect(sci_, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) { stylePlain(end); });
     sci_->installEventFilter(this);
 }
 
@@ -199,14 +231,83 @@ void TextBox::announceChange()
     if (!changePending_)
         return;
     changePending_ = false;
+    // A change that made its line too long to colour (a long paste, lines
+    // joined) turns the colours off.
+    if (colouring_ && changedAt_ >= 0) {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, changedAt_);
+        if (send(QsciScintillaBase::SCI_LINELENGTH, line) > kLongestColouredLine)
+            setColouring(false);
+    }
+    changedAt_ = -1;
     updateLineNumberWidth();
     emit changed();
+}
+
+void TextBox::setColouring(bool on)
+{
+    if (on == colouring_)
+        return;
+    colouring_ = on;
+    // Taking the lexer off or putting it on resets the look of the brace
+    // highlights; it stays as it was.
+    const int braceStyles[] = {QsciScintillaBase::STYLE_BRACELIGHT, QsciScintillaBase::STYLE_BRACEBAD};
+    long fore[2], back[2];
+    for (int i = 0; i < 2; ++i) {
+        fore[i] = send(QsciScintillaBase::SCI_STYLEGETFORE, braceStyles[i]);
+        back[i] = send(QsciScintillaBase::SCI_STYLEGETBACK, braceStyles[i]);
+    }
+    if (on) {
+        sci_->setLexer(lexer_);
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, kDefaultMeasureCache);
+    } else {
+        sci_->setLexer(nullptr);
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        sci_->setFont(fixed);
+        // Every style looks like the default one, and the text is styled
+        // afresh in the plain styles as it is drawn.
+        send(QsciScintillaBase::SCI_STYLECLEARALL);
+        send(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
+        sci_->setMarginsFont(fixed);
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, kPlainMeasureCache);
+    }
+    for (int i = 0; i < 2; ++i) {
+        send(QsciScintillaBase::SCI_STYLESETFORE, braceStyles[i], fore[i]);
+        send(QsciScintillaBase::SCI_STYLESETBACK, braceStyles[i], back[i]);
+    }
+    emit colouringChanged();
+}
+
+// Without the lexer the text is still given two styles that look alike:
+// one for letters, digits and characters outside ASCII, one for the rest.
+// The component measures a line in runs of one style and keeps the
+// measures of short runs, so a long line in these styles is measured in
+// words it has mostly measured before; in a single style it would be
+// measured anew in runs of up to 100 characters, at a cost that grows with
+// the run. A typed letter gets the first style as it is inserted, so
+// styling it changes nothing that would have to be laid out again.
+void TextBox::stylePlain(long end)
+{
+    const long start = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (colouring_ || end <= start)
+        return;
+    const auto *data = reinterpret_cast<const unsigned char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
+    std::string styles(std::size_t(end - start), '\0');
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const unsigned char c = data[i];
+        const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+        styles[i] = word ? 0 : 1;
+    }
+    send(QsciScintillaBase::SCI_STARTSTYLING, start);
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, styles.size(), styles.data());
 }
 
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_CLEARALL);
+    // A text read afresh is coloured unless a line of it is too long.
+    setColouring(!hasLineLongerThan(utf8.constData(), utf8.size(), kLongestColouredLine));
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
     // The line index is built afresh for the whole text when it is needed.
     index_.reset();
@@ -367,9 +468,9 @@ void TextBox::redo()
 void TextBox::beginEdit() { send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void TextBox::endEdit() { send(QsciScintillaBase::SCI_ENDUNDOACTION); }
 
-// Both follow the caret in the status bar, so neither counts the
-// characters of the caret's line one by one (the component's way, which in
-// a long line costs a scan of it at every caret move).
+// Both follow the caret in the status bar, so neither goes through the
+// component's count of the characters of the caret's line one by one
+// (which in a long line costs a slow scan of it at every caret move).
 int TextBox::caretLine() const
 {
     return int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, send(QsciScintillaBase::SCI_GETCURRENTPOS)));
@@ -380,7 +481,11 @@ int TextBox::caretColumn() const
     const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    return toChars(pos) - toChars(lineStart);
+    // Counted in the line itself: asking the line index would build it
+    // for the whole text at the first caret move after a text is read.
+    const auto *data = reinterpret_cast<const char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, lineStart, pos - lineStart));
+    return int(utf16Units(data, pos - lineStart));
 }
 
 void TextBox::followCaret()

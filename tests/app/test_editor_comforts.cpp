@@ -19,10 +19,12 @@
 #include <QPointer>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <cerrno>
@@ -193,9 +195,16 @@ private slots:
         QCOMPARE(status->lineBreakText(), QStringLiteral("LF"));
         f.editor()->SetSelStart(6);
         QCOMPARE(status->caretText(), QStringLiteral("Ln 2, Col 3"));
+        QCOMPARE(status->noteText(), QString());
+        // A page on one line too long to colour (55,000 bytes: the open
+        // dialog takes up to 65,000).
+        f.open(f.writeFile(QStringLiteral("one.htm"), QByteArray("<td>x</td> ").repeated(5000)));
+        QCOMPARE(status->noteText(), QStringLiteral("Colours off: a line is too long"));
+        QCOMPARE(f.frame->findChild<QLabel *>(QStringLiteral("statusNote"))->text(), status->noteText());
         f.open(f.writeFile(QStringLiteral("l.htm"), "caf\xE9\r\n"));
         QCOMPARE(status->encodingText(), QStringLiteral("8-bit (Windows-1252)"));
         QCOMPARE(status->lineBreakText(), QStringLiteral("CR LF"));
+        QCOMPARE(status->noteText(), QString());
     }
 
     void commandLineOpensFilesAndSkipsTheQuestion()
