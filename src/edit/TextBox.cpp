@@ -235,7 +235,9 @@ void TextBox::announceChange()
     // joined) turns the colours off.
     if (colouring_ && changedAt_ >= 0) {
         const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, changedAt_);
-        if (send(QsciScintillaBase::SCI_LINELENGTH, line) > kLongestColouredLine)
+        const long length = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line)
+                            - send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        if (length > kLongestColouredLine)
             setColouring(false);
     }
     changedAt_ = -1;
