@@ -19,11 +19,11 @@
 #include <string>
 
 namespace {
-// The longest line the lexer colours: after every change the component
-// lays out the changed line whole, and a coloured line costs about 0.4 us
-// a character to lay out, so up to this length a key press stays well
-// within 50 ms.
-constexpr qsizetype kLongestColouredLine = 50000;
+// The longest line the lexer colours. After every change the component
+// lays out the changed line whole: a coloured line of this length takes
+// about 12 ms, and longer ones cost more for each character as the
+// component's cache of measured pieces overflows (40 ms at 49,000).
+constexpr qsizetype kLongestColouredLine = 30000;
 
 // The component's default size of the cache of measured pieces of text,
 // and the size for a text in plain styles (see stylePlain).

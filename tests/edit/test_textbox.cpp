@@ -358,7 +358,7 @@ private slots:
     {
         QFETCH(QString, way);
         QString half;
-        while (half.size() < 30000)
+        while (half.size() < 20000)
             half += QStringLiteral("<td class=\"c\">caf\u00e9</td> ");
         const QString shortPage = QStringLiteral("<td>a</td>\r\n<b>x</b>\r\n");
         TextBox box;
