@@ -58,11 +58,11 @@ ticks() {  # CPU ticks of the editor's process group
   echo $sum
 }
 # Waits until the editor has used no CPU for QUIET s; prints the ms from
-# $1 to its last busy tick, or FAIL after TIMEOUT s.
+# $1 to its last busy tick, or FAIL after TIMEOUT s. $2: its CPU ticks
+# before the action was sent.
 quiet_ms=$(awk -v q="$QUIET" 'BEGIN{printf "%d", q*1000}')
 wait_idle() {
-  local start=$1 last_busy=$1 before now t
-  before=$(ticks)
+  local start=$1 last_busy=$1 before=$2 now t
   while :; do
     sleep 0.01
     now=$(now_ms); t=$(ticks)
@@ -89,16 +89,16 @@ for i in $(seq 2000); do
   sleep 0.05
 done
 [ -n "$window" ] || { echo "$name FAIL no window"; tail -5 "$base/run.log" >&2; exit 1; }
-open=$(wait_idle "$start") || { echo "$name FAIL open timed out"; exit 1; }
+open=$(wait_idle "$start" 0) || { echo "$name FAIL open timed out"; exit 1; }
 xdotool windowfocus --sync "$window" 2>/dev/null || xdotool windowfocus "$window"
 sleep 0.3
 
-start=$(now_ms); xdotool key --clearmodifiers ctrl+End
-ctrl_end=$(wait_idle "$start") || { echo "$name FAIL Ctrl+End timed out"; exit 1; }
+before=$(ticks); start=$(now_ms); xdotool key --clearmodifiers ctrl+End
+ctrl_end=$(wait_idle "$start" "$before") || { echo "$name FAIL Ctrl+End timed out"; exit 1; }
 keys=()
 for i in $(seq "$N"); do
-  start=$(now_ms); xdotool key --clearmodifiers a
-  k=$(wait_idle "$start") || { echo "$name FAIL keystroke timed out"; exit 1; }
+  before=$(ticks); start=$(now_ms); xdotool key --clearmodifiers a
+  k=$(wait_idle "$start" "$before") || { echo "$name FAIL keystroke timed out"; exit 1; }
   keys+=("$k")
 done
 median=$(printf '%s\n' "${keys[@]}" | sort -n | awk '{a[NR]=$1} END{print (NR%2) ? a[(NR+1)/2] : int((a[NR/2]+a[NR/2+1])/2)}')
