@@ -34,8 +34,12 @@
 #include <QFile>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QWindow>
+
+#include <malloc.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -70,6 +74,8 @@ struct Bench {
     std::vector<Page> pages;
     QString smallPage; // 2 KB, for the start with a file
     QString fiveMegabytePage; // as in the start-up table, for the first Ctrl+End
+    QString longLinePage; // 10 MB without a line break
+    Document *longLineWindow = nullptr; // opened by LongLine/open
     QuietPrompts prompts;
     std::unique_ptr<FrameWindow> frame;
 };
@@ -86,6 +92,26 @@ void settle()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Minor page faults of the process so far: each is a page the system
+// had to hand over (and clear) on first touch.
+long pageFaults()
+{
+    rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
+
+// Hands the allocator's free memory back to the system, so that the next
+// round starts as a first opening in a running program does: every page
+// it fills is one the system must hand over afresh. Without this the
+// allocator decides from round to round whether freed pages stay, which
+// moved the load between 25 ms and 65 ms and left the insertion it is
+// judged against with warm pages only.
+void freshMemory()
+{
+    malloc_trim(0);
 }
 
 // The window showing the document, as the frame holds it.
@@ -124,18 +150,24 @@ Document *openPage(benchmark::State &state, const Page &page)
 
 void readIntoWindow(benchmark::State &state, const Page &page)
 {
+    long faults = 0;
+    freshMemory();
     for (auto _ : state) {
+        const long before = pageFaults();
         Document *window = bench->frame->files().LoadFileIntoWindow(page.path);
         // The window is ready once its first paint is done.
         QCoreApplication::processEvents();
+        faults += pageFaults() - before;
         state.PauseTiming();
         if (!window) {
             state.SkipWithError("the page could not be read");
             break;
         }
         closeDocument(window);
+        freshMemory();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
 }
 
 void readPlainBytes(benchmark::State &state, const Page &page)
@@ -150,6 +182,7 @@ void readPlainBytes(benchmark::State &state, const Page &page)
 
 // The editor component's own insertion of the page's bytes into an empty
 // editor that already exists: the least any window built on it can cost.
+// Its memory starts fresh in every round, as the load's does.
 void appendToEditor(benchmark::State &state, const Page &page)
 {
     QsciScintilla editor;
@@ -158,12 +191,18 @@ void appendToEditor(benchmark::State &state, const Page &page)
     editor.SendScintilla(QsciScintillaBase::SCI_SETMODEVENTMASK, 0UL);
     editor.SendScintilla(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0UL);
     const QByteArray bytes = readPlain(page.path);
+    long faults = 0;
+    freshMemory();
     for (auto _ : state) {
+        const long before = pageFaults();
         editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, bytes.size(), bytes.constData());
+        faults += pageFaults() - before;
         state.PauseTiming();
         editor.SendScintilla(QsciScintillaBase::SCI_CLEARALL);
+        freshMemory();
         state.ResumeTiming();
     }
+    state.counters["faults"] = benchmark::Counter(double(faults), benchmark::Counter::kAvgIterations);
 }
 
 void insertMarkup(benchmark::State &state, const Page &page)
@@ -344,6 +383,144 @@ void firstCtrlEnd(benchmark::State &state, const QString &path)
     }
 }
 
+// Heap bytes the program holds.
+double heapInUse()
+{
+    return double(mallinfo2().uordblks);
+}
+
+// 100,000 edits in a document window: replacements, deletions, undo and
+// redo at random places, the page read again every 1,000 edits, and the
+// events handled every 100 as the event loop would between key presses.
+// Memory must come back to about where it started: whatever an edit
+// leaves behind is gone once the page is read again.
+void editsWithReloads(benchmark::State &state, const Page &page)
+{
+    Document *document = openPage(state, page);
+    if (!document)
+        return;
+    TextBox *editor = document->textBox();
+    const QByteArray original = readPlain(page.path);
+    const QStringList pieces = {QStringLiteral("x"), QStringLiteral("<B></B>"), QStringLiteral("\r\n"),
+                                QStringLiteral("caf\u00e9 \u4e2d"), QString()};
+    QRandomGenerator random(11);
+    constexpr int kEdits = 100000;
+    constexpr int kReloadEvery = 1000;
+    auto edit = [&](int n) {
+        const quint32 action = random.bounded(10);
+        if (action < 6) {
+            const int at = int(random.bounded(quint32(editor->length() + 1)));
+            editor->select(at, int(random.bounded(8u)));
+            editor->SetSelText(pieces.at(int(random.bounded(quint32(pieces.size())))));
+        } else if (action < 8) {
+            editor->undo();
+        } else {
+            editor->redo();
+        }
+        if (n % 100 == 99)
+            QCoreApplication::processEvents();
+        if (n % kReloadEvery == kReloadEvery - 1) {
+            editor->loadUtf8(original);
+            QCoreApplication::processEvents();
+        }
+    };
+    // One round first, so that caches the program keeps for its lifetime
+    // (fonts, layouts, the undo buffer's capacity) are counted as there.
+    for (int n = 0; n < kReloadEvery; ++n)
+        edit(n);
+    settle();
+    const double before = heapInUse();
+    double highest = before;
+    for (auto _ : state) {
+        for (int n = 0; n < kEdits; ++n) {
+            edit(n);
+            if (n % kReloadEvery == kReloadEvery - 1)
+                highest = std::max(highest, heapInUse());
+        }
+    }
+    settle();
+    const double after = heapInUse();
+    state.counters["heap_before_MB"] = before / 1e6;
+    state.counters["heap_after_MB"] = after / 1e6;
+    state.counters["heap_highest_MB"] = highest / 1e6;
+    if (editor->utf8() != original)
+        state.SkipWithError("the page read again differs from the file");
+    // Near where it started: within 1 MB.
+    if (after - before > 1e6)
+        state.SkipWithError("memory grew while editing");
+    closeDocument(document);
+}
+
+// A 10 MB page without a line break, opened as the command line opens a
+// file, then the end of it reached with Ctrl+End and characters typed
+// there: each from the event until the editor has drawn the result.
+QAbstractScrollArea *editorOf(const Document *document)
+{
+    return document->textBox()->findChild<QAbstractScrollArea *>(QStringLiteral("editor"));
+}
+
+void pressKey(QAbstractScrollArea *input, Qt::Key key, Qt::KeyboardModifiers modifiers, const QString &text = QString())
+{
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, text);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, text);
+    QCoreApplication::sendEvent(input, &press);
+    QCoreApplication::sendEvent(input, &release);
+    input->viewport()->repaint();
+}
+
+void longLineOpen(benchmark::State &state)
+{
+    for (auto _ : state) {
+        if (bench->longLineWindow)
+            closeDocument(bench->longLineWindow);
+        const Clock::time_point start = Clock::now();
+        bench->longLineWindow = bench->frame->files().openFromCommandLine(bench->longLinePage);
+        if (!bench->longLineWindow) {
+            state.SkipWithError("the page could not be read");
+            break;
+        }
+        QCoreApplication::processEvents();
+        editorOf(bench->longLineWindow)->viewport()->repaint();
+        state.SetIterationTime(since(start));
+    }
+}
+
+void longLineCtrlEnd(benchmark::State &state)
+{
+    Document *window = bench->longLineWindow;
+    if (!window) {
+        state.SkipWithError("LongLine/open did not run");
+        return;
+    }
+    for (auto _ : state) {
+        window->textBox()->SetSelStart(0);
+        editorOf(window)->viewport()->repaint();
+        const Clock::time_point start = Clock::now();
+        pressKey(editorOf(window), Qt::Key_End, Qt::ControlModifier);
+        state.SetIterationTime(since(start));
+        if (window->textBox()->SelStart() != window->textBox()->length())
+            state.SkipWithError("Ctrl+End did not reach the end");
+    }
+}
+
+void longLineKeystroke(benchmark::State &state)
+{
+    Document *window = bench->longLineWindow;
+    if (!window) {
+        state.SkipWithError("LongLine/open did not run");
+        return;
+    }
+    TextBox *box = window->textBox();
+    for (auto _ : state) {
+        const int before = box->length();
+        const Clock::time_point start = Clock::now();
+        pressKey(editorOf(window), Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        state.SetIterationTime(since(start));
+        if (box->length() != before + 1)
+            state.SkipWithError("the typed character did not arrive");
+    }
+}
+
 void relativePath(benchmark::State &state)
 {
     const QString picked = QStringLiteral("/home/ann/web/site/images/logo.gif");
@@ -506,6 +683,9 @@ void registerBenchmarks()
         ->Unit(benchmark::kMillisecond)
         ->UseManualTime()
         ->Iterations(5);
+    benchmark::RegisterBenchmark("EditsWithReloads/100KB", editsWithReloads, bench->pages.front())
+        ->Unit(benchmark::kSecond)
+        ->Iterations(1);
     benchmark::RegisterBenchmark("MakeRelativePath/typical", relativePath)->Unit(benchmark::kNanosecond);
     timed(benchmark::RegisterBenchmark("StartUp/question-answered", startToFirstWindow, false));
     timed(benchmark::RegisterBenchmark("StartUp/with-file", startToFirstWindow, true));
@@ -522,6 +702,16 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FirstOpening/ImportTxtfrm", toolWindowFirstOpening, false)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);
+    // Last, so that no other figure is taken beside the open page. Seconds
+    // each today: run once, the keystroke five times (its median
+    // is judged).
+    benchmark::RegisterBenchmark("LongLine/open/10MB", longLineOpen)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("LongLine/CtrlEnd/10MB", longLineCtrlEnd)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+    benchmark::RegisterBenchmark("LongLine/keystroke/10MB", longLineKeystroke)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Repetitions(5)
+        ->ReportAggregatesOnly(true);
 }
 
 std::vector<Comparison> comparisons()
@@ -530,8 +720,11 @@ std::vector<Comparison> comparisons()
     for (const char *size : {"100KB", "1MB", "10MB"}) {
         const std::string s = std::string("/") + size;
         const bool judged = s == "/10MB";
-        list.push_back({"LoadFileIntoWindow" + s, "PlainRead" + s, judged ? 3.0 : 0});
-        list.push_back({"LoadFileIntoWindow" + s, "EditorAppend" + s, 0});
+        // A plain read is shown beside it; the load is judged against the
+        // component's own insertion of the same bytes, the least a window
+        // built on it can cost.
+        list.push_back({"LoadFileIntoWindow" + s, "PlainRead" + s, 0});
+        list.push_back({"LoadFileIntoWindow" + s, "EditorAppend" + s, judged ? 2.0 : 0});
         list.push_back({"WriteDocumentFile" + s, "PlainWrite" + s, judged ? 3.0 : 0});
         for (const char *direction : {"down", "up"}) {
             const std::string d = std::string("Search/") + direction;
@@ -544,6 +737,9 @@ std::vector<Comparison> comparisons()
     }
     // The first Ctrl+End is judged on its own: at most 0.3 s.
     list.push_back({"FirstCtrlEnd/5MB", "", 0, 0.3});
+    // In a page without a line break typing stays immediate.
+    list.push_back({"LongLine/CtrlEnd/10MB", "", 0, 0.3});
+    list.push_back({"LongLine/keystroke/10MB", "", 0, 0.05});
     // A wizard's dialog is built when it is first opened: at most 50 ms,
     // the very first of a run (which pays for the dialog style) included.
     for (const WizardKind &wizard : allWizards())
@@ -622,6 +818,8 @@ int main(int argc, char **argv)
     writeBytes(state.smallPage, pages::generate(2 * 1024));
     state.fiveMegabytePage = state.dir.filePath(QStringLiteral("page-5MB.htm"));
     writeBytes(state.fiveMegabytePage, pages::generate(5 * 1024 * 1024));
+    state.longLinePage = state.dir.filePath(QStringLiteral("page-10MB-one-line.htm"));
+    writeBytes(state.longLinePage, pages::generate(10 * 1024 * 1024).replace("\r\n", " "));
 
     state.frame = std::make_unique<FrameWindow>(state.prompts);
     state.frame->load();

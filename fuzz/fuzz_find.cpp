@@ -62,6 +62,11 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    // A program goes back to its event loop between two user actions; the
+    // fuzzer never does. What the editor posted for later (its scroll area
+    // rechecks the scroll bars after every change of their range) is
+    // delivered here, or the queue would grow with every input.
+    QCoreApplication::sendPostedEvents();
     if (size < 4)
         return 0;
     const unsigned flags = data[0];

@@ -4,7 +4,8 @@
 #   tools/bench.sh micro [ARGS]  only the document paths (ARGS go to tavelo_bench,
 #                             e.g. --benchmark_filter=10MB)
 #   tools/bench.sh startup    only start-up and memory beside the peer editors
-#   tools/bench.sh preview    only the preview pane (also run by "all")
+#   tools/bench.sh preview    only the preview pane
+#   tools/bench.sh longline   only the page on one line, beside geany
 #
 # micro: builds tavelo_bench in build-bench and runs it on generated pages of
 #   100 KB, 1 MB and 10 MB; it prints every figure, then each one beside the
@@ -13,13 +14,17 @@
 #   each started by startup.sh on a private X server: launch to first mapped
 #   window and RSS 1.5 s later with a 2 KB page, and the time until the
 #   process is idle with a 5 MB page. Knobs: N (measured runs, default 5),
-#   BENCH_SCRIPTS (folder holding startup.sh and gen-html.py).
+#   BENCH_SCRIPTS (folder holding startup.sh and gen-html.py; default ../shared/bench).
 # preview: tavelo_preview_bench (a refresh of a 100 KB page against the
 #   engine's load of the same file, the first and second opening of the
 #   pane, the longest stall while typing into a 1 MB page the pane
 #   refreshes), then the start with the pane closed beside the same program
 #   without the pane's code (built in build-bench-base from the commit before
 #   the pane came; PREVIEW_BASE=<commit> chooses another), by startup.sh.
+# longline: a 10 MB page without a line break (the 5 MB page of gen-html.py
+#   twice, its line breaks made spaces), opened in `tavelo FILE` and in geany
+#   on a private X server by bench/long-line.sh: launch until idle, Ctrl+End,
+#   then N typed characters, each until the program is idle again.
 # The exit status is 1 when a target does not hold.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -43,13 +48,9 @@ run_micro() {
 }
 
 run_startup() {
-  local scripts=${BENCH_SCRIPTS:-}
-  if [ -z "$scripts" ]; then
-    for d in "$top/../shared/bench" /work/shared/bench; do
-      [ -x "$d/startup.sh" ] && { scripts=$d; break; }
-    done
-  fi
-  [ -n "$scripts" ] || { echo "startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
+  # The peers' start-up scripts live beside the repository, in ../shared/bench.
+  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
+  [ -x "$scripts/startup.sh" ] || { echo "$scripts/startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
   "$top/tools/deps.sh" xvfb xdotool x11-utils dbus-daemon python3 featherpad geany bluefish
   local data="$build/bench-data" out="$build/startup.txt"
   python3 "$scripts/gen-html.py" "$data" >/dev/null
@@ -74,13 +75,8 @@ run_startup() {
 run_preview() {
   echo "== Preview pane (tavelo_preview_bench)"
   QT_QPA_PLATFORM=offscreen QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu "$build/bench/tavelo_preview_bench" || return 1
-  local scripts=${BENCH_SCRIPTS:-}
-  if [ -z "$scripts" ]; then
-    for d in "$top/../shared/bench" /work/shared/bench; do
-      [ -x "$d/startup.sh" ] && { scripts=$d; break; }
-    done
-  fi
-  [ -n "$scripts" ] || { echo "startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
+  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
+  [ -x "$scripts/startup.sh" ] || { echo "$scripts/startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
   "$top/tools/deps.sh" xvfb xdotool x11-utils dbus-daemon python3
   local added base=${PREVIEW_BASE:-}
   if [ -z "$base" ]; then
@@ -124,13 +120,27 @@ run_preview() {
        }' "$out"
 }
 
+run_longline() {
+  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
+  [ -f "$scripts/gen-html.py" ] || { echo "$scripts/gen-html.py not found: set BENCH_SCRIPTS" >&2; return 2; }
+  "$top/tools/deps.sh" xvfb xdotool dbus-daemon procps python3 geany
+  local data="$build/bench-data" page="$build/bench-data/one-line.html"
+  python3 "$scripts/gen-html.py" "$data" >/dev/null
+  cat "$data/large.html" "$data/large.html" | tr '\r\n' '  ' >"$page"
+  echo "== A 10 MB page on one line (long-line.sh, N=${N:-5}): open_ms ctrl_end_ms key_ms... median_key_ms"
+  N=${N:-5} "$top/bench/long-line.sh" tavelo "$page" \
+    env TAVELO_BINARY="$build/src/tavelo" "$top/bench/tavelo-configured.sh"
+  N=${N:-5} "$top/bench/long-line.sh" geany "$page" geany -i
+}
+
 status=0
 build_bench
 case "$part" in
   micro) run_micro "$@" || status=1 ;;
   startup) run_startup || status=1 ;;
   preview) run_preview || status=1 ;;
-  all) run_micro "$@" || status=1; run_startup || status=1; run_preview || status=1 ;;
-  *) echo "usage: tools/bench.sh [micro [ARGS] | startup | preview]" >&2; exit 2 ;;
+  longline) run_longline || status=1 ;;
+  all) run_micro "$@" || status=1; run_startup || status=1; run_preview || status=1; run_longline || status=1 ;;
+  *) echo "usage: tools/bench.sh [micro [ARGS] | startup | preview | longline]" >&2; exit 2 ;;
 esac
 exit $status

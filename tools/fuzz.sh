@@ -7,7 +7,11 @@
 # build-fuzz/artifacts/<target>-crash-... and fails the run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
-"$top/tools/deps.sh" clang libclang-rt-14-dev
+"$top/tools/deps.sh" clang
+# libFuzzer and the sanitizer runtimes come with the runtime package of the
+# installed clang's own version.
+clang_major=$(clang -dumpversion | cut -d. -f1)
+"$top/tools/deps.sh" "libclang-rt-$clang_major-dev"
 build="$top/build-fuzz"
 targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits})
 seconds=${FUZZ_SECONDS:-20}

@@ -30,8 +30,10 @@ StatusLine::StatusLine(QStatusBar *bar)
       caret_(field(bar, "statusCaret")),
       encoding_(field(bar, "statusEncoding")),
       lineBreak_(field(bar, "statusLineBreak")),
+      note_(field(bar, "statusNote")),
       recovery_(field(bar, "statusRecovery"))
 {
+    note_->hide();
     recovery_->hide();
 }
 
@@ -50,7 +52,8 @@ void StatusLine::follow(Document *document)
     document_ = document;
     if (document) {
         connections_ << connect(document->textBox(), &TextBox::caretMoved, this, &StatusLine::refresh)
-                     << connect(document, &Document::fileChanged, this, &StatusLine::refresh);
+                     << connect(document, &Document::fileChanged, this, &StatusLine::refresh)
+                     << connect(document->textBox(), &TextBox::colouringChanged, this, &StatusLine::refresh);
     }
     refresh();
 }
@@ -61,10 +64,14 @@ void StatusLine::refresh()
         caret_->clear();
         encoding_->clear();
         lineBreak_->clear();
+        note_->hide();
         return;
     }
     const TextBox *box = document_->textBox();
     caret_->setText(QStringLiteral("Ln %1, Col %2").arg(box->caretLine() + 1).arg(box->caretColumn() + 1));
     encoding_->setText(encodingName(document_->encoding()));
     lineBreak_->setText(lineBreakName(box->lineBreak()));
+    // Colouring stops for a text with a line too long to colour quickly.
+    note_->setText(QStringLiteral("Colours off: a line is too long"));
+    note_->setVisible(!box->colouring());
 }

@@ -9,8 +9,9 @@ class QStatusBar;
 
 // The frame's status bar: the active document's caret line and column, its
 // encoding and its line-break style, kept up to date as the caret moves
-// and as the document is read or written, and a warning while unsaved
-// changes have no recovery copy.
+// and as the document is read or written; a note while a line too long to
+// colour leaves its text uncoloured, and a warning while unsaved changes
+// have no recovery copy.
 class StatusLine : public QObject {
     Q_OBJECT
 
@@ -31,6 +32,7 @@ private:
     QLabel *caret_;
     QLabel *encoding_;
     QLabel *lineBreak_;
+    QLabel *note_;
     QLabel *recovery_;
     QList<QMetaObject::Connection> connections_;
 };

@@ -33,9 +33,10 @@ long nextNonAscii(const char *data, long from, long size)
     return size;
 }
 
-// Code units of UTF-16 in a run of UTF-8 bytes: every byte but a
-// continuation byte (10xxxxxx) starts a character; one that starts a
-// four-byte sequence (11110xxx) takes two code units.
+} // namespace
+
+// Every byte but a continuation byte (10xxxxxx) starts a character; one
+// that starts a four-byte sequence (11110xxx) takes two code units.
 long utf16Units(const char *data, long size)
 {
     long units = 0;
@@ -59,7 +60,6 @@ long utf16Units(const char *data, long size)
     }
     return units;
 }
-} // namespace
 
 void LineIndex::reset()
 {

@@ -2,6 +2,9 @@
 
 #include <vector>
 
+// Code units of UTF-16 in a run of UTF-8 bytes.
+long utf16Units(const char *data, long size);
+
 // Converts between byte positions in a UTF-8 text and positions counted in
 // UTF-16 code units, for a text held elsewhere (the editor component) and
 // read through `Source`.

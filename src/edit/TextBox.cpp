@@ -15,8 +15,38 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
+#include <string>
 
 namespace {
+// The longest line the lexer colours. After every change the component
+// lays out the changed line whole: a coloured line of this length takes
+// about 12 ms, and longer ones cost more for each character as the
+// component's cache of measured pieces overflows (40 ms at 49,000).
+constexpr qsizetype kLongestColouredLine = 30000;
+
+// The component's default size of the cache of measured pieces of text,
+// and the size for a text in plain styles (see stylePlain).
+constexpr unsigned long kDefaultMeasureCache = 1024;
+constexpr unsigned long kPlainMeasureCache = 65536;
+
+// Whether a line of the text is longer than `limit` bytes; a line ends
+// at CR, LF or CR LF. Each step goes past the last line break within
+// reach of the line's start.
+bool hasLineLongerThan(const char *data, qsizetype size, qsizetype limit)
+{
+    qsizetype start = 0;
+    while (size - start > limit) {
+        const auto *lf = static_cast<const char *>(memrchr(data + start, '\n', size_t(limit) + 1));
+        const auto *cr = static_cast<const char *>(memrchr(data + start, '\r', size_t(limit) + 1));
+        const char *last = std::max(lf, cr);
+        if (!last)
+            return true;
+        start = last - data + 1;
+    }
+    return false;
+}
+
 // Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
 // leading U+FEFF: it is the document's own character.
 QString fromEditorBytes(const char *data, qsizetype size)
@@ -109,15 +139,14 @@ TextBox::TextBox(QWidget *parent)
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     sci_->setFont(fixed);
     // HTML with embedded CSS and script, in one monospace font.
-    auto *lexer = new QsciLexerHTML(sci_);
-    lexer->setDefaultFont(fixed);
-    lexer->setFont(fixed, -1);
-    sci_->setLexer(lexer);
+    lexer_ = new QsciLexerHTML(sci_);
+    lexer_->setDefaultFont(fixed);
+    lexer_->setFont(fixed, -1);
+    sci_->setLexer(lexer_);
     // Only what is drawn is styled at once, a little at a time; the rest
     // of the text up to what is shown follows in the background, so a jump
     // to the end of a long page draws at once.
     send(QsciScintillaBase::SCI_SETIDLESTYLING, QsciScintillaBase::SC_IDLESTYLING_TOVISIBLE);
-    sci_->setBraceMatching(QsciScintilla::SloppyBraceMatch);
     sci_->setMarginType(0, QsciScintilla::NumberMargin);
     sci_->setMarginsFont(fixed);
     updateLineNumberWidth();
@@ -135,12 +164,20 @@ TextBox::TextBox(QWidget *parent)
     connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) {
                 changePending_ = true;
+                changedAt_ = position;
                 if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
                     index_.beforeInsert(position, length);
                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
                     index_.beforeDelete(position, length);
             });
-    connect(sci_, &QsciScintilla::cursorPositionChanged, this, &TextBox::caretMoved);
+    // The component's own handler of every caret move works out the caret's
+    // column by counting from the start of its line, and so do its brace
+    // highlights, a scan of the whole line at every key in a long one. The
+    // box follows the caret and matches braces itself.
+    QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
+    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, &TextBox::followCaret);
+    // Styles asked for while the text is in plain styles.
+    connect(sci_, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) { stylePlain(end); });
     sci_->installEventFilter(this);
 }
 
@@ -194,21 +231,95 @@ void TextBox::announceChange()
     if (!changePending_)
         return;
     changePending_ = false;
+    // A change that made its line too long to colour (a long paste, lines
+    // joined) turns the colours off.
+    if (colouring_ && changedAt_ >= 0) {
+        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, changedAt_);
+        const long length = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line)
+                            - send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+        if (length > kLongestColouredLine)
+            setColouring(false);
+    }
+    changedAt_ = -1;
     updateLineNumberWidth();
     emit changed();
+}
+
+void TextBox::setColouring(bool on)
+{
+    if (on == colouring_)
+        return;
+    colouring_ = on;
+    // Taking the lexer off or putting it on resets the look of the brace
+    // highlights; it stays as it was.
+    const int braceStyles[] = {QsciScintillaBase::STYLE_BRACELIGHT, QsciScintillaBase::STYLE_BRACEBAD};
+    long fore[2], back[2];
+    for (int i = 0; i < 2; ++i) {
+        fore[i] = send(QsciScintillaBase::SCI_STYLEGETFORE, braceStyles[i]);
+        back[i] = send(QsciScintillaBase::SCI_STYLEGETBACK, braceStyles[i]);
+    }
+    if (on) {
+        sci_->setLexer(lexer_);
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, kDefaultMeasureCache);
+    } else {
+        sci_->setLexer(nullptr);
+        const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+        sci_->setFont(fixed);
+        // Every style looks like the default one, and the text is styled
+        // afresh in the plain styles as it is drawn.
+        send(QsciScintillaBase::SCI_STYLECLEARALL);
+        send(QsciScintillaBase::SCI_CLEARDOCUMENTSTYLE);
+        sci_->setMarginsFont(fixed);
+        send(QsciScintillaBase::SCI_SETPOSITIONCACHE, kPlainMeasureCache);
+    }
+    for (int i = 0; i < 2; ++i) {
+        send(QsciScintillaBase::SCI_STYLESETFORE, braceStyles[i], fore[i]);
+        send(QsciScintillaBase::SCI_STYLESETBACK, braceStyles[i], back[i]);
+    }
+    emit colouringChanged();
+}
+
+// Without the lexer the text is still given two styles that look alike:
+// one for letters, digits and characters outside ASCII, one for the rest.
+// The component measures a line in runs of one style and keeps the
+// measures of short runs, so a long line in these styles is measured in
+// words it has mostly measured before; in a single style it would be
+// measured anew in runs of up to 100 characters, at a cost that grows with
+// the run. A typed letter gets the first style as it is inserted, so
+// styling it changes nothing that would have to be laid out again.
+void TextBox::stylePlain(long end)
+{
+    const long start = send(QsciScintillaBase::SCI_GETENDSTYLED);
+    if (colouring_ || end <= start)
+        return;
+    const auto *data = reinterpret_cast<const unsigned char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
+    std::string styles(std::size_t(end - start), '\0');
+    for (std::size_t i = 0; i < styles.size(); ++i) {
+        const unsigned char c = data[i];
+        const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+        styles[i] = word ? 0 : 1;
+    }
+    send(QsciScintillaBase::SCI_STARTSTYLING, start);
+    sci_->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, styles.size(), styles.data());
 }
 
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_CLEARALL);
+    // A text read afresh is coloured unless a line of it is too long.
+    setColouring(!hasLineLongerThan(utf8.constData(), utf8.size(), kLongestColouredLine));
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
     // The line index is built afresh for the whole text when it is needed.
     index_.reset();
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
     send(QsciScintillaBase::SCI_EMPTYUNDOBUFFER);
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
-    send(QsciScintillaBase::SCI_GOTOPOS, 0);
+    // The caret and the view go to the start without scrolling the caret
+    // into view, which would lay out the first line before it is styled.
+    send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
+    send(QsciScintillaBase::SCI_SETXOFFSET, 0);
     announceChange();
 }
 
@@ -359,11 +470,12 @@ void TextBox::redo()
 void TextBox::beginEdit() { send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void TextBox::endEdit() { send(QsciScintillaBase::SCI_ENDUNDOACTION); }
 
+// Both follow the caret in the status bar, so neither goes through the
+// component's count of the characters of the caret's line one by one
+// (which in a long line costs a slow scan of it at every caret move).
 int TextBox::caretLine() const
 {
-    int line = 0, index = 0;
-    sci_->getCursorPosition(&line, &index);
-    return line;
+    return int(send(QsciScintillaBase::SCI_LINEFROMPOSITION, send(QsciScintillaBase::SCI_GETCURRENTPOS)));
 }
 
 int TextBox::caretColumn() const
@@ -371,7 +483,41 @@ int TextBox::caretColumn() const
     const long pos = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, pos);
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-    return int(send(QsciScintillaBase::SCI_COUNTCODEUNITS, lineStart, pos));
+    // Counted in the line itself: asking the line index would build it
+    // for the whole text at the first caret move after a text is read.
+    const auto *data = reinterpret_cast<const char *>(
+        send(QsciScintillaBase::SCI_GETRANGEPOINTER, lineStart, pos - lineStart));
+    return int(utf16Units(data, pos - lineStart));
+}
+
+void TextBox::followCaret()
+{
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    matchBraces(caret);
+    if (caret == lastCaret_)
+        return;
+    lastCaret_ = caret;
+    emit caretMoved();
+}
+
+// The brace before the caret, or else the one after it, and its partner
+// are highlighted; a brace without one is shown as unmatched.
+void TextBox::matchBraces(long caret)
+{
+    auto isBrace = [this](long at) {
+        const char c = char(send(QsciScintillaBase::SCI_GETCHARAT, at));
+        return c != 0 && std::strchr("[](){}<>", c) != nullptr;
+    };
+    long brace = -1;
+    if (caret > 0 && isBrace(caret - 1))
+        brace = caret - 1;
+    else if (isBrace(caret))
+        brace = caret;
+    const long partner = brace >= 0 ? send(QsciScintillaBase::SCI_BRACEMATCH, brace, 0) : -1;
+    if (brace >= 0 && partner < 0)
+        send(QsciScintillaBase::SCI_BRACEBADLIGHT, brace);
+    else
+        send(QsciScintillaBase::SCI_BRACEHIGHLIGHT, brace, partner);
 }
 
 void TextBox::updateLineNumberWidth()

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class QsciLexer;
 class QsciScintilla;
 
 // The document text box. This is the one place that talks to the editor
@@ -77,10 +78,17 @@ public:
     int caretLine() const;   // 0-based
     int caretColumn() const; // 0-based, in characters
 
+    // Whether the text is coloured as HTML. A line too long for the lexer
+    // to colour at typing speed (in the text read in, or made by a change)
+    // turns the colours off for the whole text until a text without one is
+    // read in.
+    bool colouring() const { return colouring_; }
+
 signals:
     void changed();
     void focusReceived();
     void caretMoved();
+    void colouringChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -94,9 +102,17 @@ private:
     int toChars(long bytes) const;
     void replaceBytes(long from, long to, const QByteArray &utf8);
     void updateLineNumberWidth();
+    void followCaret();
+    void matchBraces(long caret);
+    void setColouring(bool on);
+    void stylePlain(long end);
 
     QsciScintilla *sci_;
+    QsciLexer *lexer_ = nullptr;
+    bool colouring_ = true;
     bool changePending_ = false;
+    long changedAt_ = -1; // where the last change began, until announced
+    long lastCaret_ = 0;
     class EditorText;
     std::unique_ptr<EditorText> editorText_;
     // Character positions: the component's own UTF-16 line index goes

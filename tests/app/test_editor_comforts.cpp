@@ -18,12 +18,14 @@
 #include <QPointer>
 #include <QTimer>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QLabel>
 #include <QSignalSpy>
 
 #include <cerrno>
@@ -195,9 +197,17 @@ private slots:
         QCOMPARE(status("statusLineBreak"), QStringLiteral("LF"));
         f.editor()->SetSelStart(6);
         QTRY_COMPARE(status("statusCaret"), QStringLiteral("Ln 2, Col 3"));
+        auto note = [&f] { return f.frame->findChild<QLabel *>(QStringLiteral("statusNote")); };
+        QVERIFY(note()->isHidden());
+        // A page on one line too long to colour (55,000 bytes: the open
+        // dialog takes up to 65,000).
+        f.open(f.writeFile(QStringLiteral("one.htm"), QByteArray("<td>x</td> ").repeated(5000)));
+        QVERIFY(!note()->isHidden());
+        QCOMPARE(note()->text(), QStringLiteral("Colours off: a line is too long"));
         f.open(f.writeFile(QStringLiteral("l.htm"), "caf\xE9\r\n"));
         QCOMPARE(status("statusEncoding"), QStringLiteral("8-bit (Windows-1252)"));
         QCOMPARE(status("statusLineBreak"), QStringLiteral("CR LF"));
+        QVERIFY(note()->isHidden());
         // A character the 8-bit encoding cannot hold: the file is written
         // in UTF-8, and the bar says so once it is saved.
         f.editor()->SetSelText(QStringLiteral("\u2192"));
@@ -210,7 +220,7 @@ private slots:
         QCOMPARE(status("statusLineBreak"), QStringLiteral("LF"));
         QCOMPARE(status("statusCaret"), QStringLiteral("Ln 2, Col 3"));
         // None is modified: the closes ask nothing.
-        for (int open = 3; open > 0; --open)
+        for (int open = 4; open > 0; --open)
             f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(f.openWindows().isEmpty());
         QCOMPARE(status("statusEncoding"), QString());

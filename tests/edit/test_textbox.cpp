@@ -309,6 +309,104 @@ private slots:
         QVERIFY(editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, tagAt) != 0);
     }
 
+    void aPageWithoutLineBreaksTakesCtrlEndAndTyping()
+    {
+        // A long page on one line, as a generated page often comes: the
+        // caret reaches its end and typed characters arrive there.
+        TextBox box;
+        box.resize(600, 400);
+        QString page;
+        while (page.size() < 200000)
+            page += QStringLiteral("<td class=\"c\">caf\u00e9 \u4e2d</td> ");
+        loadText(box, page);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.setFocus();
+        // The box follows the caret itself: the component's own handler,
+        // which counts the columns from the start of the line at every
+        // caret move, stays out.
+        auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
+        QSignalSpy componentCaret(editor, &QsciScintilla::cursorPositionChanged);
+        QSignalSpy caret(&box, &TextBox::caretMoved);
+        QTest::keyClick(input(box), Qt::Key_End, Qt::ControlModifier);
+        QTRY_COMPARE(caret.count(), 1); // told once the editor has drawn the move
+        QCOMPARE(componentCaret.count(), 0);
+        QCOMPARE(box.SelStart(), page.size());
+        QCOMPARE(box.caretLine(), 0);
+        QCOMPARE(box.caretColumn(), page.size());
+        QTest::keyClicks(input(box), QStringLiteral("<b>"));
+        QCOMPARE(box.length(), page.size() + 3);
+        QCOMPARE(box.textRange(page.size(), 3), QStringLiteral("<b>"));
+        QCOMPARE(box.SelStart(), page.size() + 3);
+        QTest::keyClick(input(box), Qt::Key_Home);
+        QCOMPARE(box.SelStart(), 0);
+        QCOMPARE(box.text(), page + QStringLiteral("<b>"));
+    }
+
+    // A line too long to colour at typing speed, however it comes, leaves
+    // the text uncoloured: every style in use looks like plain text. A
+    // text read in without one is coloured again.
+    void aLineTooLongToColourTurnsTheColoursOff_data()
+    {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("read in") << QStringLiteral("read");
+        QTest::newRow("pasted") << QStringLiteral("pasted");
+        QTest::newRow("two lines joined") << QStringLiteral("joined");
+    }
+
+    void aLineTooLongToColourTurnsTheColoursOff()
+    {
+        QFETCH(QString, way);
+        QString half;
+        while (half.size() < 20000)
+            half += QStringLiteral("<td class=\"c\">caf\u00e9</td> ");
+        const QString shortPage = QStringLiteral("<td>a</td>\r\n<b>x</b>\r\n");
+        TextBox box;
+        box.resize(600, 400);
+        auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
+        QSignalSpy changes(&box, &TextBox::colouringChanged);
+        loadText(box, shortPage);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        editor->viewport()->repaint();
+        auto looksPlain = [editor](long at) {
+            const long style = editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at);
+            return editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, style)
+                   == editor->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, QsciScintillaBase::STYLE_DEFAULT);
+        };
+        QVERIFY(box.colouring());
+        QVERIFY(!looksPlain(1)); // the tag name in "<td"
+        QCOMPARE(changes.count(), 0);
+
+        if (way == QLatin1String("read")) {
+            loadText(box, half + half);
+        } else if (way == QLatin1String("pasted")) {
+            box.SetSelStart(0);
+            box.SetSelText(half + half);
+        } else {
+            loadText(box, half + QStringLiteral("\r\n") + half);
+            QVERIFY(box.colouring());
+            box.select(half.size(), 2);
+            box.SetSelText(QString());
+        }
+        editor->viewport()->repaint();
+        QVERIFY(!box.colouring());
+        QCOMPARE(changes.count(), 1);
+        QVERIFY(looksPlain(1));
+        QVERIFY(looksPlain(box.length() - 3)); // inside the last "</td>"
+        // Typing goes on as before.
+        const QString before = box.text();
+        box.SetSelStart(box.length());
+        QTest::keyClicks(input(box), QStringLiteral("<i>"));
+        QCOMPARE(box.text(), before + QStringLiteral("<i>"));
+
+        loadText(box, shortPage);
+        editor->viewport()->repaint();
+        QVERIFY(box.colouring());
+        QCOMPARE(changes.count(), 2);
+        QVERIFY(!looksPlain(1));
+    }
+
     void loadedTextHasNoUndoHistory()
     {
         TextBox box;
