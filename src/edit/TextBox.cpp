@@ -208,17 +208,17 @@ int TextBox::toChars(long bytes) const
 QString TextBox::text() const
 {
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
-    const auto *data = reinterpret_cast<const char *>(
+    const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return fromEditorBytes(data, len);
+    return fromEditorBytes(bytes, len);
 }
 
 QByteArray TextBox::utf8() const
 {
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
-    const auto *data = reinterpret_cast<const char *>(
+    const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return QByteArray(data, len);
+    return QByteArray(bytes, len);
 }
 
 int TextBox::length() const
@@ -292,11 +292,11 @@ void TextBox::stylePlain(long end)
     const long start = send(QsciScintillaBase::SCI_GETENDSTYLED);
     if (colouring_ || end <= start)
         return;
-    const auto *data = reinterpret_cast<const unsigned char *>(
+    const auto *bytes = reinterpret_cast<const unsigned char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
     std::string styles(std::size_t(end - start), '\0');
     for (std::size_t i = 0; i < styles.size(); ++i) {
-        const unsigned char c = data[i];
+        const unsigned char c = bytes[i];
         const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
         styles[i] = word ? 0 : 1;
     }
@@ -339,18 +339,18 @@ QString TextBox::SelText() const
 {
     const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
     const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
-    const auto *data = reinterpret_cast<const char *>(
+    const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
-    return fromEditorBytes(data, end - start);
+    return fromEditorBytes(bytes, end - start);
 }
 
 QString TextBox::textRange(int start, int length) const
 {
     const long from = toBytes(start);
     const long to = toBytes(start + length);
-    const auto *data = reinterpret_cast<const char *>(
+    const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
-    return fromEditorBytes(data, to - from);
+    return fromEditorBytes(bytes, to - from);
 }
 
 void TextBox::SetSelStart(int start)
@@ -396,8 +396,8 @@ int TextBox::find(const QString &pattern, int from, bool down, Qt::CaseSensitivi
     if (pattern.isEmpty() || (down ? from > length() : from < 0))
         return -1;
     const long total = send(QsciScintillaBase::SCI_GETLENGTH);
-    const auto *data = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    const QByteArrayView buffer(data, total);
+    const auto *bytes = reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
+    const QByteArrayView buffer(bytes, total);
     const QByteArray needle = pattern.toUtf8();
     long origin = toBytes(from);
     // Down never starts inside the character that holds `from`.
@@ -485,9 +485,9 @@ int TextBox::caretColumn() const
     const long lineStart = send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
     // Counted in the line itself: asking the line index would build it
     // for the whole text at the first caret move after a text is read.
-    const auto *data = reinterpret_cast<const char *>(
+    const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, lineStart, pos - lineStart));
-    return int(utf16Units(data, pos - lineStart));
+    return int(utf16Units(bytes, pos - lineStart));
 }
 
 void TextBox::followCaret()
