@@ -7,7 +7,7 @@
 
 #include "Pages.h"
 
-#include "app/DocumentWindow.h"
+#include "edit/Document.h"
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
@@ -122,7 +122,7 @@ int main(int argc, char **argv)
     frame.resize(1200, 800);
     frame.load();
     QAction *paneItem = frame.findChild<QAction *>(QStringLiteral("mnuWPreviewPane"));
-    DocumentWindow *document = frame.files().openFromCommandLine(page100k);
+    Document *document = frame.files().openFromCommandLine(page100k);
     if (!paneItem || !document) {
         std::fprintf(stderr, "no pane item or no document\n");
         return 2;
@@ -152,7 +152,7 @@ int main(int argc, char **argv)
 
     // A refresh of the 100 KB page: one character typed at the end, to
     // the pane's load finished.
-    TextBox *text = document->Text1();
+    TextBox *text = document->textBox();
     std::vector<double> refreshes;
     for (int i = 0; i < 15; ++i) {
         text->SetSelStart(text->length());
@@ -188,11 +188,11 @@ int main(int argc, char **argv)
 
     // Typing into a 1 MB page while the pane refreshes: the longest time
     // the editor's event loop was held up.
-    DocumentWindow *big = frame.files().openFromCommandLine(page1m);
+    Document *big = frame.files().openFromCommandLine(page1m);
     waitForLoad(page, clock);
     settle(300);
-    QWidget *keys = big->Text1()->findChild<QWidget *>(QStringLiteral("editor"));
-    big->Text1()->SetSelStart(big->Text1()->length() / 2);
+    QWidget *keys = big->textBox()->findChild<QWidget *>(QStringLiteral("editor"));
+    big->textBox()->SetSelStart(big->textBox()->length() / 2);
     QElapsedTimer tick;
     double longest = 0;
     int typed = 0;
