@@ -206,6 +206,9 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
                                       static_cast<MarkupCommands &>(*this), *this, *programs_,
                                       *options_);
     table_.setWindow(slot, window);
+    // The line break of new text; a file read into the window brings its own.
+    if (options_->isOn(Option::NewDocumentsUseLf))
+        window->document().setNewTextLineBreak(QStringLiteral("\n"));
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
     connect(window->Text1(), &TextBox::focusReceived, this, [this] {
         find_->bringDialogToFront();

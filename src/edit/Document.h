@@ -47,12 +47,18 @@ public:
     // The document of a file that does not exist yet: empty, not modified,
     // and written with a final line break like every new document.
     void startNewFile(const QString &path);
+    // The line break of a document that starts without a text of its own
+    // (a new one, or one for a file that does not exist yet): what Enter
+    // gives and what ends its file. CR LF unless set; a text that is read
+    // or restored keeps the line breaks it comes with.
+    void setNewTextLineBreak(const QString &lineBreak);
     // A text restored after a crash, under this caption and encoding:
     // modified until it is written.
     void restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text);
 
-    // The bytes of the file the text makes: it ends with a line break unless
-    // it has one already or its file was read without one. An 8-bit
+    // The bytes of the file the text makes: it ends with a line break (its
+    // own kind, or Enter's while it has none) unless it has one already or
+    // its file was read without one. An 8-bit
     // encoding that cannot hold the text becomes UTF-8, and `encoding` says
     // so.
     QByteArray fileBytes(TextEncoding &encoding) const;
@@ -82,6 +88,7 @@ private:
     QString caption_ = QStringLiteral("Untitled");
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool keepMissingFinalBreak_ = false;
+    QString newTextLineBreak_ = QStringLiteral("\r\n");
     DiskStamp diskStamp_;
     Baseline baseline_ = Baseline::SavePoint;
     bool shownModified_ = false; // what modifiedChanged last told
