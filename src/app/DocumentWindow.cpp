@@ -4,6 +4,7 @@
 #include "app/MenuItems.h"
 #include "app/Options.h"
 #include "app/RecentFiles.h"
+#include "app/StandardKeys.h"
 #include "app/WindowArrangement.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
@@ -85,6 +86,7 @@ void DocumentWindow::buildMenus(MarkupCommands &markup)
     menus_ << buildMarkupMenus(this, markup);
     menus_ << buildRunMenu() << buildWindowMenu();
     text_->releaseKeys(menuShortcuts(menus_));
+    new StandardKeys(menus_, options_, [this] { text_->releaseKeys(menuShortcuts(menus_)); }, this);
 }
 
 QMenu *DocumentWindow::buildFileMenu()

@@ -7,6 +7,7 @@
 #include "app/MenuItems.h"
 #include "app/Options.h"
 #include "app/RecentFiles.h"
+#include "app/StandardKeys.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
 #include "app/Printing.h"
@@ -106,6 +107,7 @@ void FrameWindow::buildFrameMenus()
     addOptionItems(options, *options_);
 
     frameMenus_ << file << options;
+    new StandardKeys(frameMenus_, *options_, {}, this);
     refreshMenuBar();
 }
 

@@ -325,11 +325,13 @@ void TextBox::releaseKeys(const QList<QKeySequence> &keys)
         if (!key.isEmpty())
             codes << key[0].toCombined();
     const QList<QsciCommand *> commands = sci_->standardCommands()->commands();
-    for (QsciCommand *command : commands) {
-        if (command->key() != 0 && codes.contains(command->key()))
-            command->setKey(0);
-        if (command->alternateKey() != 0 && codes.contains(command->alternateKey()))
-            command->setAlternateKey(0);
+    if (ownKeys_.empty())
+        for (const QsciCommand *command : commands)
+            ownKeys_.emplace_back(command->key(), command->alternateKey());
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const auto [key, alternate] = ownKeys_.at(size_t(i));
+        commands.at(i)->setKey(key != 0 && codes.contains(key) ? 0 : key);
+        commands.at(i)->setAlternateKey(alternate != 0 && codes.contains(alternate) ? 0 : alternate);
     }
 }
 
