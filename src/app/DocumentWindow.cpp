@@ -135,21 +135,22 @@ QMenu *DocumentWindow::buildFileMenu()
     recent_ = new RecentFileEntries(menu, this);
     connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) { commands_.openRecentFile(path); });
     windowListStart_ = menu->addSeparator();
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu, windowListStart_, true); });
     return menu;
 }
 
-void DocumentWindow::fillWindowList(QMenu *menu)
+void DocumentWindow::fillWindowList(QMenu *menu, QAction *start, bool shown)
 {
     const QList<QAction *> actions = menu->actions();
-    const qsizetype start = actions.indexOf(windowListStart_);
-    for (qsizetype i = start + 1; i < actions.size(); ++i) {
+    const qsizetype first = actions.indexOf(start);
+    for (qsizetype i = first + 1; i < actions.size(); ++i) {
         menu->removeAction(actions.at(i));
         delete actions.at(i);
     }
     int number = 0;
     const DocumentWindow *active = windows_.activeWindow();
-    for (DocumentWindow *window : windows_.openWindows()) {
+    const std::vector<DocumentWindow *> windows = shown ? windows_.openWindows() : std::vector<DocumentWindow *>();
+    for (DocumentWindow *window : windows) {
         ++number;
         QString caption = window->document().caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
@@ -162,7 +163,7 @@ void DocumentWindow::fillWindowList(QMenu *menu)
                 windows_.activate(target);
         });
     }
-    windowListStart_->setVisible(number > 0);
+    start->setVisible(number > 0);
 }
 
 QMenu *DocumentWindow::buildEditMenu()
@@ -221,12 +222,28 @@ QMenu *DocumentWindow::buildRunMenu()
 QMenu *DocumentWindow::buildWindowMenu()
 {
     QMenu *menu = newMenu(this, "mnuWindow", QStringLiteral("&Window"));
-    connect(addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
-            [this] { windows_.cascadeWindows(); });
-    connect(addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile")), &QAction::triggered, this,
-            [this] { windows_.tileWindows(); });
+    QAction *cascade = addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade"));
+    connect(cascade, &QAction::triggered, this, [this] { windows_.cascadeWindows(); });
+    QAction *tile = addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile"));
+    connect(tile, &QAction::triggered, this, [this] { windows_.tileWindows(); });
     QAction *arrange = addMenuItem(menu, "mnuWArrange", QStringLiteral("&Arrange Icons"));
     arrange->setVisible(false);
     arrange->setEnabled(false);
+    checkableItem(menu, options_, Option::TabbedView);
+    // As tabs the windows are not arranged; the open documents are listed
+    // here then, since the tabs may not all show.
+    QAction *listStart = menu->addSeparator();
+    auto followTabs = [this, menu, cascade, tile, listStart] {
+        const bool tabbed = options_.isOn(Option::TabbedView);
+        cascade->setEnabled(!tabbed);
+        tile->setEnabled(!tabbed);
+        fillWindowList(menu, listStart, tabbed);
+    };
+    followTabs();
+    connect(&options_, &Options::changed, this, [followTabs](Option option) {
+        if (option == Option::TabbedView)
+            followTabs();
+    });
+    connect(menu, &QMenu::aboutToShow, this, followTabs);
     return menu;
 }

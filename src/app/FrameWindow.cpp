@@ -30,6 +30,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTemporaryFile>
 #include <QVBoxLayout>
 
@@ -69,6 +70,12 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_);
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
+    if (options_->isOn(Option::TabbedView))
+        showWindowsAsTabs(true);
+    connect(options_, &Options::changed, this, [this](Option option) {
+        if (option == Option::TabbedView)
+            showWindowsAsTabs(options_->isOn(Option::TabbedView));
+    });
     replace_->shareWith(find_.get());
 }
 
@@ -363,6 +370,32 @@ void FrameWindow::ToggleToolbar(QAction *toolbarItem, bool fromDocument)
 void FrameWindow::showToolbarMark(QAction *toolbarItem) const
 {
     toolbarItem->setChecked(!toolbar_->isHidden());
+}
+
+void FrameWindow::showWindowsAsTabs(bool tabs)
+{
+    if (tabs == (mdi_->viewMode() == QMdiArea::TabbedView))
+        return;
+    QMdiSubWindow *active = mdi_->currentSubWindow();
+    if (tabs) {
+        maximizedBeforeTabs_ = active && active->isMaximized();
+        mdi_->setViewMode(QMdiArea::TabbedView);
+        mdi_->setDocumentMode(true);
+        mdi_->setTabsClosable(true);
+        mdi_->setTabsMovable(true);
+        // A path is told by its end: the file's name.
+        if (auto *tabBar = mdi_->findChild<QTabBar *>())
+            tabBar->setElideMode(Qt::ElideLeft);
+        return;
+    }
+    // The windows come back as they were before the tabs: side by side,
+    // or maximized as the active one was.
+    mdi_->setViewMode(QMdiArea::SubWindowView);
+    if (!active)
+        return;
+    mdi_->setActiveSubWindow(active);
+    if (maximizedBeforeTabs_)
+        active->showMaximized();
 }
 
 void FrameWindow::cascadeWindows()

@@ -127,6 +127,9 @@ private:
     // The active untitled document's text in a private temporary file.
     QString writePreviewCopy(DocumentWindow *window);
 
+    // Window > Tabbed View: the document windows as the area's tabs, or as
+    // windows of their own.
+    void showWindowsAsTabs(bool tabs);
     void buildFrameMenus();
     void connectToolbar();
     void refreshMenuBar();
@@ -151,4 +154,5 @@ private:
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
     QPointer<Document> active_;
+    bool maximizedBeforeTabs_ = false;
 };
