@@ -39,6 +39,8 @@ DocumentWindow::DocumentWindow(int slot, DocumentCommands &commands, MarkupComma
     showCaption();
     connect(&document_, &Document::fileChanged, this, &DocumentWindow::showCaption);
     connect(&document_, &Document::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(text_, &TextBox::filesDropped, this,
+            [this](const QStringList &paths) { commands_.openDroppedFiles(paths); });
     buildMenus(markup);
 }
 

@@ -54,6 +54,18 @@ Document *FileCommands::openFromCommandLine(const QString &path)
     return document;
 }
 
+Document *FileCommands::openDropped(const QString &path)
+{
+    if (fileLength(path) > kOpenLimit) {
+        prompts_.inform(QStringLiteral("The file is too large to open."));
+        return nullptr;
+    }
+    Document *document = readIntoNewWindow(path, true);
+    if (document)
+        recent_.AddRecentFile(path);
+    return document;
+}
+
 Document *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
 {
     ReadResult read;

@@ -31,6 +31,11 @@ public:
     // and one that cannot be read gets a message that says why. Null when
     // nothing opened.
     Document *openFromCommandLine(const QString &path);
+    // A file dropped onto the program: read into a new document with the
+    // limit of File > Open, and a file that cannot be read (a folder, say)
+    // gets a message that says why, as on the command line. Null when
+    // nothing opened.
+    Document *openDropped(const QString &path);
     // The chosen full path, or empty when the dialog was cancelled.
     QString AskSaveFileName(const QString &defaultName);
     // Writes the document's text; false (after the message) when it failed,

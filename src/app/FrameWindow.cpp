@@ -17,6 +17,7 @@
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "services/AppPaths.h"
+#include "services/DroppedFiles.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
 #include "wizards/Wizards.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -32,6 +34,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTemporaryFile>
+#include <QTimer>
 #include <QVBoxLayout>
 
 FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
@@ -51,6 +54,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     setWindowIcon(ToolbarArt::programIcon());
     resize(900, 640);
+    setAcceptDrops(true);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -272,6 +276,37 @@ void FrameWindow::openRecentFile(const QString &path)
 {
     files_->LoadFileIntoWindow(path);
     recent_->LoadRecentFileMenus();
+}
+
+void FrameWindow::openDroppedFiles(const QStringList &paths)
+{
+    // Once the drop is over: the program the files came from waits for it
+    // to end, and a message about one of them may need to wait for an answer.
+    QTimer::singleShot(0, this, [this, paths] {
+        for (const QString &path : paths)
+            files_->openDropped(path);
+    });
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FrameWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FrameWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openDroppedFiles(paths);
 }
 
 void FrameWindow::PromptOpenFile()

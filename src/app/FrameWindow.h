@@ -91,11 +91,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Files dropped anywhere on the frame open as if dropped on a window.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // DocumentCommands
     void newFromDocument() override { newFromMenu(true); }
     void PromptOpenFile() override;
+    void openDroppedFiles(const QStringList &paths) override;
     void openRecentFile(const QString &path) override;
     void Save(Document &document) override;
     void SaveAs(Document &document) override;

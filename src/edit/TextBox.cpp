@@ -1,6 +1,7 @@
 #include "edit/TextBox.h"
 
 #include "edit/CaseBlindSearch.h"
+#include "services/DroppedFiles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -8,6 +9,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArrayView>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -62,6 +64,32 @@ protected:
             return;
         }
         QsciScintilla::keyPressEvent(event);
+    }
+    // Files dropped here are for the box's owner to open; text is the
+    // component's to insert.
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (droppedFiles(event->mimeData()).isEmpty())
+            QsciScintilla::dragEnterEvent(event);
+        else
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        if (droppedFiles(event->mimeData()).isEmpty())
+            QsciScintilla::dragMoveEvent(event);
+        else
+            event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        const QStringList files = droppedFiles(event->mimeData());
+        if (files.isEmpty()) {
+            QsciScintilla::dropEvent(event);
+            return;
+        }
+        event->acceptProposedAction();
+        emit box_->filesDropped(files);
     }
 
 private:

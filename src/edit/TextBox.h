@@ -85,6 +85,8 @@ signals:
     void changed();
     void focusReceived();
     void caretMoved();
+    // Local files were dropped onto the box: they are not text for it.
+    void filesDropped(const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
