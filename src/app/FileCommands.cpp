@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/WaitCursor.h"
 #include "edit/Document.h"
+#include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "services/Prompts.h"
 #include "services/SharedFileDialog.h"
@@ -84,6 +85,28 @@ Document *FileCommands::readIntoNewWindow(const QString &path, bool sayWhy)
     Document &document = documents_.NewDocument();
     document.readFrom(path, read.decoded, diskStamp(path));
     return &document;
+}
+
+bool FileCommands::reload(Document &document)
+{
+    const QString path = document.caption();
+    // The stamp before the bytes: a change in between is seen as one after.
+    const DiskStamp stamp = diskStamp(path);
+    ReadResult read;
+    {
+        WaitCursor wait;
+        read = readDocumentFile(path);
+    }
+    if (!read.ok) {
+        prompts_.inform(QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + read.error);
+        return false;
+    }
+    TextBox *box = document.textBox();
+    const int caret = box->SelStart();
+    WaitCursor wait;
+    document.readFrom(path, read.decoded, stamp);
+    box->SetSelStart(qMin(caret, box->length()));
+    return true;
 }
 
 QString FileCommands::AskSaveFileName(const QString &defaultName)

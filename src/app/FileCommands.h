@@ -36,6 +36,10 @@ public:
     // gets a message that says why, as on the command line. Null when
     // nothing opened.
     Document *openDropped(const QString &path);
+    // Reads the document's file into it again, the caret kept where it was
+    // as far as the text goes; false (after the message) when the file
+    // could not be read, and the text is as it was.
+    bool reload(Document &document);
     // The chosen full path, or empty when the dialog was cancelled.
     QString AskSaveFileName(const QString &defaultName);
     // Writes the document's text; false (after the message) when it failed,

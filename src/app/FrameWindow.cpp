@@ -3,6 +3,7 @@
 #include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
+#include "app/FileWatcher.h"
 #include "app/FrameToolbar.h"
 #include "app/MenuItems.h"
 #include "app/Options.h"
@@ -72,6 +73,12 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connect(this, &FrameWindow::documentClosed, recovery_, &CrashRecovery::forget);
     buildFrameMenus();
     files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_);
+    auto *watcher = new FileWatcher(prompts, *options_, [this](Document &document) {
+        return files_->reload(document);
+    }, this);
+    connect(this, &FrameWindow::documentOpened, watcher, &FileWatcher::watch);
+    connect(this, &FrameWindow::documentClosed, watcher, &FileWatcher::forget);
+    connect(this, &FrameWindow::activeDocumentChanged, watcher, &FileWatcher::setActive);
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     if (options_->isOn(Option::TabbedView))

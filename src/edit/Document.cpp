@@ -102,6 +102,12 @@ void Document::wasWritten(const QString &path, TextEncoding encoding, const Disk
     emit fileChanged();
 }
 
+void Document::keepAgainstChangedFile()
+{
+    baseline_ = Baseline::None;
+    showModified();
+}
+
 void Document::showModified()
 {
     const bool modified = isModified();

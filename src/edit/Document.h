@@ -18,7 +18,8 @@ class TextBox;
 //  - Whether the document is modified is decided here alone, from the text
 //    box's save point: undoing back to the text as last read or written
 //    clears the mark, any change after that sets it again. A text restored
-//    after a crash is held by no file, so it stays modified until written.
+//    after a crash is held by no file, nor is one kept against a file that
+//    another program changed, so each stays modified until written.
 // Whoever shows the document follows it through its signals.
 class Document : public QObject {
     Q_OBJECT
@@ -56,6 +57,12 @@ public:
     // modified until it is written.
     void restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text);
 
+    // Another program has changed or removed the file, and the user keeps
+    // this text: it stays modified until it is written, and the disk stamp
+    // stays the one of the file this document last read or wrote, so a save
+    // can tell that the file has changed.
+    void keepAgainstChangedFile();
+
     // The bytes of the file the text makes: it ends with a line break (its
     // own kind, or Enter's while it has none) unless it has one already or
     // its file was read without one. An 8-bit
@@ -78,7 +85,7 @@ private:
     // What the text is compared with to tell whether it is modified.
     enum class Baseline {
         SavePoint, // the text box's save point: the text last read or written
-        None,      // nothing: no file holds this text
+        None,      // nothing: no file holds this text (or not any more)
     };
 
     void loadText(const QByteArray &utf8, Baseline baseline);
