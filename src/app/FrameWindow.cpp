@@ -8,6 +8,7 @@
 #include "app/MenuItems.h"
 #include "app/Options.h"
 #include "app/RecentFiles.h"
+#include "app/Session.h"
 #include "app/StandardKeys.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
@@ -16,6 +17,7 @@
 #include "edit/Document.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
+#include "files/DocumentIo.h"
 #include "markup/Insertion.h"
 #include "services/AppPaths.h"
 #include "services/DroppedFiles.h"
@@ -527,6 +529,54 @@ void FrameWindow::refreshMenuBar()
         bar->addMenu(menu);
 }
 
+void FrameWindow::saveSession()
+{
+    SessionState state;
+    if (options_->isOn(Option::RestoreSession)) {
+        const DocumentWindow *active = activeWindow();
+        for (DocumentWindow *window : table_.openWindows()) {
+            Document &document = window->document();
+            if (document.isUntitled() || !diskStamp(document.caption()).exists)
+                continue;
+            if (window == active)
+                state.active = int(state.documents.size());
+            state.documents.append({document.caption(), window->Text1()->SelStart()});
+        }
+    }
+    Session(AppPaths::settingsFile()).save(state);
+}
+
+int FrameWindow::restoreSession(const QStringList &except)
+{
+    if (!options_->isOn(Option::RestoreSession))
+        return 0;
+    const SessionState state = Session(AppPaths::settingsFile()).load();
+    QStringList open = except;
+    for (DocumentWindow *window : table_.openWindows())
+        open << window->document().caption();
+    int opened = 0;
+    DocumentWindow *active = nullptr;
+    for (int i = 0; i < state.documents.size(); ++i) {
+        const SessionDocument &kept = state.documents.at(i);
+        if (open.contains(kept.path))
+            continue;
+        Document *document = files_->LoadFileIntoWindow(kept.path);
+        if (!document)
+            continue;
+        open << kept.path;
+        ++opened;
+        TextBox *box = document->textBox();
+        box->SetSelStart(qMin(kept.caret, box->length()));
+        if (i == state.active)
+            active = activeWindow();
+    }
+    if (opened > 0)
+        recent_->LoadRecentFileMenus();
+    if (active)
+        activate(active);
+    return opened;
+}
+
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     // Every window is asked first; a Cancel anywhere keeps them all open.
@@ -537,6 +587,8 @@ void FrameWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    // What is open once every question is answered comes back next time.
+    saveSession();
     for (DocumentWindow *window : windows)
         window->closeWithoutQuestion();
     event->accept();

@@ -56,6 +56,15 @@ public:
     void load();
 
     FileCommands &files() { return *files_; }
+    // Options > Reopen Documents at Start. The documents whose files are
+    // open now, with their carets and which one is active, are kept for the
+    // next start; with the option off nothing is kept.
+    void saveSession();
+    // Opens the documents kept at the last end, each as a recent file opens
+    // (with its messages), except files that are open already or named in
+    // `except`; the one active then is active again. Returns how many
+    // opened: none while the option is off.
+    int restoreSession(const QStringList &except = {});
     WizardWindows &wizards() { return *wizards_; }
     CrashRecovery &recovery() { return *recovery_; }
 

@@ -4,8 +4,11 @@
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
+#include "app/Options.h"
+#include "app/Session.h"
 #include "app/SystemQuitWatcher.h"
 #include "app/ToolbarArt.h"
+#include "services/AppPaths.h"
 #include "services/QtPrompts.h"
 #include "wizards/DocTypeWizard.h"
 
@@ -77,6 +80,20 @@ void StartQuestion::closeEvent(QCloseEvent *event)
     event->ignore();
 }
 
+namespace {
+
+// The empty "Untitled" window of slot 1 that the frame starts with, while
+// it is there (a restored copy may be the active one).
+DocumentWindow *startWindow(FrameWindow *frame)
+{
+    for (DocumentWindow *window : frame->openWindows())
+        if (window->slot() == 1 && window->document().caption() == QLatin1String("Untitled"))
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
 StartUp::StartUp(Prompts &prompts, int splashMilliseconds)
     : prompts_(prompts),
       splashMilliseconds_(splashMilliseconds),
@@ -93,6 +110,21 @@ void StartUp::start()
     splash_->show();
     QTimer::singleShot(splashMilliseconds_, this, [this] {
         splash_->hide();
+        // Documents that come back from the last run take the start
+        // question's place.
+        if (Options(AppPaths::settingsFile()).isOn(Option::RestoreSession)
+            && !Session(AppPaths::settingsFile()).load().documents.isEmpty()) {
+            FrameWindow *frame = enableFrame();
+            DocumentWindow *start = startWindow(frame);
+            if (frame->restoreSession() > 0) {
+                // The empty start window gives way to them.
+                if (start && !start->document().isModified())
+                    start->closeWindow();
+                frame->show();
+                frame->activateWindow();
+                return;
+            }
+        }
         showQuestion();
     });
 }
@@ -136,11 +168,12 @@ void StartUp::onAnswer(bool yes)
 void StartUp::startWithFiles(const QStringList &paths)
 {
     FrameWindow *frame = enableFrame();
-    DocumentWindow *start = frame->activeWindow();
-    bool opened = false;
+    DocumentWindow *start = startWindow(frame);
+    // The documents of the last run first, the files asked for after them.
+    bool opened = frame->restoreSession(paths) > 0;
     for (const QString &path : paths)
         opened = frame->files().openFromCommandLine(path) != nullptr || opened;
-    // The empty start window gives way to the files asked for.
+    // The empty start window gives way to the documents opened.
     if (opened && start && !start->document().isModified())
         start->closeWindow();
     frame->show();
@@ -197,8 +230,10 @@ int runTavelo(int argc, char **argv)
     // Asked to quit by the system: every unsaved document is kept for the
     // next start before the program goes.
     auto keepUnsaved = [&startUp] {
-        if (FrameWindow *frame = startUp.frame())
+        if (FrameWindow *frame = startUp.frame()) {
             frame->recovery().writeAll();
+            frame->saveSession();
+        }
     };
     SystemQuitWatcher watcher;
     bool ending = false;
