@@ -428,7 +428,7 @@ void FrameWindow::showWindowsAsTabs(bool tabs)
         mdi_->setTabsClosable(true);
         mdi_->setTabsMovable(true);
         // A path is told by its end: the file's name.
-        if (auto *tabBar = mdi_->findChild<QTabBar *>())
+        if (auto *tabBar = mdi_->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
             tabBar->setElideMode(Qt::ElideLeft);
         return;
     }
