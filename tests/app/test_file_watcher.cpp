@@ -1,3 +1,4 @@
+#include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/Document.h"
@@ -7,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QFileSystemWatcher>
 #include <QProcess>
@@ -117,19 +119,41 @@ private slots:
         QCOMPARE(f.prompts.messageRequests.size(), 3);
     }
 
-    void anUnmodifiedDocumentKeptStillAsksOnClose()
+    void anUnmodifiedDocumentKeptIsKeptLikeAnyChange()
     {
+        QDir(CrashRecovery::defaultFolder()).removeRecursively();
         FrameFixture f;
         const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>mine");
         f.open(path);
         f.prompts.answerMessage(MessageAnswer::No);
         otherProgram(path, "<p>theirs");
         QTRY_VERIFY(f.active()->isModified());
+        // No file holds this text now: the crash recovery keeps a copy.
+        QTRY_COMPARE(QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files).size(), 1);
         f.prompts.answerMessage(MessageAnswer::Cancel);
         f.choose(QStringLiteral("mnuFClose"));
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The text in [") + path
                                               + QStringLiteral("] has changed.\n\rDo you want to save the changes?"));
         QCOMPARE(f.openWindows().size(), 2);
+    }
+
+    void aRestoredTextTakesTheFileAsItIsNow()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>on disk");
+        // As the crash recovery restores it: the path, no stamp of a read.
+        Document &restored = f.frame->NewDocument();
+        restored.restoreUnsaved(path, TextEncoding::Utf8, QStringLiteral("<p>restored"));
+        QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+        QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+        f.writeFile(QStringLiteral("beside.htm"), "another file in the folder");
+        QVERIFY(waitForTheWatcher(files, folders));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+        // A change after that is one.
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgram(path, "<p>changed");
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, true)});
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>restored"));
     }
 
     void askedWhenItsWindowIsNextActive()
