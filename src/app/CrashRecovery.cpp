@@ -127,8 +127,12 @@ void CrashRecovery::watch(Document *document)
         if (document->isModified())
             watched_.value(document).timer->start();
     });
+    // A text can become modified without a change of its own: kept
+    // against a file that another program changed, it is held by no file.
     connect(document, &Document::modifiedChanged, this, [this, document](bool modified) {
-        if (!modified)
+        if (modified)
+            watched_.value(document).timer->start();
+        else
             removeCopy(document);
     });
     connect(document, &QObject::destroyed, this, [this, document] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class Document;
 class QAction;
@@ -16,6 +17,8 @@ public:
     // File > New of a document window: a new window, then the start question.
     virtual void newFromDocument() = 0;
     virtual void PromptOpenFile() = 0;
+    // Files were dropped onto the window: each opens in a window of its own.
+    virtual void openDroppedFiles(const QStringList &paths) = 0;
     // A recent-file entry was chosen.
     virtual void openRecentFile(const QString &path) = 0;
     virtual void Save(Document &document) = 0;

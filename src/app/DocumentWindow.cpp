@@ -4,6 +4,7 @@
 #include "app/MenuItems.h"
 #include "app/Options.h"
 #include "app/RecentFiles.h"
+#include "app/StandardKeys.h"
 #include "app/WindowArrangement.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
@@ -38,6 +39,8 @@ DocumentWindow::DocumentWindow(int slot, DocumentCommands &commands, MarkupComma
     showCaption();
     connect(&document_, &Document::fileChanged, this, &DocumentWindow::showCaption);
     connect(&document_, &Document::modifiedChanged, this, &QWidget::setWindowModified);
+    connect(text_, &TextBox::filesDropped, this,
+            [this](const QStringList &paths) { commands_.openDroppedFiles(paths); });
     buildMenus(markup);
 }
 
@@ -85,6 +88,7 @@ void DocumentWindow::buildMenus(MarkupCommands &markup)
     menus_ << buildMarkupMenus(this, markup);
     menus_ << buildRunMenu() << buildWindowMenu();
     text_->releaseKeys(menuShortcuts(menus_));
+    new StandardKeys(menus_, options_, [this] { text_->releaseKeys(menuShortcuts(menus_)); }, this);
 }
 
 QMenu *DocumentWindow::buildFileMenu()
@@ -133,34 +137,43 @@ QMenu *DocumentWindow::buildFileMenu()
     recent_ = new RecentFileEntries(menu, this);
     connect(recent_, &RecentFileEntries::chosen, this, [this](const QString &path) { commands_.openRecentFile(path); });
     windowListStart_ = menu->addSeparator();
-    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu); });
+    connect(menu, &QMenu::aboutToShow, this, [this, menu] { fillWindowList(menu, windowListStart_, true); });
     return menu;
 }
 
-void DocumentWindow::fillWindowList(QMenu *menu)
+void DocumentWindow::fillWindowList(QMenu *menu, QAction *start, bool shown)
 {
-    const QList<QAction *> actions = menu->actions();
-    const qsizetype start = actions.indexOf(windowListStart_);
-    for (qsizetype i = start + 1; i < actions.size(); ++i) {
-        menu->removeAction(actions.at(i));
-        delete actions.at(i);
+    // The entries follow the separator; whatever other items the menu holds
+    // after them (the preview pane's, say) stay.
+    const char *const entryMark = "windowListEntry";
+    for (QAction *action : menu->actions()) {
+        if (action->property(entryMark).toBool()) {
+            menu->removeAction(action);
+            delete action;
+        }
     }
+    const QList<QAction *> actions = menu->actions();
+    const qsizetype at = actions.indexOf(start) + 1;
+    QAction *before = at < actions.size() ? actions.at(at) : nullptr;
     int number = 0;
     const DocumentWindow *active = windows_.activeWindow();
-    for (DocumentWindow *window : windows_.openWindows()) {
+    const std::vector<DocumentWindow *> windows = shown ? windows_.openWindows() : std::vector<DocumentWindow *>();
+    for (DocumentWindow *window : windows) {
         ++number;
         QString caption = window->document().caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        QAction *entry = menu->addAction(QStringLiteral("&%1 %2").arg(number).arg(caption));
+        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(number).arg(caption), menu);
+        entry->setProperty(entryMark, true);
         entry->setCheckable(true);
         entry->setChecked(window == active);
+        menu->insertAction(before, entry);
         QPointer<DocumentWindow> target(window);
         connect(entry, &QAction::triggered, this, [this, target] {
             if (target)
                 windows_.activate(target);
         });
     }
-    windowListStart_->setVisible(number > 0);
+    start->setVisible(number > 0);
 }
 
 QMenu *DocumentWindow::buildEditMenu()
@@ -219,12 +232,28 @@ QMenu *DocumentWindow::buildRunMenu()
 QMenu *DocumentWindow::buildWindowMenu()
 {
     QMenu *menu = newMenu(this, "mnuWindow", QStringLiteral("&Window"));
-    connect(addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade")), &QAction::triggered, this,
-            [this] { windows_.cascadeWindows(); });
-    connect(addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile")), &QAction::triggered, this,
-            [this] { windows_.tileWindows(); });
+    QAction *cascade = addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade"));
+    connect(cascade, &QAction::triggered, this, [this] { windows_.cascadeWindows(); });
+    QAction *tile = addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile"));
+    connect(tile, &QAction::triggered, this, [this] { windows_.tileWindows(); });
     QAction *arrange = addMenuItem(menu, "mnuWArrange", QStringLiteral("&Arrange Icons"));
     arrange->setVisible(false);
     arrange->setEnabled(false);
+    checkableItem(menu, options_, Option::TabbedView);
+    // As tabs the windows are not arranged; the open documents are listed
+    // here then, since the tabs may not all show.
+    QAction *listStart = menu->addSeparator();
+    auto followTabs = [this, menu, cascade, tile, listStart] {
+        const bool tabbed = options_.isOn(Option::TabbedView);
+        cascade->setEnabled(!tabbed);
+        tile->setEnabled(!tabbed);
+        fillWindowList(menu, listStart, tabbed);
+    };
+    followTabs();
+    connect(&options_, &Options::changed, this, [followTabs](Option option) {
+        if (option == Option::TabbedView)
+            followTabs();
+    });
+    connect(menu, &QMenu::aboutToShow, this, followTabs);
     return menu;
 }

@@ -59,7 +59,8 @@ private:
     QMenu *buildEditMenu();
     QMenu *buildRunMenu();
     QMenu *buildWindowMenu();
-    void fillWindowList(QMenu *menu);
+    // The open documents after `start` in the menu, when shown.
+    void fillWindowList(QMenu *menu, QAction *start, bool shown);
 
     DocumentCommands &commands_;
     WindowArrangement &windows_;

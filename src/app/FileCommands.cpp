@@ -4,6 +4,7 @@
 #include "app/RecentFiles.h"
 #include "app/WaitCursor.h"
 #include "edit/Document.h"
+#include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "services/Prompts.h"
 #include "services/SharedFileDialog.h"
@@ -75,6 +76,24 @@ Document *FileCommands::showRead(const QString &path, const ReadResult &read)
     Document &document = documents_.NewDocument();
     document.readFrom(path, read.decoded, diskStamp(path));
     return &document;
+}
+
+bool FileCommands::reload(Document &document)
+{
+    const QString path = document.caption();
+    // The stamp before the bytes: a change in between is seen as one after.
+    const DiskStamp stamp = diskStamp(path);
+    const ReadResult read = readWithWaitCursor(path, kLargestDocument);
+    if (!read.ok) {
+        prompts_.inform(cannotOpenMessage(path, read.error));
+        return false;
+    }
+    TextBox *box = document.textBox();
+    const int caret = box->SelStart();
+    WaitCursor wait;
+    document.readFrom(path, read.decoded, stamp);
+    box->SetSelStart(qMin(caret, box->length()));
+    return true;
 }
 
 QString FileCommands::AskSaveFileName(const QString &defaultName)

@@ -30,7 +30,8 @@ public:
 
     // File > Open: the open dialog, the 65,000-byte limit, a new window.
     void PromptOpenFile();
-    // A file chosen to open (through the dialog or a link in the preview):
+    // A file chosen to open (through the dialog, dropped onto the program,
+    // or a link in the preview):
     // the 65,000-byte limit, a new window, the recent-file list. Null when
     // it did not open (the message has been shown).
     Document *openChosenFile(const QString &path);
@@ -42,6 +43,10 @@ public:
     // and one that cannot be read gets a message that says why. Null when
     // nothing opened.
     Document *openFromCommandLine(const QString &path);
+    // Reads the document's file into it again, the caret kept where it was
+    // as far as the text goes; false (after the message) when the file
+    // could not be read, and the text is as it was.
+    bool reload(Document &document);
     // The chosen full path, or empty when the dialog was cancelled.
     QString AskSaveFileName(const QString &defaultName);
     // Writes the document's text; false (after the message) when it failed,

@@ -3,10 +3,13 @@
 #include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
+#include "app/FileWatcher.h"
 #include "app/FrameToolbar.h"
 #include "app/MenuItems.h"
 #include "app/Options.h"
 #include "app/RecentFiles.h"
+#include "app/Session.h"
+#include "app/StandardKeys.h"
 #include "app/StatusLine.h"
 #include "app/ToolbarArt.h"
 #include "app/Printing.h"
@@ -14,8 +17,10 @@
 #include "edit/Document.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
+#include "files/DocumentIo.h"
 #include "markup/Insertion.h"
 #include "services/AppPaths.h"
+#include "services/DroppedFiles.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
 #include "wizards/Wizards.h"
@@ -23,6 +28,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDropEvent>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -30,6 +36,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTabBar>
 #include <QTemporaryFile>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -51,6 +58,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     setWindowTitle(QString::fromLatin1(kProgramTitle));
     setWindowIcon(ToolbarArt::programIcon());
     resize(900, 640);
+    setAcceptDrops(true);
 
     auto *central = new QWidget(this);
     auto *layout = new QVBoxLayout(central);
@@ -72,8 +80,20 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     buildFrameMenus();
     files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_,
                                             [this](Document &document) { return recovery_->keepNow(&document); });
+    auto *watcher = new FileWatcher(prompts, *options_, [this](Document &document) {
+        return files_->reload(document);
+    }, this);
+    connect(this, &FrameWindow::documentOpened, watcher, &FileWatcher::watch);
+    connect(this, &FrameWindow::documentClosed, watcher, &FileWatcher::forget);
+    connect(this, &FrameWindow::activeDocumentChanged, watcher, &FileWatcher::setActive);
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
+    if (options_->isOn(Option::TabbedView))
+        showWindowsAsTabs(true);
+    connect(options_, &Options::changed, this, [this](Option option) {
+        if (option == Option::TabbedView)
+            showWindowsAsTabs(options_->isOn(Option::TabbedView));
+    });
     replace_->shareWith(find_.get());
 }
 
@@ -112,6 +132,7 @@ void FrameWindow::buildFrameMenus()
     addOptionItems(options, *options_);
 
     frameMenus_ << file << options;
+    new StandardKeys(frameMenus_, *options_, {}, this);
     refreshMenuBar();
 }
 
@@ -214,6 +235,9 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
                                       *options_);
     table_.setWindow(slot, window);
     preview_->addMenuItems(window->menus());
+    // The line break of new text; a file read into the window brings its own.
+    if (options_->isOn(Option::NewDocumentsUseLf))
+        window->document().setNewTextLineBreak(QStringLiteral("\n"));
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
     connect(window->Text1(), &TextBox::focusReceived, this, [this] {
         find_->bringDialogToFront();
@@ -305,6 +329,37 @@ void FrameWindow::openRecentFile(const QString &path)
 {
     files_->LoadFileIntoWindow(path);
     recent_->LoadRecentFileMenus();
+}
+
+void FrameWindow::openDroppedFiles(const QStringList &paths)
+{
+    // Once the drop is over: the program the files came from waits for it
+    // to end, and a message about one of them may need to wait for an answer.
+    QTimer::singleShot(0, this, [this, paths] {
+        for (const QString &path : paths)
+            files_->openChosenFile(path);
+    });
+}
+
+void FrameWindow::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FrameWindow::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!droppedFiles(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void FrameWindow::dropEvent(QDropEvent *event)
+{
+    const QStringList paths = droppedFiles(event->mimeData());
+    if (paths.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openDroppedFiles(paths);
 }
 
 void FrameWindow::PromptOpenFile()
@@ -405,6 +460,32 @@ void FrameWindow::showToolbarMark(QAction *toolbarItem) const
     toolbarItem->setChecked(!toolbar_->isHidden());
 }
 
+void FrameWindow::showWindowsAsTabs(bool tabs)
+{
+    if (tabs == (mdi_->viewMode() == QMdiArea::TabbedView))
+        return;
+    QMdiSubWindow *active = mdi_->currentSubWindow();
+    if (tabs) {
+        maximizedBeforeTabs_ = active && active->isMaximized();
+        mdi_->setViewMode(QMdiArea::TabbedView);
+        mdi_->setDocumentMode(true);
+        mdi_->setTabsClosable(true);
+        mdi_->setTabsMovable(true);
+        // A path is told by its end: the file's name.
+        if (auto *tabBar = mdi_->findChild<QTabBar *>(QString(), Qt::FindDirectChildrenOnly))
+            tabBar->setElideMode(Qt::ElideLeft);
+        return;
+    }
+    // The windows come back as they were before the tabs: side by side,
+    // or maximized as the active one was.
+    mdi_->setViewMode(QMdiArea::SubWindowView);
+    if (!active)
+        return;
+    mdi_->setActiveSubWindow(active);
+    if (maximizedBeforeTabs_)
+        active->showMaximized();
+}
+
 void FrameWindow::cascadeWindows()
 {
     // Each window two thirds of the workspace, so its title and text stay
@@ -492,6 +573,54 @@ void FrameWindow::refreshMenuBar()
         bar->addMenu(menu);
 }
 
+void FrameWindow::saveSession()
+{
+    SessionState state;
+    if (options_->isOn(Option::RestoreSession)) {
+        const DocumentWindow *active = activeWindow();
+        for (DocumentWindow *window : table_.openWindows()) {
+            Document &document = window->document();
+            if (document.isUntitled() || !diskStamp(document.caption()).exists)
+                continue;
+            if (window == active)
+                state.active = int(state.documents.size());
+            state.documents.append({document.caption(), window->Text1()->SelStart()});
+        }
+    }
+    Session(AppPaths::settingsFile()).save(state);
+}
+
+int FrameWindow::restoreSession(const QStringList &except)
+{
+    if (!options_->isOn(Option::RestoreSession))
+        return 0;
+    const SessionState state = Session(AppPaths::settingsFile()).load();
+    QStringList open = except;
+    for (DocumentWindow *window : table_.openWindows())
+        open << window->document().caption();
+    int opened = 0;
+    DocumentWindow *active = nullptr;
+    for (int i = 0; i < state.documents.size(); ++i) {
+        const SessionDocument &kept = state.documents.at(i);
+        if (open.contains(kept.path))
+            continue;
+        Document *document = files_->LoadFileIntoWindow(kept.path);
+        if (!document)
+            continue;
+        open << kept.path;
+        ++opened;
+        TextBox *box = document->textBox();
+        box->SetSelStart(qMin(kept.caret, box->length()));
+        if (i == state.active)
+            active = activeWindow();
+    }
+    if (opened > 0)
+        recent_->LoadRecentFileMenus();
+    if (active)
+        activate(active);
+    return opened;
+}
+
 void FrameWindow::closeEvent(QCloseEvent *event)
 {
     // Every window is asked first; a Cancel anywhere keeps them all open.
@@ -503,6 +632,8 @@ void FrameWindow::closeEvent(QCloseEvent *event)
         }
     }
     preview_->saveState();
+    // What is open once every question is answered comes back next time.
+    saveSession();
     for (DocumentWindow *window : windows)
         window->closeWithoutQuestion();
     event->accept();

@@ -59,6 +59,15 @@ public:
     void load();
 
     FileCommands &files() { return *files_; }
+    // Options > Reopen Documents at Start. The documents whose files are
+    // open now, with their carets and which one is active, are kept for the
+    // next start; with the option off nothing is kept.
+    void saveSession();
+    // Opens the documents kept at the last end, each as a recent file opens
+    // (with its messages), except files that are open already or named in
+    // `except`; the one active then is active again. Returns how many
+    // opened: none while the option is off.
+    int restoreSession(const QStringList &except = {});
     WizardWindows &wizards() { return *wizards_; }
     CrashRecovery &recovery() { return *recovery_; }
 
@@ -94,11 +103,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // Files dropped anywhere on the frame open as if dropped on a window.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     // DocumentCommands
     void newFromDocument() override { newFromMenu(true); }
     void PromptOpenFile() override;
+    void openDroppedFiles(const QStringList &paths) override;
     void openRecentFile(const QString &path) override;
     void Save(Document &document) override;
     void SaveAs(Document &document) override;
@@ -135,6 +149,9 @@ private:
     // The active untitled document's text in a private temporary file.
     QString writePreviewCopy(DocumentWindow *window);
 
+    // Window > Tabbed View: the document windows as the area's tabs, or as
+    // windows of their own.
+    void showWindowsAsTabs(bool tabs);
     void buildFrameMenus();
     void connectToolbar();
     void refreshMenuBar();
@@ -160,4 +177,5 @@ private:
     CrashRecovery *recovery_ = nullptr;
     PreviewDock *preview_ = nullptr;
     QPointer<Document> active_;
+    bool maximizedBeforeTabs_ = false;
 };

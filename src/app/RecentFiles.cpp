@@ -1,6 +1,8 @@
 #include "app/RecentFiles.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QSettings>
 
@@ -16,7 +18,43 @@ QString menuText(const QString &caption)
     QString text = caption;
     return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
+// Folders longer than this lose their middle part.
+constexpr int kFolderLength = 40;
 } // namespace
+
+QString recentFileMenuText(const QString &path, const QString &home)
+{
+    const QFileInfo info(path);
+    QString folder = QDir::fromNativeSeparators(info.path());
+    const QString homeFolder = QDir::fromNativeSeparators(home);
+    if (!homeFolder.isEmpty() && homeFolder != QLatin1String("/")) {
+        if (folder == homeFolder)
+            folder = QStringLiteral("~");
+        else if (folder.startsWith(homeFolder + QLatin1Char('/')))
+            folder = QStringLiteral("~") + folder.mid(homeFolder.size());
+    }
+    if (folder.size() > kFolderLength) {
+        // The first folder below the root (or home) and as many of the last
+        // as fit; the last one always shows.
+        const QStringList parts = folder.split(QLatin1Char('/'));
+        // parts[0] is "" (the root) or "~"; parts[1] the first folder.
+        if (parts.size() > 3) {
+            const QString head = parts.at(0) + QLatin1Char('/') + parts.at(1);
+            const QString gap = QStringLiteral("/\u2026");
+            QString tail = QLatin1Char('/') + parts.constLast();
+            for (qsizetype i = parts.size() - 2; i > 1; --i) {
+                const QString longer = QLatin1Char('/') + parts.at(i) + tail;
+                if (head.size() + gap.size() + longer.size() > kFolderLength)
+                    break;
+                tail = longer;
+            }
+            const QString shortened = head + gap + tail;
+            if (shortened.size() < folder.size())
+                folder = shortened;
+        }
+    }
+    return info.fileName() + QStringLiteral(" \u2014 ") + folder;
+}
 
 RecentFileStore::RecentFileStore(const QString &settingsFile) : settingsFile_(settingsFile) {}
 
@@ -51,6 +89,8 @@ QStringList RecentFileStore::values() const
 
 RecentFileEntries::RecentFileEntries(QMenu *fileMenu, QObject *parent) : QObject(parent)
 {
+    // The entries' tooltips hold their whole paths.
+    fileMenu->setToolTipsVisible(true);
     for (int k = 0; k <= 4; ++k) {
         QAction *action = k == 0 ? fileMenu->addSeparator() : fileMenu->addAction(QString());
         action->setObjectName(QStringLiteral("mnuRecentFile(%1)").arg(k));
@@ -76,8 +116,10 @@ void RecentFileEntries::show(int k, const QString &path)
 {
     items_.at(0)->setVisible(true);
     captions_.at(size_t(k)) = path;
-    items_.at(size_t(k))->setText(menuText(path));
-    items_.at(size_t(k))->setVisible(true);
+    QAction *item = items_.at(size_t(k));
+    item->setText(menuText(recentFileMenuText(path, QDir::homePath())));
+    item->setToolTip(path);
+    item->setVisible(true);
 }
 
 RecentFileMenus::RecentFileMenus(const QString &settingsFile, RecentFileEntries *frameEntries,

@@ -26,9 +26,15 @@ private:
     QString settingsFile_;
 };
 
+// What an entry shows of its path: the file's name, then its folder with
+// the home folder as "~" and, past a length, the folders between the first
+// and the last few elided: "page.htm — ~/site/…/pages".
+QString recentFileMenuText(const QString &path, const QString &home);
+
 // The recent-file entries at the end of one File menu: a separator
 // `mnuRecentFile(0)` and the items `mnuRecentFile(1)` to `mnuRecentFile(4)`,
-// hidden until filled.
+// hidden until filled. Each shows its path as recentFileMenuText does, and
+// the whole path as its tooltip.
 class RecentFileEntries : public QObject {
     Q_OBJECT
 

@@ -4,8 +4,11 @@
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
+#include "app/Options.h"
+#include "app/Session.h"
 #include "app/SystemQuitWatcher.h"
 #include "app/ToolbarArt.h"
+#include "services/AppPaths.h"
 #include "services/QtPrompts.h"
 #include "wizards/DocTypeWizard.h"
 
@@ -94,25 +97,29 @@ void StartUp::start()
     QTimer::singleShot(splashMilliseconds_, this, [this] {
         splash_->hide();
         // After a crash the restore question comes first, with the frame;
-        // the start question follows only when nothing came back.
-        if (CrashRecovery::anyStaleCopies() && restoredAfterCrash()) {
-            frame_->show();
-            frame_->activateWindow();
-            return;
+        // the documents of the last run follow, and the start question only
+        // when nothing came back.
+        const bool session = Options(AppPaths::settingsFile()).isOn(Option::RestoreSession)
+                             && !Session(AppPaths::settingsFile()).load().documents.isEmpty();
+        if (session || CrashRecovery::anyStaleCopies()) {
+            FrameWindow *frame = enableFrame();
+            const int opened = restored_ + (session ? frame->restoreSession() : 0);
+            if (opened > 0) {
+                // The empty start window gives way to them.
+                closeStartWindow();
+                frame->show();
+                frame->activateWindow();
+                return;
+            }
         }
         showQuestion();
     });
 }
 
-bool StartUp::restoredAfterCrash()
+void StartUp::closeStartWindow()
 {
-    enableFrame();
-    if (restored_ == 0)
-        return false;
-    // The empty start window gives way to the documents that came back.
     if (startWindow_ && !startWindow_->document().isModified())
         startWindow_->closeWindow();
-    return true;
 }
 
 void StartUp::showQuestion()
@@ -155,13 +162,15 @@ void StartUp::onAnswer(bool yes)
 void StartUp::startWithFiles(const QStringList &paths)
 {
     FrameWindow *frame = enableFrame();
+    // The documents restored after a crash, those of the last run, then
+    // the files asked for.
     bool opened = restored_ > 0;
+    opened = frame->restoreSession(paths) > 0 || opened;
     for (const QString &path : paths)
-        opened = frame->files().openFromCommandLine(path) || opened;
-    // The empty start window gives way to the files asked for, and to the
-    // documents restored after a crash.
-    if (opened && startWindow_ && !startWindow_->document().isModified())
-        startWindow_->closeWindow();
+        opened = frame->files().openFromCommandLine(path) != nullptr || opened;
+    // The empty start window gives way to the documents opened.
+    if (opened)
+        closeStartWindow();
     frame->show();
     frame->activateWindow();
 }
@@ -219,8 +228,10 @@ int runTavelo(int argc, char **argv)
     // Asked to quit by the system: every unsaved document is kept for the
     // next start before the program goes.
     auto keepUnsaved = [&startUp] {
-        if (FrameWindow *frame = startUp.frame())
+        if (FrameWindow *frame = startUp.frame()) {
             frame->recovery().writeAll();
+            frame->saveSession();
+        }
     };
     SystemQuitWatcher watcher;
     bool ending = false;

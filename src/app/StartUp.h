@@ -61,9 +61,8 @@ signals:
 private:
     void showQuestion();
     void onAnswer(bool yes);
-    // Creates the frame, which offers the copies back; true when a document
-    // came back (the start window has then gone).
-    bool restoredAfterCrash();
+    // The empty start window goes, unless something was typed into it.
+    void closeStartWindow();
 
     Prompts &prompts_;
     int splashMilliseconds_;

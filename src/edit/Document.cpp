@@ -53,7 +53,14 @@ void Document::startNewFile(const QString &path)
     keepMissingFinalBreak_ = false;
     diskStamp_ = DiskStamp();
     loadText(QByteArray(), Baseline::SavePoint);
+    box_.setLineBreak(newTextLineBreak_);
     emit fileChanged();
+}
+
+void Document::setNewTextLineBreak(const QString &lineBreak)
+{
+    newTextLineBreak_ = lineBreak;
+    box_.setLineBreak(lineBreak);
 }
 
 void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text)
@@ -77,8 +84,10 @@ void Document::loadText(const QByteArray &utf8, Baseline baseline)
 QByteArray Document::fileBytes(TextEncoding &encoding) const
 {
     QByteArray utf8 = box_.utf8();
-    if (!keepMissingFinalBreak_ && !endsWithLineBreak(utf8))
-        utf8 += detectLineBreakInUtf8(utf8).toLatin1();
+    if (!keepMissingFinalBreak_ && !endsWithLineBreak(utf8)) {
+        const bool hasBreak = utf8.contains('\n') || utf8.contains('\r');
+        utf8 += (hasBreak ? detectLineBreakInUtf8(utf8) : box_.lineBreak()).toLatin1();
+    }
     return encodeDocumentUtf8(utf8, encoding);
 }
 
@@ -91,6 +100,12 @@ void Document::wasWritten(const QString &path, TextEncoding encoding, const Disk
     box_.setSavePoint();
     showModified();
     emit fileChanged();
+}
+
+void Document::keepAgainstChangedFile()
+{
+    baseline_ = Baseline::None;
+    showModified();
 }
 
 void Document::showModified()

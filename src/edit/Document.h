@@ -18,7 +18,8 @@ class TextBox;
 //  - Whether the document is modified is decided here alone, from the text
 //    box's save point: undoing back to the text as last read or written
 //    clears the mark, any change after that sets it again. A text restored
-//    after a crash is held by no file, so it stays modified until written.
+//    after a crash is held by no file, nor is one kept against a file that
+//    another program changed, so each stays modified until written.
 // Whoever shows the document follows it through its signals.
 class Document : public QObject {
     Q_OBJECT
@@ -47,12 +48,24 @@ public:
     // The document of a file that does not exist yet: empty, not modified,
     // and written with a final line break like every new document.
     void startNewFile(const QString &path);
+    // The line break of a document that starts without a text of its own
+    // (a new one, or one for a file that does not exist yet): what Enter
+    // gives and what ends its file. CR LF unless set; a text that is read
+    // or restored keeps the line breaks it comes with.
+    void setNewTextLineBreak(const QString &lineBreak);
     // A text restored after a crash, under this caption and encoding:
     // modified until it is written.
     void restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text);
 
-    // The bytes of the file the text makes: it ends with a line break unless
-    // it has one already or its file was read without one. An 8-bit
+    // Another program has changed or removed the file, and the user keeps
+    // this text: it stays modified until it is written, and the disk stamp
+    // stays the one of the file this document last read or wrote, so a save
+    // can tell that the file has changed.
+    void keepAgainstChangedFile();
+
+    // The bytes of the file the text makes: it ends with a line break (its
+    // own kind, or Enter's while it has none) unless it has one already or
+    // its file was read without one. An 8-bit
     // encoding that cannot hold the text becomes UTF-8, and `encoding` says
     // so.
     QByteArray fileBytes(TextEncoding &encoding) const;
@@ -72,7 +85,7 @@ private:
     // What the text is compared with to tell whether it is modified.
     enum class Baseline {
         SavePoint, // the text box's save point: the text last read or written
-        None,      // nothing: no file holds this text
+        None,      // nothing: no file holds this text (or not any more)
     };
 
     void loadText(const QByteArray &utf8, Baseline baseline);
@@ -82,6 +95,7 @@ private:
     QString caption_ = QStringLiteral("Untitled");
     TextEncoding encoding_ = TextEncoding::Utf8;
     bool keepMissingFinalBreak_ = false;
+    QString newTextLineBreak_ = QStringLiteral("\r\n");
     DiskStamp diskStamp_;
     Baseline baseline_ = Baseline::SavePoint;
     bool shownModified_ = false; // what modifiedChanged last told

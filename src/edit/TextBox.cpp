@@ -1,6 +1,7 @@
 #include "edit/TextBox.h"
 
 #include "edit/CaseBlindSearch.h"
+#include "services/DroppedFiles.h"
 
 #include <Qsci/qscicommand.h>
 #include <Qsci/qscicommandset.h>
@@ -8,6 +9,7 @@
 #include <Qsci/qsciscintilla.h>
 
 #include <QByteArrayView>
+#include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
@@ -92,6 +94,32 @@ protected:
             return;
         }
         QsciScintilla::keyPressEvent(event);
+    }
+    // Files dropped here are for the box's owner to open; text is the
+    // component's to insert.
+    void dragEnterEvent(QDragEnterEvent *event) override
+    {
+        if (droppedFiles(event->mimeData()).isEmpty())
+            QsciScintilla::dragEnterEvent(event);
+        else
+            event->acceptProposedAction();
+    }
+    void dragMoveEvent(QDragMoveEvent *event) override
+    {
+        if (droppedFiles(event->mimeData()).isEmpty())
+            QsciScintilla::dragMoveEvent(event);
+        else
+            event->acceptProposedAction();
+    }
+    void dropEvent(QDropEvent *event) override
+    {
+        const QStringList files = droppedFiles(event->mimeData());
+        if (files.isEmpty()) {
+            QsciScintilla::dropEvent(event);
+            return;
+        }
+        event->acceptProposedAction();
+        emit box_->filesDropped(files);
     }
 
 private:
@@ -436,11 +464,13 @@ void TextBox::releaseKeys(const QList<QKeySequence> &keys)
         if (!key.isEmpty())
             codes << key[0].toCombined();
     const QList<QsciCommand *> commands = sci_->standardCommands()->commands();
-    for (QsciCommand *command : commands) {
-        if (command->key() != 0 && codes.contains(command->key()))
-            command->setKey(0);
-        if (command->alternateKey() != 0 && codes.contains(command->alternateKey()))
-            command->setAlternateKey(0);
+    if (ownKeys_.empty())
+        for (const QsciCommand *command : commands)
+            ownKeys_.emplace_back(command->key(), command->alternateKey());
+    for (qsizetype i = 0; i < commands.size(); ++i) {
+        const auto [key, alternate] = ownKeys_.at(size_t(i));
+        commands.at(i)->setKey(key != 0 && codes.contains(key) ? 0 : key);
+        commands.at(i)->setAlternateKey(alternate != 0 && codes.contains(alternate) ? 0 : alternate);
     }
 }
 

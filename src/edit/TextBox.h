@@ -7,6 +7,8 @@
 #include <QWidget>
 
 #include <memory>
+#include <utility>
+#include <vector>
 
 class QsciLexer;
 class QsciScintilla;
@@ -60,6 +62,8 @@ public:
     QString lineBreak() const { return lineBreak_; }
 
     // Keys that belong to menu commands: the editor stops claiming them.
+    // Each call replaces the one before: a key released then and not now
+    // is the editor's own again.
     void releaseKeys(const QList<QKeySequence> &keys);
 
     // The save point: the text as it stands is the one last read or
@@ -89,6 +93,8 @@ signals:
     void focusReceived();
     void caretMoved();
     void colouringChanged();
+    // Local files were dropped onto the box: they are not text for it.
+    void filesDropped(const QStringList &paths);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -120,6 +126,9 @@ private:
     // CR), so the box keeps its own.
     LineIndex index_;
     QString lineBreak_ = QStringLiteral("\r\n");
+    // The editor's own key and alternate key of each of its commands, as
+    // they were before any was released.
+    std::vector<std::pair<int, int>> ownKeys_;
 };
 
 // Groups edits on a text box into one undo step for its lifetime.

@@ -1,11 +1,15 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "app/RecentFiles.h"
+#include "edit/Document.h"
+#include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QMenu>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QFile>
 #include <QSettings>
@@ -28,7 +32,7 @@ class TestRecentFiles : public QObject {
         for (int k = 1; k <= 4; ++k) {
             QAction *item = f.menuItem(QStringLiteral("mnuRecentFile(%1)").arg(k));
             if (item && item->isVisible())
-                captions << item->text();
+                captions << item->toolTip();
         }
         return captions;
     }
@@ -120,6 +124,59 @@ private slots:
         QCOMPARE(f.prompts.lastMessage(),
                  QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\nNo such file or directory"));
         QCOMPARE(stored().constFirst(), path);
+    }
+
+    void menuTexts_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("text");
+        const auto row = [](const char *name, const char *path, const char *text) {
+            QTest::newRow(name) << QString::fromUtf8(path) << QString::fromUtf8(text);
+        };
+        row("below home", "/home/ann/site/page.htm", "page.htm \u2014 ~/site");
+        row("in home", "/home/ann/page.htm", "page.htm \u2014 ~");
+        row("root", "/page.htm", "page.htm \u2014 /");
+        row("home's name as a prefix only", "/home/annex/page.htm", "page.htm \u2014 /home/annex");
+        row("outside home", "/var/www/html/page.htm", "page.htm \u2014 /var/www/html");
+        row("long: the first and the last folders that fit",
+            "/home/ann/site/projects/clients/2024/spring-campaign/pages/index.htm",
+            "index.htm \u2014 ~/site/\u2026/2024/spring-campaign/pages");
+        row("long: the last folder at least",
+            "/srv/a-very-long-folder-name-that-goes-on-and-on-and-on/x/page.htm",
+            "page.htm \u2014 /srv/\u2026/x");
+        row("long: nothing between first and last",
+            "/home/ann/a-very-long-folder-name-that-goes-on-and-on/page.htm",
+            "page.htm \u2014 ~/a-very-long-folder-name-that-goes-on-and-on");
+    }
+
+    void menuTexts()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, text);
+        QCOMPARE(recentFileMenuText(path, QStringLiteral("/home/ann")), text);
+    }
+
+    void anEntryShowsItsNameAndFolderAndOpensTheWholePath()
+    {
+        FrameFixture f;
+        QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/site")));
+        const QString path = QDir::homePath() + QStringLiteral("/site/R&D.htm");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("r&d");
+        file.close();
+        f.open(path);
+        f.choose(QStringLiteral("mnuFClose"));
+        QAction *entry = f.menuItem(QStringLiteral("mnuRecentFile(1)"));
+        // "&" shows as itself, not as an access key.
+        QCOMPARE(entry->text(), QStringLiteral("R&&D.htm \u2014 ~/site"));
+        QCOMPARE(entry->toolTip(), path);
+        auto *menu = qobject_cast<QMenu *>(entry->parent());
+        QVERIFY(menu && menu->toolTipsVisible());
+        f.choose(QStringLiteral("mnuRecentFile(1)"));
+        QCOMPARE(f.active()->caption(), path);
+        QCOMPARE(f.editor()->text(), QStringLiteral("r&d"));
+        QFile::remove(path);
     }
 
     void theListSurvivesARestartAndShowsOnTheFrameMenus()

@@ -407,6 +407,25 @@ private slots:
         QVERIFY(!looksPlain(1));
     }
 
+    void aReleasedKeyComesBackWhenNoLongerReleased()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("page"));
+        box.SetSelStart(4);
+        box.SetSelText(QStringLiteral("!"));
+        box.undo();
+        const QKeySequence redo(Qt::CTRL | Qt::Key_Y);
+        box.releaseKeys({redo});
+        QTest::keyClick(input(box), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box.text(), QStringLiteral("page"));
+        // The next release names other keys: Ctrl+Y is the editor's redo again.
+        box.releaseKeys({QKeySequence(Qt::CTRL | Qt::Key_Z)});
+        QTest::keyClick(input(box), Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(box.text(), QStringLiteral("page!"));
+        QTest::keyClick(input(box), Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(box.text(), QStringLiteral("page!"));
+    }
+
     void loadedTextHasNoUndoHistory()
     {
         TextBox box;

@@ -1,0 +1,192 @@
+#include "app/FileWatcher.h"
+
+#include "app/Options.h"
+#include "edit/Document.h"
+#include "services/Prompts.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QTimer>
+#include <QWindow>
+
+FileWatcher::FileWatcher(Prompts &prompts, const Options &options,
+                         std::function<bool(Document &)> reload, QObject *parent)
+    : QObject(parent), prompts_(prompts), options_(options), reload_(std::move(reload))
+{
+    // Back from another program, or from a dialog: a question may be due.
+    connect(qApp, &QGuiApplication::applicationStateChanged, this, &FileWatcher::askSoon);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &FileWatcher::askSoon);
+}
+
+void FileWatcher::watch(Document *document)
+{
+    if (watched_.contains(document))
+        return;
+    watched_.insert(document, Watched());
+    connect(document, &Document::fileChanged, this, [this, document] { follow(document); });
+    connect(document, &QObject::destroyed, this, [this, document] { watched_.remove(document); });
+    follow(document);
+}
+
+void FileWatcher::forget(Document *document)
+{
+    if (!watched_.contains(document))
+        return;
+    disconnect(document, nullptr, this, nullptr);
+    watched_.remove(document);
+    unwatchUnused();
+}
+
+void FileWatcher::setActive(Document *document)
+{
+    active_ = document;
+    askSoon();
+}
+
+void FileWatcher::follow(Document *document)
+{
+    // Read, written or renamed: the file is as the document knows it now.
+    Watched &watched = watched_[document];
+    watched.path = document->isUntitled() ? QString() : document->caption();
+    // A text that no file gave (one restored after a crash) takes the file
+    // as it is now for the one it knows.
+    watched.known = document->diskStamp().exists || watched.path.isEmpty() ? document->diskStamp()
+                                                                            : diskStamp(watched.path);
+    watched.pending = false;
+    if (!watched.path.isEmpty())
+        addPaths(watched.path);
+    unwatchUnused();
+}
+
+void FileWatcher::addPaths(const QString &path)
+{
+    if (!system_) {
+        system_ = new QFileSystemWatcher(this);
+        connect(system_, &QFileSystemWatcher::fileChanged, this, &FileWatcher::fileEvent);
+        connect(system_, &QFileSystemWatcher::directoryChanged, this, &FileWatcher::directoryEvent);
+    }
+    // The folder too: a file replaced or removed and written again is
+    // seen there. A file replaced by renaming another over it is no longer
+    // the one watched, so it is watched afresh.
+    const QFileInfo info(path);
+    if (info.exists() && !system_->files().contains(path))
+        system_->addPath(path);
+    const QString folder = info.absolutePath();
+    if (QFileInfo(folder).isDir() && !system_->directories().contains(folder))
+        system_->addPath(folder);
+}
+
+void FileWatcher::unwatchUnused()
+{
+    if (!system_)
+        return;
+    QStringList used;
+    for (const Watched &watched : std::as_const(watched_)) {
+        if (!watched.path.isEmpty())
+            used << watched.path << QFileInfo(watched.path).absolutePath();
+    }
+    QStringList unused;
+    for (const QString &path : system_->files() + system_->directories())
+        if (!used.contains(path))
+            unused << path;
+    if (!unused.isEmpty())
+        system_->removePaths(unused);
+}
+
+void FileWatcher::fileEvent(const QString &path)
+{
+    QList<Document *> documents;
+    for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
+        if (it->path == path)
+            documents << it.key();
+    for (Document *document : documents)
+        check(document);
+}
+
+void FileWatcher::directoryEvent(const QString &folder)
+{
+    QList<Document *> documents;
+    for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
+        if (!it->path.isEmpty() && QFileInfo(it->path).absolutePath() == folder)
+            documents << it.key();
+    for (Document *document : documents)
+        check(document);
+}
+
+void FileWatcher::check(Document *document)
+{
+    Watched &watched = watched_[document];
+    if (watched.path.isEmpty())
+        return;
+    addPaths(watched.path);
+    const DiskStamp now = diskStamp(watched.path);
+    if (now == document->diskStamp() || now == watched.known)
+        return;
+    watched.pending = true;
+    askSoon();
+}
+
+void FileWatcher::askSoon()
+{
+    // Out of the event that brought the news: the question may wait for
+    // an answer.
+    if (askScheduled_)
+        return;
+    askScheduled_ = true;
+    QTimer::singleShot(0, this, [this] {
+        askScheduled_ = false;
+        askIfDue();
+    });
+}
+
+void FileWatcher::askIfDue()
+{
+    if (asking_ || !active_ || !watched_.value(active_).pending)
+        return;
+    // Not over another question or a menu, nor while the user is in
+    // another program: the next activation brings it back here.
+    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()
+        || QGuiApplication::applicationState() != Qt::ApplicationActive)
+        return;
+    asking_ = true;
+    resolve(active_);
+    asking_ = false;
+}
+
+void FileWatcher::resolve(Document *document)
+{
+    Watched &watched = watched_[document];
+    watched.pending = false;
+    const QString path = watched.path;
+    const DiskStamp now = diskStamp(path);
+    if (now == document->diskStamp() || now == watched.known)
+        return;
+    watched.known = now;
+    if (!now.exists) {
+        prompts_.inform(QStringLiteral("The file [") + path
+                        + QStringLiteral("] has been deleted or moved by another program.\n"
+                                         "Its text stays in this window; saving it writes the file again."));
+        document->keepAgainstChangedFile();
+        return;
+    }
+    const bool modified = document->isModified();
+    if (!modified && options_.isOn(Option::ReloadUnmodifiedQuietly)) {
+        if (!reload_(*document))
+            document->keepAgainstChangedFile();
+        return;
+    }
+    const QString question =
+        QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\n")
+        + (modified ? QStringLiteral("Do you want to reload it and lose the changes in this window?")
+                    : QStringLiteral("Do you want to reload it?"));
+    const QPointer<Document> asked(document);
+    const MessageAnswer answer = prompts_.ask(question, MessageButtons::YesNo,
+                                              modified ? MessageAnswer::No : MessageAnswer::Yes);
+    // The document may have closed while the question showed.
+    if (!asked || !watched_.contains(document))
+        return;
+    if (answer == MessageAnswer::Yes && reload_(*document))
+        return;
+    document->keepAgainstChangedFile();
+}

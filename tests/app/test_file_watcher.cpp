@@ -1,0 +1,260 @@
+#include "app/CrashRecovery.h"
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "edit/Document.h"
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFileSystemWatcher>
+#include <QProcess>
+#include <QSignalSpy>
+
+namespace {
+
+// Another program writes the file (or, with a null text, removes it); the
+// call returns when it has ended.
+void otherProgram(const QString &path, const char *text)
+{
+    const QStringList arguments =
+        text ? QStringList{"-c", "printf %s \"$2\" > \"$1\"", "sh", path, QString::fromUtf8(text)}
+             : QStringList{"-c", "rm -- \"$1\"", "sh", path};
+    if (QProcess::execute(QStringLiteral("/bin/sh"), arguments) != 0)
+        QTest::qFail("the other program failed", __FILE__, __LINE__);
+}
+
+QString changedQuestion(const QString &path, bool modified)
+{
+    return QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\n")
+           + (modified ? QStringLiteral("Do you want to reload it and lose the changes in this window?")
+                       : QStringLiteral("Do you want to reload it?"));
+}
+
+QString replaceQuestion(const QString &path)
+{
+    return QStringLiteral("The file [") + path
+           + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
+                            "Do you want to replace it with the text in this window?");
+}
+
+// Waits until the frame's file watcher has heard of a change, and lets the
+// frame act on it.
+bool waitForTheWatcher(QSignalSpy &files, QSignalSpy &folders)
+{
+    if (!QTest::qWaitFor([&] { return !files.isEmpty() || !folders.isEmpty(); }, 5000))
+        return false;
+    QCoreApplication::processEvents();
+    QCoreApplication::processEvents();
+    return true;
+}
+
+} // namespace
+
+// Files changed or removed by another program while they are open in a
+// real frame: the question comes when the document's window is active,
+// and no answer loses the text in the window.
+class TestFileWatcher : public QObject {
+    Q_OBJECT
+
+    static QFileSystemWatcher *watcher(const FrameFixture &f)
+    {
+        return f.frame->findChild<QFileSystemWatcher *>();
+    }
+
+private slots:
+    void init() { QFile::remove(AppPaths::settingsFile()); }
+
+    void reloadAnUnmodifiedDocument()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>old text");
+        f.open(path);
+        f.editor()->SetSelStart(3);
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>new");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>new"));
+        QCOMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, false)});
+        QCOMPARE(f.prompts.messageRequests.constLast().defaultAnswer, MessageAnswer::Yes);
+        QVERIFY(!f.active()->isModified());
+        QCOMPARE(f.editor()->SelStart(), 3);
+        // The document knows the file as it is now: a save asks nothing.
+        f.type(QStringLiteral("x"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>xnew"));
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
+    }
+
+    void keepingTheTextMarksItChangedAndTheSaveAsks()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>mine");
+        f.open(path);
+        f.editor()->SetSelStart(f.editor()->length());
+        f.type(QStringLiteral("!"));
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgram(path, "<p>theirs");
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, true)});
+        // A modified document is kept unless the user says otherwise.
+        QCOMPARE(f.prompts.messageRequests.constLast().defaultAnswer, MessageAnswer::No);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>mine!"));
+        QVERIFY(f.active()->isModified());
+        // Undone back to the text as read, it still differs from the file.
+        f.editor()->undo();
+        QVERIFY(f.active()->isModified());
+        QVERIFY(f.activeWindow()->isWindowModified());
+
+        // The save asks before it replaces the other program's file.
+        f.prompts.answerMessage(MessageAnswer::No);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(), replaceQuestion(path));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>theirs"));
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>mine"));
+        QVERIFY(!f.active()->isModified());
+        QCOMPARE(f.prompts.messageRequests.size(), 3);
+    }
+
+    void anUnmodifiedDocumentKeptIsKeptLikeAnyChange()
+    {
+        QDir(CrashRecovery::defaultFolder()).removeRecursively();
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>mine");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgram(path, "<p>theirs");
+        QTRY_VERIFY(f.active()->isModified());
+        // No file holds this text now: the crash recovery keeps a copy.
+        QTRY_COMPARE(QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files).size(), 1);
+        f.prompts.answerMessage(MessageAnswer::Cancel);
+        f.choose(QStringLiteral("mnuFClose"));
+        QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The text in [") + path
+                                              + QStringLiteral("] has changed.\n\rDo you want to save the changes?"));
+        QCOMPARE(f.openWindows().size(), 2);
+    }
+
+    void aRestoredTextTakesTheFileAsItIsNow()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>on disk");
+        // As the crash recovery restores it: the path, no stamp of a read.
+        Document &restored = f.frame->NewDocument();
+        restored.restoreUnsaved(path, TextEncoding::Utf8, QStringLiteral("<p>restored"));
+        QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+        QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+        f.writeFile(QStringLiteral("beside.htm"), "another file in the folder");
+        QVERIFY(waitForTheWatcher(files, folders));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+        // A change after that is one.
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgram(path, "<p>changed");
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, true)});
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>restored"));
+    }
+
+    void askedWhenItsWindowIsNextActive()
+    {
+        FrameFixture f;
+        const QString a = f.writeFile(QStringLiteral("a.htm"), "<p>a");
+        f.open(a);
+        DocumentWindow *windowA = f.activeWindow();
+        f.open(f.writeFile(QStringLiteral("b.htm"), "<p>b"));
+        QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+        QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+        otherProgram(a, "<p>A");
+        QVERIFY(waitForTheWatcher(files, folders));
+        QVERIFY(f.prompts.messageRequests.isEmpty()); // b is the active one
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        f.frame->activate(windowA);
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(a, false)});
+        QCOMPARE(windowA->Text1()->text(), QStringLiteral("<p>A"));
+    }
+
+    void notWhileAnotherQuestionShows()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>a");
+        f.open(path);
+        QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+        QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+        QDialog question(f.frame.get());
+        question.setModal(true);
+        question.show();
+        QVERIFY(QTest::qWaitForWindowActive(&question));
+        otherProgram(path, "<p>b");
+        QVERIFY(waitForTheWatcher(files, folders));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        question.close();
+        f.frame->activateWindow();
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, false)});
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>b"));
+    }
+
+    void ourOwnSavesRaiseNothing()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>a");
+        f.open(path);
+        for (int i = 0; i < 2; ++i) {
+            QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+            QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+            f.type(QStringLiteral("x"));
+            f.choose(QStringLiteral("mnuFSave"));
+            QVERIFY(waitForTheWatcher(files, folders));
+            QVERIFY(f.prompts.messageRequests.isEmpty());
+        }
+        // The save replaced the file: the new one is watched too.
+        QVERIFY(watcher(f)->files().contains(path));
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>theirs");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>theirs"));
+    }
+
+    void removedByAnotherProgram()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>kept");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        otherProgram(path, nullptr);
+        QTRY_COMPARE(f.prompts.messageTexts(),
+                     QStringList{QStringLiteral("The file [") + path
+                                 + QStringLiteral("] has been deleted or moved by another program.\n"
+                                                  "Its text stays in this window; saving it writes the file again.")});
+        QCOMPARE(f.prompts.messageRequests.constLast().buttons, MessageButtons::Ok);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>kept"));
+        QVERIFY(f.active()->isModified());
+        // Written anew without a question; back again, it is watched again.
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>kept"));
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>again");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>again"));
+    }
+
+    void reloadQuietlyWhenTheOptionSays()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuOReloadQuietly"));
+        const QString quiet = f.writeFile(QStringLiteral("quiet.htm"), "<p>1");
+        f.open(quiet);
+        otherProgram(quiet, "<p>2");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>2"));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+        // A modified document is asked about all the same.
+        f.type(QStringLiteral("x"));
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgram(quiet, "<p>3");
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(quiet, true)});
+        QCOMPARE(f.editor()->text(), QStringLiteral("x<p>2"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestFileWatcher)
+#include "test_file_watcher.moc"

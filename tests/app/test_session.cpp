@@ -1,0 +1,265 @@
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "app/Session.h"
+#include "app/StartUp.h"
+#include "edit/Document.h"
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "support/DialogInput.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+
+#include <cstdio>
+
+namespace {
+
+// In the child process: "shown" once the frame shows.
+class FrameReporter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmMDI")) {
+            std::fputs("shown\n", stdout);
+            std::fflush(stdout);
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+void reportTheFrameInTheChild()
+{
+    if (qEnvironmentVariableIsSet("TAVELO_REPORT_FRAME"))
+        qApp->installEventFilter(new FrameReporter(qApp));
+}
+Q_COREAPP_STARTUP_FUNCTION(reportTheFrameInTheChild)
+
+bool waitForLine(QProcess &process, const QByteArray &wanted)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 30000) {
+        while (process.canReadLine())
+            if (process.readLine().trimmed() == wanted)
+                return true;
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        process.waitForReadyRead(1000);
+    }
+    return false;
+}
+
+bool startQuestionShows()
+{
+    auto *question = DialogInput::windowNamed<StartQuestion>(QStringLiteral("Quest1frm"));
+    return question && question->isVisible();
+}
+
+struct Shown {
+    QString caption;
+    int caret;
+    bool operator==(const Shown &other) const { return caption == other.caption && caret == other.caret; }
+};
+
+QList<Shown> shown(const FrameWindow &frame)
+{
+    QList<Shown> result;
+    for (DocumentWindow *window : frame.openWindows())
+        result.append({window->document().caption(), window->Text1()->SelStart()});
+    return result;
+}
+
+} // namespace
+
+QT_BEGIN_NAMESPACE
+namespace QTest {
+template <>
+char *toString(const Shown &shown)
+{
+    return qstrdup(qPrintable(QStringLiteral("%1 at %2").arg(shown.caption).arg(shown.caret)));
+}
+} // namespace QTest
+QT_END_NAMESPACE
+
+// Options > Reopen Documents at Start, through a real frame's end and the
+// next start of the program.
+class TestSession : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir folder_;
+
+    QString file(const char *name, const QByteArray &bytes)
+    {
+        const QString path = folder_.filePath(QLatin1String(name));
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            QTest::qFail("could not write a file", __FILE__, __LINE__);
+        return path;
+    }
+
+    // A run that ends with a.htm (caret 3) and b.htm (caret 5) open, a
+    // active, and an untitled text answered No at the end.
+    void runWithTwoFiles(bool restoreSession, const QString &a, const QString &b)
+    {
+        FrameFixture f;
+        if (restoreSession)
+            f.choose(QStringLiteral("mnuORestoreSession"));
+        f.open(a)->textBox()->SetSelStart(3);
+        f.open(b)->textBox()->SetSelStart(5);
+        f.choose(QStringLiteral("mnuFNew"));
+        f.type(QStringLiteral("not kept"));
+        f.frame->activate(f.window(2));
+        f.prompts.answerMessage(MessageAnswer::No); // the untitled text
+        QVERIFY(f.frame->close());
+    }
+
+private slots:
+    void init()
+    {
+        QFile::remove(AppPaths::settingsFile());
+        FrameFixture::keepProgramsFromAsking();
+    }
+
+    void theDocumentsComeBackInsteadOfTheStartQuestion()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(true, a, b);
+
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startUp.frame() && startUp.frame()->isVisible());
+        QVERIFY(!startQuestionShows());
+        // The empty start window gave way; the active one is active again.
+        QCOMPARE(shown(*startUp.frame()), (QList<Shown>{{a, 3}, {b, 5}}));
+        QCOMPARE(startUp.frame()->activeWindow()->document().caption(), a);
+        QVERIFY(prompts.messageRequests.isEmpty());
+    }
+
+    void offTheStartQuestionKeepsItsPlace()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(false, a, b);
+        QVERIFY(!QSettings(AppPaths::settingsFile(), QSettings::IniFormat).childGroups().contains("Session"));
+
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startQuestionShows());
+        QVERIFY(!startUp.frame());
+    }
+
+    void turnedOffNothingIsKeptForLater()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(true, a, b);
+        {
+            FrameFixture f;
+            f.choose(QStringLiteral("mnuORestoreSession"));
+            QVERIFY(!f.menuItem(QStringLiteral("mnuORestoreSession"))->isChecked());
+            QVERIFY(f.frame->close());
+        }
+        {
+            FrameFixture f;
+            f.choose(QStringLiteral("mnuORestoreSession"));
+            QCOMPARE(f.frame->restoreSession(), 0);
+            QCOMPARE(f.captions(), QStringList{"Untitled"});
+        }
+    }
+
+    void aFileGoneSinceSaysSoAndTheRestOpen()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(true, a, b);
+        QVERIFY(QFile::remove(a));
+
+        ScriptedPrompts prompts;
+        prompts.answerMessage(MessageAnswer::Ok);
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startUp.frame() && startUp.frame()->isVisible());
+        QCOMPARE(prompts.messageTexts(),
+                 QStringList{QStringLiteral("Can't open file: ") + a + QStringLiteral("\r\nNo such file or directory")});
+        QCOMPARE(shown(*startUp.frame()), (QList<Shown>{{b, 5}}));
+        QVERIFY(!startQuestionShows());
+    }
+
+    void nothingComesBackAndTheQuestionIsAsked()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(true, a, b);
+        QVERIFY(QFile::remove(a));
+        QVERIFY(QFile::remove(b));
+
+        ScriptedPrompts prompts;
+        prompts.answerMessage(MessageAnswer::Ok);
+        prompts.answerMessage(MessageAnswer::Ok);
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startQuestionShows());
+        QCOMPARE(prompts.messageRequests.size(), 2);
+        QCOMPARE(shown(*startUp.frame()), (QList<Shown>{{QStringLiteral("Untitled"), 0}}));
+    }
+
+    void withFilesNamedTheSessionComesFirstAndNothingTwice()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        const QString c = file("c.htm", "<p>third");
+        runWithTwoFiles(true, a, b);
+
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.startWithFiles({c, b});
+        FrameWindow *frame = startUp.frame();
+        QCOMPARE(shown(*frame), (QList<Shown>{{a, 3}, {c, 0}, {b, 0}}));
+        QCOMPARE(frame->activeWindow()->document().caption(), b);
+    }
+
+    void theSystemsEndKeepsThemToo()
+    {
+        QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Options/RestoreSession"), true);
+        const QString a = file("a.htm", "<p>first file");
+        QProcess tavelo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
+        env.insert(QStringLiteral("TAVELO_REPORT_FRAME"), QStringLiteral("1"));
+        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tavelo.setProcessEnvironment(env);
+        tavelo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        tavelo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run-tavelo"), a});
+        QVERIFY2(waitForLine(tavelo, "shown"), "the program did not start");
+        tavelo.terminate(); // SIGTERM: no window is closed, no question asked
+        QVERIFY(tavelo.waitForFinished(10000));
+        QCOMPARE(tavelo.exitCode(), 0);
+        const SessionState kept = Session(AppPaths::settingsFile()).load();
+        QCOMPARE(kept.documents.size(), 1);
+        QCOMPARE(kept.documents.at(0).path, a);
+        QCOMPARE(kept.active, 0);
+    }
+};
+
+int main(int argc, char **argv)
+{
+    TestEnvironment environment;
+    // The child: the program itself, with its own arguments.
+    if (argc >= 2 && qstrcmp(argv[1], "--run-tavelo") == 0)
+        return runTavelo(argc - 1, argv + 1);
+    QApplication app(argc, argv);
+    TestSession test;
+    return QTest::qExec(&test, argc, argv);
+}
+#include "test_session.moc"
