@@ -60,6 +60,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     buildFrameMenus();
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
+    connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::activeDocumentChanged);
     replace_->shareWith(find_.get());
 }
 
@@ -182,6 +183,11 @@ QString FrameWindow::activeCaption() const
     return document ? document->caption() : QString();
 }
 
+void FrameWindow::onActiveDocumentChanged(QObject *receiver, std::function<void()> changed)
+{
+    connect(this, &FrameWindow::activeDocumentChanged, receiver, std::move(changed));
+}
+
 DocumentWindow *FrameWindow::activeDocument() const
 {
     // The current sub-window stays current while a dialog has the focus.
@@ -248,9 +254,11 @@ void FrameWindow::LoadRecentFileMenus()
     recent_->LoadRecentFileMenus();
 }
 
-void FrameWindow::documentFileChanged(DocumentWindow *)
+void FrameWindow::documentFileChanged(DocumentWindow *document)
 {
     status_->refresh();
+    if (document == activeDocument())
+        emit activeDocumentChanged();
 }
 
 void FrameWindow::openRecentFile(const QString &path)

@@ -47,6 +47,7 @@ public:
     // DialogContext
     TextBox *ActiveEditor() const override;
     QString activeCaption() const override;
+    void onActiveDocumentChanged(QObject *receiver, std::function<void()> changed) override;
     Prompts &prompts() override { return prompts_; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override;
@@ -81,6 +82,9 @@ signals:
     void startQuestionRequested();
     // The frame has closed: the program ends.
     void programEnded();
+    // Another document window became active (or none is), or the active
+    // one took a new file path.
+    void activeDocumentChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -100,8 +100,8 @@ private slots:
         retype(box(d, "Text5"), "b.gif");
         press(d, "Command2");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QCOMPARE(box(d, "Text5")->text(), QString());
-        QCOMPARE(box(d, "Text6")->text(), QString());
+        QCOMPARE(box(d, "Text5")->text(), QString("b.gif"));
+        QCOMPARE(box(d, "Text6")->text(), QString("b.gif"));
     }
 
     void dynamicImageCloseBoxAndCancelUnload()
