@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +68,43 @@ protected:
 
 private:
     std::function<void()> handler_;
+};
+
+// A list box's Click: every change of its selection, and a mouse click on
+// the entry already selected, which changes no selection but is a click
+// all the same.
+class ListClickWatcher : public QObject {
+public:
+    ListClickWatcher(QListWidget *list, QObject *context, std::function<void()> handler)
+        : QObject(context), list_(list), handler_(std::move(handler))
+    {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+            pressedOnSelected_ = false;
+            handler_();
+        });
+        connect(list, &QListWidget::itemClicked, this, [this] {
+            if (pressedOnSelected_)
+                handler_();
+            pressedOnSelected_ = false;
+        });
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && list_) {
+            const QListWidgetItem *item =
+                list_->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            pressedOnSelected_ = item && item->isSelected();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QListWidget> list_;
+    std::function<void()> handler_;
+    bool pressedOnSelected_ = false;
 };
 
 // Adds an entry at the end, or in its place when the list is sorted.
@@ -302,7 +341,7 @@ void Controls::clearSelection(QListWidget *list)
 
 void Controls::onClick(QListWidget *list, QObject *context, std::function<void()> handler)
 {
-    QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
+    new ListClickWatcher(list, context, std::move(handler));
 }
 
 void Controls::onClick(QComboBox *combo, QObject *context, std::function<void()> handler)

@@ -39,8 +39,9 @@ class WizardDialog;
 //    CR LF line breaks). LostFocus is a focus-out.
 //  - list box: QListWidget, single selection, nothing selected at first;
 //    its value is the selected entry's text, empty while none is
-//    selected; Click fires when the selection changes. A sorted list keeps
-//    its entries in case-insensitive order.
+//    selected; Click fires when the selection changes and when the user
+//    clicks the entry already selected. A sorted list keeps its entries in
+//    case-insensitive order.
 //  - combo box: editable QComboBox, its value the edit text (as typed: no
 //    completion, and Enter neither adds nor chooses an entry); Click fires
 //    when the user chooses an entry from its list.
