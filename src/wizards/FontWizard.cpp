@@ -72,7 +72,7 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
     layout->addLayout(columns);
     layout->addSpacing(6);
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
+        layout, this, {"Command2", "Command3", "Command4"});
 
     Controls::setTabOrder(
         {selectColor_, size_, modes_, faces_, buttons.ok, buttons.cancel, buttons.help});

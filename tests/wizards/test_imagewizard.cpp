@@ -242,7 +242,7 @@ private slots:
         auto *target = control<QComboBox>(d, "Combo1");
         QCOMPARE(entries(target), QStringList({"", "_self", "_top", "_parent", "_blank"}));
         QCOMPARE(target->currentText(), QString());
-        QVERIFY(!control<QPushButton>(d, "Command2")->isDefault());
+        QVERIFY(control<QPushButton>(d, "Command2")->isDefault());
         QCOMPARE(control<QLabel>(d, "Label4")->text(),
                  QString("Place Between the <MAP name=>..</MAP>        MAPTHIS! will create the "
                          "coordinates."));
@@ -263,10 +263,8 @@ private slots:
         QTest::keyClick(target, Qt::Key_Down);
         QCOMPARE(target->currentText(), QString("_top"));
 
-        // OK is not the default button: Enter inserts nothing.
+        // Enter presses OK, the default button.
         QTest::keyClick(control<QLineEdit>(d, "Text1"), Qt::Key_Return);
-        QCOMPARE(f.context.document(doc)->text(), QString());
-        press(d, "Command2");
         const QString line = "<AREA coords=\"10, 20, 110, 80\" href=\"next.htm\" target=\"_top\">\r\n";
         QCOMPARE(f.context.document(doc)->text(), line + "\r\n");
         QVERIFY(!d->isVisible());

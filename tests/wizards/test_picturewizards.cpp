@@ -32,7 +32,7 @@ private slots:
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check3")->isChecked());
         QVERIFY(!control<QCheckBox>(d, "Check2")->isChecked());
-        QVERIFY(!control<QPushButton>(d, "Command3")->isDefault());
+        QVERIFY(control<QPushButton>(d, "Command3")->isDefault());
         // Resizable, with a close box.
         QVERIFY(d->minimumSize() != d->maximumSize());
         QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
         QVERIFY(!control<QCheckBox>(d, "Check3")->isChecked());
-        QVERIFY(!control<QPushButton>(d, "Command4")->isDefault());
+        QVERIFY(control<QPushButton>(d, "Command4")->isDefault());
         QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
     }
 

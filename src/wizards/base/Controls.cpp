@@ -363,12 +363,10 @@ QVBoxLayout *Controls::fixedColumn(QWidget *dialog)
     return column;
 }
 
-Controls::CommandButtons Controls::commandButtons(WizardDialog *dialog, const CommandNames &names,
-                                                  Enter enter)
+Controls::CommandButtons Controls::commandButtons(WizardDialog *dialog, const CommandNames &names)
 {
     CommandButtons buttons{};
-    buttons.ok = commandButton(dialog, QLatin1String(names.ok), QStringLiteral("OK"),
-                               enter == Enter::PressesOk);
+    buttons.ok = commandButton(dialog, QLatin1String(names.ok), QStringLiteral("OK"), true);
     buttons.cancel = commandButton(dialog, QLatin1String(names.cancel), QStringLiteral("Cancel"));
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &WizardDialog::ok);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &WizardDialog::cancel);
@@ -393,9 +391,9 @@ QHBoxLayout *Controls::buttonRow(const CommandButtons &buttons, QWidget *leading
 }
 
 Controls::CommandButtons Controls::addCommandRow(QBoxLayout *layout, WizardDialog *dialog,
-                                                 const CommandNames &names, Enter enter)
+                                                 const CommandNames &names)
 {
-    const CommandButtons buttons = commandButtons(dialog, names, enter);
+    const CommandButtons buttons = commandButtons(dialog, names);
     layout->addLayout(buttonRow(buttons));
     return buttons;
 }

@@ -57,7 +57,7 @@ public:
         layout->addWidget(list);
         layout->addWidget(bold);
         const Controls::CommandButtons buttons = Controls::addCommandRow(
-            layout, this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
+            layout, this, {"Command1", "Command2", "Command3"});
         okButton = buttons.ok;
         cancelButton = buttons.cancel;
         helpButton = buttons.help;
