@@ -39,6 +39,7 @@ void WizardDialog::load()
         onLoad();
     }
     focusFirstTextBox();
+    fitCaption();
 }
 
 void WizardDialog::focusFirstTextBox()

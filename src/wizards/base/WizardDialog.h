@@ -60,7 +60,8 @@ public:
     // Once, right after creation: the design values, then the
     // wizard-opening step and onLoad(). The dialog opens with the focus on
     // its first Tab stop, or in its first text box when that stop is a
-    // check box, unless its constructor gave a control the focus.
+    // check box, unless its constructor gave a control the focus; it is
+    // wide enough for its caption.
     void load();
 
     void setVisible(bool visible) override;
