@@ -19,8 +19,12 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
     heading->setForegroundRole(QPalette::PlaceholderText);
     selectColor_ = Controls::commandButton(this, QStringLiteral("Command1"),
                                            QStringLiteral("Select Color"));
+    // The chosen colour's code: read-only, in normal text so it can be
+    // read (and selected with the mouse); only the colour dialog sets it,
+    // so it is no Tab stop.
     colorText_ = Controls::textBox(this, QStringLiteral("Text1"));
-    colorText_->setEnabled(false);
+    colorText_->setReadOnly(true);
+    colorText_->setFocusPolicy(Qt::ClickFocus);
     colorText_->setFixedWidth(colorText_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
     swatch_ = Controls::swatch(this, QStringLiteral("Text2"));
     swatch_->setCursor(Qt::PointingHandCursor);
