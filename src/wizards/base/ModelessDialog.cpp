@@ -48,9 +48,10 @@ void ModelessDialog::closeEvent(QCloseEvent *event)
 void ModelessDialog::showEvent(QShowEvent *event)
 {
     // Shown again, the window goes back where it stood. Left to itself,
-    // the dialog would be centred afresh on every showing, and a window
-    // manager, which knows the frame only after the first, puts it lower
-    // by its title bar each time.
+    // the dialog is centred afresh on every showing, forgetting where it
+    // was dragged, and under a window manager, whose frame is known only
+    // after the first showing, it comes out lower by its title bar from
+    // the second on.
     if (keptPosition_ && !event->spontaneous()) {
         move(*keptPosition_);
         return;
