@@ -218,6 +218,12 @@ QString FrameWindow::activeCaption() const
     return window ? window->document().caption() : QString();
 }
 
+void FrameWindow::onActiveDocumentChanged(QObject *receiver, std::function<void()> changed)
+{
+    connect(this, &FrameWindow::activeDocumentChanged, receiver, [changed](Document *) { changed(); });
+    connect(this, &FrameWindow::activeDocumentFileChanged, receiver, changed);
+}
+
 DocumentWindow *FrameWindow::activeWindow() const
 {
     // The current sub-window stays current while a dialog has the focus.
@@ -239,6 +245,10 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
     if (options_->isOn(Option::NewDocumentsUseLf))
         window->document().setNewTextLineBreak(QStringLiteral("\n"));
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
+    connect(&window->document(), &Document::fileChanged, this, [this, document = &window->document()] {
+        if (document == active_)
+            emit activeDocumentFileChanged();
+    });
     connect(window->Text1(), &TextBox::focusReceived, this, [this] {
         find_->bringDialogToFront();
         replace_->bringDialogToFront();

@@ -74,6 +74,7 @@ public:
     // DialogContext
     TextBox *ActiveEditor() const override;
     QString activeCaption() const override;
+    void onActiveDocumentChanged(QObject *receiver, std::function<void()> changed) override;
     Prompts &prompts() override { return prompts_; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override;
@@ -100,6 +101,9 @@ signals:
     void startQuestionRequested();
     // The frame has closed: the program ends.
     void programEnded();
+    // The active document's file, caption or encoding has changed (Save
+    // As, say).
+    void activeDocumentFileChanged();
 
 protected:
     void closeEvent(QCloseEvent *event) override;

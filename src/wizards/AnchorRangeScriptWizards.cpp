@@ -13,11 +13,10 @@ using Controls::label;
 
 namespace {
 
-// OK, Cancel and Help of all three, none of them the default button.
+// OK, Cancel and Help of all three.
 void addOkCancelHelp(QVBoxLayout *layout, WizardDialog *dialog)
 {
-    Controls::addCommandRow(layout, dialog, {"Command1", "Command2", "Command3"},
-                            Controls::Enter::PressesNothing);
+    Controls::addCommandRow(layout, dialog, {"Command1", "Command2", "Command3"});
 }
 
 } // namespace

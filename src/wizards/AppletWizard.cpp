@@ -47,7 +47,7 @@ AppletWizard::AppletWizard(DialogContext &context, QWidget *parent)
     }
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
+        layout, this, {"Command2", "Command3", "Command4"});
     order << buttons.ok << buttons.cancel << buttons.help;
     Controls::setTabOrder(order);
 }

@@ -51,7 +51,7 @@ AreaMapWizard::AreaMapWizard(DialogContext &context, QWidget *parent)
     layout->addWidget(note);
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesNothing);
+        layout, this, {"Command2", "Command3", "Command4"});
 
     QList<QWidget *> order(coords_.begin(), coords_.end());
     order << url.pathBox << url.button << url.useRelative << url.relativeBox << target_

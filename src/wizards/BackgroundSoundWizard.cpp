@@ -43,7 +43,7 @@ BackgroundSoundWizard::BackgroundSoundWizard(DialogContext &context, QWidget *pa
     layout->addWidget(note);
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
+        layout, this, {"Command1", "Command2", "Command3"});
     Controls::setTabOrder({sound.pathBox, sound.button, sound.useRelative, sound.relativeBox,
                                loop_, bgsound_, embed_, buttons.ok, buttons.cancel, buttons.help});
 }

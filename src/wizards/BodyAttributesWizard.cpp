@@ -12,8 +12,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-using Controls::Enter;
-
 namespace {
 
 struct RowDesign {
@@ -106,8 +104,7 @@ BodyAttributesWizard::BodyAttributesWizard(DialogContext &context, QWidget *pare
     layout->addLayout(margins);
     layout->addWidget(Controls::line(this, Qt::Horizontal));
     layout->addLayout(colorGrid);
-    Controls::addCommandRow(layout, this, {"Command13", "Command14", "Command15"},
-                            Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command13", "Command14", "Command15"});
 
     connect(preview, &QPushButton::clicked, this, [this] { editGraphic(imagePath_->path()); });
 }

@@ -16,8 +16,7 @@ DocTypeWizard::DocTypeWizard(DialogContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(docType_);
     layout->addStretch();
-    Controls::addCommandRow(layout, this, {"Command1", "Command2"},
-                            Controls::Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"});
 }
 
 void DocTypeWizard::onLoad()

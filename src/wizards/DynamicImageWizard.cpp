@@ -46,7 +46,7 @@ DynamicImageWizard::DynamicImageWizard(DialogContext &context, QWidget *parent)
     layout->addStretch(1);
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command3", "Command4", "Command5"}, Controls::Enter::PressesNothing);
+        layout, this, {"Command3", "Command4", "Command5"});
     Controls::setTabOrder({clip.pathBox, clip.button, clip.useRelative, clip.relativeBox,
                                start_, loop_, loopDelay_, controls_, still.pathBox, still.button,
                                still.useRelative, still.relativeBox, alt_, buttons.ok,

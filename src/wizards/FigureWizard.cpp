@@ -74,7 +74,7 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
     Controls::addPathPair(grid, row, map);
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command4", "Command5", "Command6"}, Controls::Enter::PressesNothing);
+        layout, this, {"Command4", "Command5", "Command6"});
     Controls::setTabOrder({caption_, image.pathBox, image.button, image.useRelative,
                                image.relativeBox, preview, width_, height_, description_, noWrap_,
                                align_, units_, className_, credit_, id_, map.pathBox, map.button,

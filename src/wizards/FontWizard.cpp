@@ -19,8 +19,12 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
     heading->setForegroundRole(QPalette::PlaceholderText);
     selectColor_ = Controls::commandButton(this, QStringLiteral("Command1"),
                                            QStringLiteral("Select Color"));
+    // The chosen colour's code: read-only, in normal text so it can be
+    // read (and selected with the mouse); only the colour dialog sets it,
+    // so it is no Tab stop.
     colorText_ = Controls::textBox(this, QStringLiteral("Text1"));
-    colorText_->setEnabled(false);
+    colorText_->setReadOnly(true);
+    colorText_->setFocusPolicy(Qt::ClickFocus);
     colorText_->setFixedWidth(colorText_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
     swatch_ = Controls::swatch(this, QStringLiteral("Text2"));
     swatch_->setCursor(Qt::PointingHandCursor);
@@ -72,7 +76,7 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
     layout->addLayout(columns);
     layout->addSpacing(6);
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
+        layout, this, {"Command2", "Command3", "Command4"});
 
     Controls::setTabOrder(
         {selectColor_, size_, modes_, faces_, buttons.ok, buttons.cancel, buttons.help});

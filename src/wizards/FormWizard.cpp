@@ -36,8 +36,7 @@ FormWizard::FormWizard(DialogContext &context, QWidget *parent)
     layout->addLayout(grid);
     layout->addWidget(note);
     layout->addSpacing(6);
-    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                            Controls::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"});
 }
 
 void FormWizard::onLoad()

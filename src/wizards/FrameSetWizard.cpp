@@ -48,8 +48,7 @@ FrameSetWizard::FrameSetWizard(DialogContext &context, QWidget *parent)
     layout->addSpacing(6);
     // The hint at the left of the buttons.
     layout->addLayout(Controls::buttonRow(
-        Controls::commandButtons(this, {"Command1", "Command2", "Command3"},
-                                 Controls::Enter::PressesOk),
+        Controls::commandButtons(this, {"Command1", "Command2", "Command3"}),
         hint));
 }
 

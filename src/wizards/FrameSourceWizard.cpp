@@ -58,8 +58,7 @@ FrameSourceWizard::FrameSourceWizard(DialogContext &context, QWidget *parent)
     QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    Controls::addCommandRow(layout, this, {"OK", "Command2", "Command3"},
-                            Controls::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"OK", "Command2", "Command3"});
 }
 
 void FrameSourceWizard::onLoad()

@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -16,13 +17,14 @@ using Controls::label;
 HeadWizard::HeadWizard(DialogContext &context, QWidget *parent)
     : FieldsWizard(context, kTraits, parent)
 {
-    // Created in the order Tab walks them: down the left, then the base
-    // box; the buttons come last.
+    // Two columns, created in the order Tab walks them: the fields down the
+    // left, then the right column with IsIndex in its top corner and the
+    // base box below it; the buttons come last.
     title_ = Controls::textBox(this, QStringLiteral("Text1"));
-    isIndex_ = Controls::checkBox(this, QStringLiteral("Check1"), QStringLiteral("IsIndex"));
     keywords_ = Controls::textBox(this, QStringLiteral("Text2"));
     description_ = Controls::textBox(this, QStringLiteral("Text4"));
     creationDate_ = Controls::textBox(this, QStringLiteral("Text6"));
+    isIndex_ = Controls::checkBox(this, QStringLiteral("Check1"), QStringLiteral("IsIndex"));
     QGroupBox *base = Controls::frame(this, QStringLiteral("Frame1"), QString());
     baseUrl_ = Controls::textBox(base, QStringLiteral("Text7"));
     target_ = Controls::textBox(base, QStringLiteral("Text8"));
@@ -39,22 +41,29 @@ HeadWizard::HeadWizard(DialogContext &context, QWidget *parent)
     meta->addWidget(label(this, "Label2", "META ", keywords_));
     meta->addWidget(Controls::label(this, QStringLiteral("Label3"), QStringLiteral("keywords")));
 
-    auto *grid = new QGridLayout;
-    grid->addWidget(label(this, "Label1", "TITLE", title_), 0, 0);
-    grid->addWidget(title_, 0, 1);
-    grid->addWidget(isIndex_, 0, 2, Qt::AlignRight | Qt::AlignTop);
-    grid->addLayout(meta, 1, 0);
-    grid->addWidget(keywords_, 1, 1);
-    Controls::addFieldRows(grid, 2, this,
+    auto *fields = new QGridLayout;
+    fields->addWidget(label(this, "Label1", "TITLE", title_), 0, 0);
+    fields->addWidget(title_, 0, 1);
+    fields->addLayout(meta, 1, 0);
+    fields->addWidget(keywords_, 1, 1);
+    Controls::addFieldRows(fields, 2, this,
                            {{"Label4", "description", description_},
                             {"Label5", "Creation-Date", creationDate_}});
-    grid->addWidget(base, 3, 2, 2, 1);
-    grid->setRowStretch(4, 1);
+    fields->setRowStretch(4, 1);
+
+    // The base box stands to the right of the creation date.
+    auto *right = new QVBoxLayout;
+    right->addWidget(isIndex_, 0, Qt::AlignRight | Qt::AlignTop);
+    right->addStretch(1);
+    right->addWidget(base);
+
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(fields);
+    columns->addLayout(right);
 
     QVBoxLayout *layout = Controls::fixedColumn(this);
-    layout->addLayout(grid);
-    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                            Controls::Enter::PressesOk);
+    layout->addLayout(columns);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"});
 }
 
 void HeadWizard::onLoad()

@@ -7,11 +7,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-using Controls::Enter;
+#include <algorithm>
 
 HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
     : FieldsWizard(context, kTraits, parent)
@@ -36,26 +37,44 @@ HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
         grid->addWidget(levels_[r], i + 1, 1);
         grid->addWidget(texts_[r], i + 1, 2);
         Controls::onLostFocus(levels_[r], [this, i] { checkLevel(i); });
+        levels_[r]->installEventFilter(this);
     }
     grid->setColumnStretch(2, 1);
+    // It opens where the first heading's text is typed, not in its level.
+    texts_[0]->setFocus();
 
     // Resizable: what it gains goes below the rows.
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
-    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"});
 }
 
-void HeadingsWizard::checkLevel(int row)
+bool HeadingsWizard::checkLevel(int row)
 {
     QLineEdit *box = levels_[size_t(row)];
     if (const std::optional<QString> level = acceptedHeadingLevel(box->text())) {
         if (*level != box->text())
             box->setText(*level);
-        return;
+        return true;
     }
     box->setText(QString::number(row + 1));
     context().prompts().inform(QStringLiteral(" Value must be between 1 and 6"));
+    return false;
+}
+
+bool HeadingsWizard::eventFilter(QObject *watched, QEvent *event)
+{
+    // Enter in a level box leaves no box, so the check runs here: a refused
+    // level keeps the dialog open on the row number it went back to.
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto row = std::find(levels_.begin(), levels_.end(), watched);
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && row != levels_.end()
+            && !checkLevel(int(row - levels_.begin())))
+            return true;
+    }
+    return FieldsWizard::eventFilter(watched, event);
 }
 
 HeadingsFields HeadingsWizard::fields() const
@@ -92,8 +111,7 @@ BaseFontWizard::BaseFontWizard(DialogContext &context, QWidget *parent)
     field->addStretch();
     QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(field);
-    // A one-field dialog: Enter takes it.
-    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"});
 }
 
 BaseFontFields BaseFontWizard::fields() const

@@ -11,7 +11,9 @@ class QLineEdit;
 // `BHeadingsfrm`: up to six headings after the selection, one per ticked
 // row, each with its level and text. A level box that loses the focus to
 // another control of the dialog must hold a level from 1 to 6, or it goes
-// back to its row number with a message. OK and Cancel only hide it.
+// back to its row number with a message; Enter in a level box checks it
+// the same way first, and presses OK only when the level stands. OK and
+// Cancel only hide it.
 class HeadingsWizard : public FieldsWizard<HeadingsFields, buildHeadingsMarkup> {
     Q_OBJECT
 
@@ -21,10 +23,14 @@ public:
 
     HeadingsWizard(DialogContext &context, QWidget *parent);
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     HeadingsFields fields() const override;
     void showFields(const HeadingsFields &fields) override;
-    void checkLevel(int row);
+    // The level check; false when the level was refused.
+    bool checkLevel(int row);
 
     std::array<QCheckBox *, kHeadingRows> ticked_{}; // Check1(0..5)
     std::array<QLineEdit *, kHeadingRows> levels_{}; // Text1(0..5)

@@ -53,7 +53,7 @@ HyperLinkWizard::HyperLinkWizard(DialogContext &context, QWidget *parent)
                             {"Label7", "My Target", target_}});
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command2", "Command3", "Command4"}, Controls::Enter::PressesOk);
+        layout, this, {"Command2", "Command3", "Command4"});
     Controls::setTabOrder({address_, address.button, address.useRelative, address.relativeBox,
                                title_, name_, rel_, rev_, target_, buttons.ok, buttons.cancel,
                                buttons.help});

@@ -109,7 +109,7 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     layout->addWidget(mapFrame);
 
     const Controls::CommandButtons buttons = Controls::addCommandRow(
-        layout, this, {"Command3", "Command4", "Command5"}, Controls::Enter::PressesOk);
+        layout, this, {"Command3", "Command4", "Command5"});
 
     Controls::setTabOrder({image.pathBox, image.button, image.useRelative, image.relativeBox,
                                preview, center_, alt_, borderYes_, borderNo_, borderWidth_, align_,

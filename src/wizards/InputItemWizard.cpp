@@ -124,8 +124,7 @@ InputItemWizard::InputItemWizard(DialogContext &context, QWidget *parent)
     QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
     layout->addSpacing(6);
-    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                            Controls::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"});
 
     Controls::onClick(type_, this, [this] { showFieldsFor(Controls::value(type_)); });
 }

@@ -91,7 +91,7 @@ MarqueeWizard::MarqueeWizard(DialogContext &context, QWidget *parent)
 
     // The command buttons in a column at the right of the boxes.
     const Controls::CommandButtons commands = Controls::commandButtons(
-        this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
+        this, {"Command1", "Command2", "Command3"});
     auto *buttons = new QVBoxLayout;
     buttons->addWidget(commands.ok);
     buttons->addWidget(commands.cancel);

@@ -66,8 +66,7 @@ SelectListWizard::SelectListWizard(DialogContext &context, QWidget *parent)
     layout->addSpacing(8);
     layout->addLayout(rows);
     layout->addSpacing(6);
-    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                            Controls::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"});
 }
 
 SelectListFields SelectListWizard::fields() const

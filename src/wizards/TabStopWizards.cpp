@@ -10,8 +10,6 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
-using Controls::Enter;
-
 TabSetWizard::TabSetWizard(DialogContext &context, QWidget *parent)
     : FieldsWizard(context, kTraits, parent)
 {
@@ -52,7 +50,7 @@ TabSetWizard::TabSetWizard(DialogContext &context, QWidget *parent)
 
     QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
-    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesNothing);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"});
 }
 
 void TabSetWizard::onLoad()
@@ -102,8 +100,7 @@ TabToWizard::TabToWizard(DialogContext &context, QWidget *parent)
     grid->addWidget(align_, 1, 1);
     QVBoxLayout *layout = Controls::fixedColumn(this);
     layout->addLayout(grid);
-    // A one-field dialog: Enter takes it.
-    Controls::addCommandRow(layout, this, {"Command1", "Command2"}, Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2"});
 }
 
 void TabToWizard::onLoad()

@@ -106,8 +106,7 @@ TableWizard::TableWizard(DialogContext &context, QWidget *parent)
     layout->addLayout(captionLine);
     layout->addLayout(attributes);
     layout->addSpacing(6);
-    Controls::addCommandRow(layout, this, {"OK", "Cancel", "Help"},
-                            Controls::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"OK", "Cancel", "Help"});
 }
 
 TableFields TableWizard::fields() const

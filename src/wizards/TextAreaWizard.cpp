@@ -51,8 +51,7 @@ TextAreaWizard::TextAreaWizard(DialogContext &context, QWidget *parent)
         text_));
     layout->addWidget(text_);
     layout->addSpacing(6);
-    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"},
-                            Controls::Enter::PressesOk);
+    Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"});
 }
 
 void TextAreaWizard::onLoad()

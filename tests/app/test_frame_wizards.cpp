@@ -227,6 +227,36 @@ private slots:
         QVERIFY(f.active()->isModified());
     }
 
+    // A wizard's relative address belongs to the document window that is
+    // active: another window activated, or the active one saved under a
+    // new folder, and the relative box leads from there.
+    void relativeAddressesFollowTheActiveWindow()
+    {
+        FrameFixture f;
+        QDir().mkpath(f.files.filePath("pages"));
+        QVERIFY(f.open(f.writeFile("index.htm", "")));
+        DocumentWindow *index = f.frame->activeWindow();
+        QVERIFY(f.open(f.writeFile("pages/contact.htm", "")));
+        DocumentWindow *contact = f.frame->activeWindow();
+        f.frame->activate(index);
+        f.choose("Imagemnu");
+        WizardDialog *d = loadedWizard("ImageWiz");
+        QVERIFY(d && d->isVisible());
+        retype(box(d, "Text1"), f.files.filePath("images/logo.png"));
+        QCOMPARE(box(d, "Text2")->text(), QString("images/logo.png"));
+
+        f.frame->activate(contact);
+        QCOMPARE(box(d, "Text2")->text(), QString("../images/logo.png"));
+        QDir().mkpath(f.files.filePath("site/deep"));
+        f.prompts.answerFile(f.files.filePath("site/deep/contact.htm"));
+        f.choose("mnuFSaveAs");
+        QCOMPARE(contact->document().caption(), f.files.filePath("site/deep/contact.htm"));
+        QCOMPARE(box(d, "Text2")->text(), QString("../../images/logo.png"));
+        press(d, "Command3");
+        QCOMPARE(contact->Text1()->text(), QString("<IMG src=\"../../images/logo.png\" border=0>"));
+        QCOMPARE(index->Text1()->text(), QString());
+    }
+
     // The toolbox pastes into whichever document is active; its close box
     // unloads it and the next opening starts afresh.
     void theScriptToolboxFromTheToolsMenu()

@@ -14,12 +14,29 @@ int FakeDialogContext::addDocument(const QString &caption, const QString &text)
     loadText(*document->box, text);
     documents_ << document;
     active_ = int(documents_.size()) - 1;
+    reportActiveDocument();
     return active_;
 }
 
 void FakeDialogContext::activate(int index)
 {
     active_ = index >= 0 && index < documents_.size() ? index : -1;
+    reportActiveDocument();
+}
+
+void FakeDialogContext::onActiveDocumentChanged(QObject *receiver, std::function<void()> changed)
+{
+    watchers_.append({receiver, std::move(changed)});
+}
+
+void FakeDialogContext::reportActiveDocument()
+{
+    // A watcher may go while the others are told.
+    const QList<Watcher> watchers = watchers_;
+    for (const Watcher &watcher : watchers) {
+        if (watcher.receiver)
+            watcher.changed();
+    }
 }
 
 TextBox *FakeDialogContext::document(int index) const

@@ -6,6 +6,7 @@
 #include "wizards/base/DialogContext.h"
 
 #include <QList>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -25,6 +26,7 @@ public:
     ExternalPrograms externalPrograms{scripted, CMDialog1};
 
     // Adds a document and makes it the active one; returns its index.
+    // Both report the change of the active document.
     int addDocument(const QString &caption, const QString &text = QString());
     // The active document's index, or -1 for none.
     void activate(int index);
@@ -35,6 +37,7 @@ public:
 
     TextBox *ActiveEditor() const override;
     QString activeCaption() const override;
+    void onActiveDocumentChanged(QObject *receiver, std::function<void()> changed) override;
     Prompts &prompts() override { return scripted; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override { return externalPrograms; }
@@ -45,6 +48,13 @@ private:
         QString caption;
         std::unique_ptr<TextBox> box;
     };
+    struct Watcher {
+        QPointer<QObject> receiver;
+        std::function<void()> changed;
+    };
+    void reportActiveDocument();
+
     QList<std::shared_ptr<Document>> documents_;
     int active_ = -1;
+    QList<Watcher> watchers_;
 };

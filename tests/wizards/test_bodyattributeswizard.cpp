@@ -69,7 +69,27 @@ private slots:
                  "<BODY background=\"/home/ann/site/img/back.gif\"" + kDesignColors + ">\r\n</BODY>");
     }
 
-    void findOnAnUntitledDocumentEmptiesThePath()
+    // Reopened on a page in another folder, the image's address leads
+    // there from that page.
+    void theRelativeImageFollowsThePage()
+    {
+        WizardFixture f;
+        const int index = f.context.addDocument("/home/ann/site/index.htm");
+        WizardDialog *dialog = f.open("BodyAttribWizard");
+        f.context.scripted.answerFile("/home/ann/site/images/bg.png");
+        press(dialog, "Command11");
+        press(dialog, "Command13");
+        QVERIFY(f.context.document(index)->text().startsWith("<BODY background=\"images/bg.png\""));
+
+        const int contact = f.context.addDocument("/home/ann/site/pages/contact.htm");
+        QCOMPARE(f.open("BodyAttribWizard"), dialog);
+        QCOMPARE(box(dialog, "Text12")->text(), QString("../images/bg.png"));
+        press(dialog, "Command13");
+        QCOMPARE(f.context.document(contact)->text(),
+                 "<BODY background=\"../images/bg.png\"" + kDesignColors + ">\r\n</BODY>");
+    }
+
+    void findOnAnUntitledDocumentKeepsThePath()
     {
         WizardFixture f;
         f.context.addDocument("Untitled:2");
@@ -78,8 +98,8 @@ private slots:
         press(dialog, "Command11");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QVERIFY(f.context.scripted.fileRequests.isEmpty());
-        QCOMPARE(box(dialog, "Text11")->text(), QString());
-        QCOMPARE(box(dialog, "Text12")->text(), QString());
+        QCOMPARE(box(dialog, "Text11")->text(), QString("/home/ann/x.gif"));
+        QCOMPARE(box(dialog, "Text12")->text(), QString("/home/ann/x.gif"));
     }
 
     void setButtonsTakeTheColourDialogsChoice()

@@ -58,15 +58,22 @@ private slots:
                  block("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0 Strict Level//EN\">"));
     }
 
-    void enterPressesNothingAndTheCloseBoxInsertsNothing()
+    void enterPressesOkAndTheCloseBoxInsertsNothing()
     {
         WizardFixture f;
         const int doc = f.context.addDocument("/home/ann/a.htm", "text");
         QPointer<WizardDialog> dialog = f.open("DocTypefrm");
+        chooseEntry(dialog, "HTML 2.0");
+        QTest::keyClick(typeBox(dialog), Qt::Key_Return); // OK, the default button
+        QVERIFY(!loadedWizard("DocTypefrm"));
+        QCOMPARE(f.context.document(doc)->text(),
+                 block("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">") + "text");
+        processDeferredDeletes();
+        QVERIFY(dialog.isNull());
+
+        loadText(*f.context.document(doc), QStringLiteral("text"));
+        dialog = f.open("DocTypefrm");
         QTest::keyClicks(typeBox(dialog), "NetScape");
-        QTest::keyClick(typeBox(dialog), Qt::Key_Return); // no default button
-        QVERIFY(dialog->isVisible());
-        QCOMPARE(f.context.document(doc)->text(), QString("text"));
         dialog->close();
         QVERIFY(!loadedWizard("DocTypefrm"));
         processDeferredDeletes();

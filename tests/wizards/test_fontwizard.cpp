@@ -26,9 +26,15 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Font Wizard"));
         QCOMPARE(control<QLabel>(w, "Label2(0)")->text(), QString("Netscape / Microsoft"));
         QCOMPARE(control<QPushButton>(w, "Command1")->text(), QString("Select Color"));
+        // The colour code: read-only, in the text colour of any other box
+        // (not the grey of a disabled one).
         QLineEdit *text1 = box(w, "Text1");
         QVERIFY(text1->text().isEmpty());
-        QVERIFY(!text1->isEnabled());
+        QVERIFY(text1->isEnabled() && text1->isReadOnly());
+        QCOMPARE(text1->palette().color(text1->foregroundRole()),
+                 box(w, "Text3")->palette().color(box(w, "Text3")->foregroundRole()));
+        QTest::keyClicks(text1, "123456");
+        QVERIFY(text1->text().isEmpty());
         QVERIFY(box(w, "Text2")->text().isEmpty());
         QCOMPARE(swatchColor(w, "Text2"), QColor(Qt::black));
         QVERIFY(box(w, "Text3")->text().isEmpty());

@@ -137,6 +137,10 @@ private slots:
         QTest::newRow("password") << "text" << "password" << sizes << "pic.gif" << "bottom" << false;
         for (const char *plain : {"hidden", "reset", "submit", "file"})
             QTest::newRow(plain) << "text" << plain << "" << "" << "bottom" << false;
+        // A click on the type already selected is a choice as well.
+        QTest::newRow("radio again") << "radio" << "radio" << "Check2 Label4" << "" << "" << false;
+        QTest::newRow("checkbox again") << "checkbox" << "checkbox" << "Check1" << "" << "" << true;
+        QTest::newRow("text again") << "text" << "text" << sizes << "pic.gif" << "bottom" << false;
     }
 
     void inputItemSwitchesItsFieldsByType()
@@ -209,12 +213,23 @@ private slots:
         QCOMPARE(typeFieldsShown(dialog), QString("Check2 Label4"));
         QVERIFY(check(dialog, "Check2")->isChecked());
 
-        pick(list(dialog, "List1"), "checkbox");
-        toggle(dialog, "Check1");
+        // The next button of the group: a click on its type, selected
+        // already, clears the default tick, so only one comes out CHECKED.
+        pick(list(dialog, "List1"), "radio");
+        QVERIFY(!check(dialog, "Check2")->isChecked());
+        retype(box(dialog, "Text2"), "M");
         press(dialog, "Command1");
         QCOMPARE(w.context.document(doc)->text(),
                  QString("<INPUT type=\"radio\" CHECKED name=\"size\" value=\"L\">\r\n"
-                         "<INPUT type=\"checkbox\" CHECKED name=\"size\" value=\"L\">\r\n"));
+                         "<INPUT type=\"radio\" name=\"size\" value=\"M\">\r\n"));
+
+        w.open(Input);
+        pick(list(dialog, "List1"), "checkbox");
+        toggle(dialog, "Check1");
+        pick(list(dialog, "List1"), "checkbox"); // keeps its tick
+        press(dialog, "Command1");
+        QVERIFY(w.context.document(doc)->text().endsWith(
+            "<INPUT type=\"checkbox\" CHECKED name=\"size\" value=\"M\">\r\n"));
     }
 
     void inputItemCancelStartsAfresh()

@@ -157,8 +157,9 @@ private slots:
         press(dialog, "Command1");
         QCOMPARE(w.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QVERIFY(w.context.scripted.fileRequests.isEmpty());
-        QCOMPARE(box(dialog, "Text1")->text(), QString());
-        QCOMPARE(box(dialog, "Text2")->text(), QString());
+        QCOMPARE(box(dialog, "Text1")->text(), QString("typed.htm"));
+        QCOMPARE(box(dialog, "Text2")->text(), QString("typed.htm"));
+        box(dialog, "Text1")->clear();
         press(dialog, "OK");
         QCOMPARE(w.context.document(doc)->text(), untouchedFrame + "</FRAME>\r\n");
     }

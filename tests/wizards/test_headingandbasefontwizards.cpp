@@ -118,6 +118,32 @@ private slots:
         QCOMPARE(f.context.document(doc)->text(), QString("\r\n<H1></H1>"));
     }
 
+    // Enter presses OK: the heading typed where the dialog opens goes in;
+    // in a level box, the level is checked first, and a refused one keeps
+    // the dialog open on the row number it went back to.
+    void enterPressesOkOnceTheLevelStands()
+    {
+        WizardFixture f;
+        const int doc = f.context.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = f.open("BHeadingsfrm");
+        QVERIFY(heading(dialog, 1)->hasFocus());
+        QTest::keyClicks(heading(dialog, 1), "Intro");
+        press(dialog, "Check1(0)");
+        focus(level(dialog, 1));
+        retype(level(dialog, 1), "9");
+        QTest::keyClick(level(dialog, 1), Qt::Key_Return);
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
+        QCOMPARE(level(dialog, 1)->text(), QString("1"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f.context.document(doc)->text(), QString());
+
+        retype(level(dialog, 1), " 2");
+        QTest::keyClick(level(dialog, 1), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\n<H2>Intro</H2>"));
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
+    }
+
     void noCheckWhenTheFocusLeavesTheDialog()
     {
         WizardFixture f;

@@ -2,6 +2,7 @@
 #include "support/TestMain.h"
 #include "support/WizardFixture.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QLocale>
 
@@ -57,6 +58,28 @@ private slots:
                          "<META HTTP-EQUIV=\"Creation-Date\" CONTENT=\"1/2/96\">\r\n"
                          "<TITLE>Home</TITLE>\r\n"
                          "</HEAD>\r\n</p>"));
+    }
+
+    // Typed as a user goes: the title, Tab, the keywords. Tab leads from
+    // the title to the keywords, so the space between two words lands in
+    // the box, not on IsIndex.
+    void tabFromTheTitleLeadsToTheKeywords()
+    {
+        WizardFixture f;
+        const int doc = f.context.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = f.open("headwizfrm");
+        QWidget *typing = QApplication::focusWidget();
+        QCOMPARE(typing, box(dialog, "Text1"));
+        QTest::keyClicks(typing, "Our cats");
+        QTest::keyClick(typing, Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "cats dogs");
+        QCOMPARE(box(dialog, "Text2")->text(), QString("cats dogs"));
+        QVERIFY(!check(dialog, "Check1")->isChecked());
+        box(dialog, "Text6")->clear();
+        press(dialog, "Command1");
+        QCOMPARE(f.context.document(doc)->text(),
+                 QString("<HEAD>\r\n<META NAME=\"keywords\" CONTENT=\"cats dogs\" > \r\n"
+                         "<TITLE>Our cats</TITLE>\r\n</HEAD>\r\n"));
     }
 
     void enterPressesOkAndTheDateStaysFromTheFirstOpening()

@@ -163,9 +163,10 @@ private slots:
         press(d, "Command1");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QVERIFY(f.context.scripted.fileRequests.isEmpty());
-        QCOMPARE(address->currentText(), QString());
-        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString());
-        QVERIFY(entries(address).endsWith(QString()));
+        // The address stays, and goes into the list as after every Browse.
+        QCOMPARE(address->currentText(), QString("x.htm"));
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("x.htm"));
+        QVERIFY(entries(address).endsWith(QString("x.htm")));
         QVERIFY(d->isVisible());
     }
 

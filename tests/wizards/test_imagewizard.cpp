@@ -108,7 +108,7 @@ private slots:
                          "&lt AREA COORDS=\"20,20,20,20\" HREF=\"http this\"></MAP>\r\n"));
     }
 
-    void findFillsEitherPathAndCancelEmptiesIt()
+    void findFillsEitherPathAndCancelKeepsIt()
     {
         WizardFixture f;
         f.addSavedDocument("site/a.htm", "");
@@ -119,9 +119,33 @@ private slots:
         QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString());
         f.context.scripted.cancelFile();
         press(d, "Command6");
-        QCOMPARE(control<QLineEdit>(d, "Text9")->text(), QString());
-        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString());
+        QCOMPARE(control<QLineEdit>(d, "Text9")->text(), f.path("site/maps/m.map"));
+        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/m.map"));
         QVERIFY(f.context.scripted.messageRequests.isEmpty());
+    }
+
+    // The page changes while the dialog is open: its relative source and
+    // map file follow the page that OK writes into.
+    void relativePathsFollowTheActivePage()
+    {
+        WizardFixture f;
+        f.addSavedDocument("site/index.htm", "");
+        WizardDialog *d = f.open(Image);
+        f.context.scripted.answerFile(f.path("site/images/logo.png"));
+        press(d, "Command1");
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("images/logo.png"));
+        retype(control<QLineEdit>(d, "Text9"), f.path("site/maps/nav.map"));
+        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("maps/nav.map"));
+
+        const int contact = f.addSavedDocument("site/pages/contact.htm", "");
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("../images/logo.png"));
+        QCOMPARE(control<QLineEdit>(d, "Text10")->text(), QString("../maps/nav.map"));
+        toggle(d, "Check3");
+        toggle(d, "Check5");
+        press(d, "Command3");
+        QCOMPARE(f.context.document(contact)->text(),
+                 QString("<A href=\"../maps/nav.map\">\r\n<IMG src=\"../images/logo.png\" border=0 "
+                         "ISMAP>\r\n</A>"));
     }
 
     void findWithAnUntitledDocument()
@@ -132,8 +156,8 @@ private slots:
         retype(control<QLineEdit>(d, "Text1"), "typed.gif");
         press(d, "Command1");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString());
-        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString());
+        QCOMPARE(control<QLineEdit>(d, "Text1")->text(), QString("typed.gif"));
+        QCOMPARE(control<QLineEdit>(d, "Text2")->text(), QString("typed.gif"));
     }
 
     void previewEditAndCreateMapStartTheirProgramsAndStay()
@@ -218,7 +242,7 @@ private slots:
         auto *target = control<QComboBox>(d, "Combo1");
         QCOMPARE(entries(target), QStringList({"", "_self", "_top", "_parent", "_blank"}));
         QCOMPARE(target->currentText(), QString());
-        QVERIFY(!control<QPushButton>(d, "Command2")->isDefault());
+        QVERIFY(control<QPushButton>(d, "Command2")->isDefault());
         QCOMPARE(control<QLabel>(d, "Label4")->text(),
                  QString("Place Between the <MAP name=>..</MAP>        MAPTHIS! will create the "
                          "coordinates."));
@@ -239,10 +263,8 @@ private slots:
         QTest::keyClick(target, Qt::Key_Down);
         QCOMPARE(target->currentText(), QString("_top"));
 
-        // OK is not the default button: Enter inserts nothing.
+        // Enter presses OK, the default button.
         QTest::keyClick(control<QLineEdit>(d, "Text1"), Qt::Key_Return);
-        QCOMPARE(f.context.document(doc)->text(), QString());
-        press(d, "Command2");
         const QString line = "<AREA coords=\"10, 20, 110, 80\" href=\"next.htm\" target=\"_top\">\r\n";
         QCOMPARE(f.context.document(doc)->text(), line + "\r\n");
         QVERIFY(!d->isVisible());

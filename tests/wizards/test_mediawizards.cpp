@@ -82,8 +82,8 @@ private slots:
         retype(control<QComboBox>(d, "Combo1")->lineEdit(), "x.wav");
         press(d, "Command4");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString());
-        QCOMPARE(box(d, "Text2")->text(), QString());
+        QCOMPARE(control<QComboBox>(d, "Combo1")->currentText(), QString("x.wav"));
+        QCOMPARE(box(d, "Text2")->text(), QString("x.wav"));
         QCOMPARE(control<QComboBox>(d, "Combo1")->count(), 0); // its list does not grow
 
         // The loop emptied, and the source as typed.

@@ -32,7 +32,7 @@ private slots:
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check3")->isChecked());
         QVERIFY(!control<QCheckBox>(d, "Check2")->isChecked());
-        QVERIFY(!control<QPushButton>(d, "Command3")->isDefault());
+        QVERIFY(control<QPushButton>(d, "Command3")->isDefault());
         // Resizable, with a close box.
         QVERIFY(d->minimumSize() != d->maximumSize());
         QVERIFY(d->windowFlags() & Qt::WindowCloseButtonHint);
@@ -100,8 +100,8 @@ private slots:
         retype(box(d, "Text5"), "b.gif");
         press(d, "Command2");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
-        QCOMPARE(box(d, "Text5")->text(), QString());
-        QCOMPARE(box(d, "Text6")->text(), QString());
+        QCOMPARE(box(d, "Text5")->text(), QString("b.gif"));
+        QCOMPARE(box(d, "Text6")->text(), QString("b.gif"));
     }
 
     void dynamicImageCloseBoxAndCancelUnload()
@@ -136,7 +136,7 @@ private slots:
         QVERIFY(control<QCheckBox>(d, "Check1")->isChecked());
         QVERIFY(control<QCheckBox>(d, "Check2")->isChecked());
         QVERIFY(!control<QCheckBox>(d, "Check3")->isChecked());
-        QVERIFY(!control<QPushButton>(d, "Command4")->isDefault());
+        QVERIFY(control<QPushButton>(d, "Command4")->isDefault());
         QVERIFY(!(d->windowFlags() & Qt::WindowCloseButtonHint));
     }
 

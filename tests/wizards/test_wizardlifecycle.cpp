@@ -1,5 +1,6 @@
 // What all 26 wizards do alike, each as its row of the table says: the
-// one list of them and the menu items that open them, their window, what
+// one list of them and the menu items that open them, their window (its
+// caption and controls in sight, and where it stands when reopened), what
 // OK, Cancel and the close box leave behind, OK with no document, and
 // Help.
 
@@ -11,10 +12,16 @@
 #include "wizards/Wizards.h"
 #include "wizards/base/Controls.h"
 
+#include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QScrollBar>
+#include <QStyle>
 #include <QUrl>
+#include <QWindow>
 
 using namespace DialogInput;
 
@@ -195,6 +202,73 @@ private slots:
         QCOMPARE(bool(dialog->windowFlags() & Qt::WindowCloseButtonHint), r.closeBox);
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(dialog->windowFlags() & Qt::WindowMaximizeButtonHint));
+    }
+
+    void captionAndControlsInSight_data() { addWizardRows(); }
+
+    // The window is wide enough for the title bar to show its caption
+    // whole, in the title font (bold, as window managers often draw it)
+    // beside the window icon and three title-bar buttons; every caption
+    // fits its button, every list shows all its entries or scrolls, and
+    // every other control (a label too) but a colour swatch and a
+    // multi-line box, which scrolls, has at least its minimum size.
+    void captionAndControlsInSight()
+    {
+        QFETCH(int, index);
+        const WizardRow &r = kWizards[index];
+        WizardFixture f;
+        f.context.addDocument("/home/ann/site/a.htm");
+        WizardDialog *dialog = f.open(r.form);
+        QFont title = QFontDatabase::systemFont(QFontDatabase::TitleFont);
+        title.setBold(true);
+        const int bar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog);
+        QVERIFY2(dialog->width() >= QFontMetrics(title).horizontalAdvance(r.caption) + 4 * bar,
+                 qPrintable(QString::number(dialog->width())));
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            if (!w->isVisibleTo(dialog) || w->objectName().isEmpty())
+                continue;
+            if (auto *button = qobject_cast<QAbstractButton *>(w))
+                QVERIFY2(button->width() > button->fontMetrics().horizontalAdvance(button->text()),
+                         qPrintable(w->objectName()));
+            else if (auto *list = qobject_cast<QListWidget *>(w))
+                for (int i = 0; i < list->count(); ++i)
+                    QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(list->item(i)))
+                                 || list->verticalScrollBar()->isVisible(),
+                             qPrintable(w->objectName()));
+            else if (!(qobject_cast<QLineEdit *>(w) && w->focusPolicy() == Qt::NoFocus)
+                     && !qobject_cast<QPlainTextEdit *>(w))
+                QVERIFY2(w->width() >= w->minimumSizeHint().width()
+                             && w->height() >= w->minimumSizeHint().height(),
+                         qPrintable(w->objectName()));
+        }
+        QVERIFY(dialog->width() <= 1366 && dialog->height() <= 768);
+    }
+
+    void reopenedStandsWhereItStood_data() { addWizardRows(); }
+
+    // Hidden by OK (or by Cancel, where OK unloads it) and opened again, the
+    // dialog stands where it stood: where it first came up, and where the
+    // window system (a user dragging it) has put it since.
+    void reopenedStandsWhereItStood()
+    {
+        QFETCH(int, index);
+        const WizardRow &r = kWizards[index];
+        const char *hides = r.afterOk == Hides ? r.ok : r.afterCancel == Hides ? r.cancel : nullptr;
+        if (!hides)
+            QSKIP("OK and Cancel unload it: every opening is a new dialog");
+        WizardFixture f;
+        f.context.addDocument("/home/ann/site/a.htm");
+        WizardDialog *dialog = f.open(r.form);
+        const QPoint first = dialog->pos();
+        press(dialog, hides);
+        QCOMPARE(f.open(r.form), dialog);
+        QCOMPARE(dialog->pos(), first);
+
+        dialog->windowHandle()->setFramePosition(QPoint(40, 50));
+        QTRY_COMPARE(dialog->pos(), QPoint(40, 50));
+        press(dialog, hides);
+        f.open(r.form);
+        QCOMPARE(dialog->pos(), QPoint(40, 50));
     }
 
     void afterOkAndCancel_data()

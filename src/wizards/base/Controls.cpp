@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
+#include <QPointer>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -68,6 +70,43 @@ protected:
 
 private:
     std::function<void()> handler_;
+};
+
+// A list box's Click: every change of its selection, and a mouse click on
+// the entry already selected, which changes no selection but is a click
+// all the same.
+class ListClickWatcher : public QObject {
+public:
+    ListClickWatcher(QListWidget *list, QObject *context, std::function<void()> handler)
+        : QObject(context), list_(list), handler_(std::move(handler))
+    {
+        connect(list, &QListWidget::itemSelectionChanged, this, [this] {
+            pressedOnSelected_ = false;
+            handler_();
+        });
+        connect(list, &QListWidget::itemClicked, this, [this] {
+            if (pressedOnSelected_)
+                handler_();
+            pressedOnSelected_ = false;
+        });
+        list->viewport()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress && list_) {
+            const QListWidgetItem *item =
+                list_->itemAt(static_cast<QMouseEvent *>(event)->position().toPoint());
+            pressedOnSelected_ = item && item->isSelected();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QListWidget> list_;
+    std::function<void()> handler_;
+    bool pressedOnSelected_ = false;
 };
 
 // Adds an entry at the end, or in its place when the list is sorted.
@@ -310,7 +349,7 @@ void Controls::clearSelection(QListWidget *list)
 
 void Controls::onClick(QListWidget *list, QObject *context, std::function<void()> handler)
 {
-    QObject::connect(list, &QListWidget::itemSelectionChanged, context, std::move(handler));
+    new ListClickWatcher(list, context, std::move(handler));
 }
 
 void Controls::onClick(QComboBox *combo, QObject *context, std::function<void()> handler)
@@ -332,12 +371,10 @@ QVBoxLayout *Controls::fixedColumn(QWidget *dialog)
     return column;
 }
 
-Controls::CommandButtons Controls::commandButtons(WizardDialog *dialog, const CommandNames &names,
-                                                  Enter enter)
+Controls::CommandButtons Controls::commandButtons(WizardDialog *dialog, const CommandNames &names)
 {
     CommandButtons buttons{};
-    buttons.ok = commandButton(dialog, QLatin1String(names.ok), QStringLiteral("OK"),
-                               enter == Enter::PressesOk);
+    buttons.ok = commandButton(dialog, QLatin1String(names.ok), QStringLiteral("OK"), true);
     buttons.cancel = commandButton(dialog, QLatin1String(names.cancel), QStringLiteral("Cancel"));
     QObject::connect(buttons.ok, &QPushButton::clicked, dialog, &WizardDialog::ok);
     QObject::connect(buttons.cancel, &QPushButton::clicked, dialog, &WizardDialog::cancel);
@@ -362,9 +399,9 @@ QHBoxLayout *Controls::buttonRow(const CommandButtons &buttons, QWidget *leading
 }
 
 Controls::CommandButtons Controls::addCommandRow(QBoxLayout *layout, WizardDialog *dialog,
-                                                 const CommandNames &names, Enter enter)
+                                                 const CommandNames &names)
 {
-    const CommandButtons buttons = commandButtons(dialog, names, enter);
+    const CommandButtons buttons = commandButtons(dialog, names);
     layout->addLayout(buttonRow(buttons));
     return buttons;
 }

@@ -39,8 +39,9 @@ class WizardDialog;
 //    CR LF line breaks). LostFocus is a focus-out.
 //  - list box: QListWidget, single selection, nothing selected at first;
 //    its value is the selected entry's text, empty while none is
-//    selected; Click fires when the selection changes. A sorted list keeps
-//    its entries in case-insensitive order.
+//    selected; Click fires when the selection changes and when the user
+//    clicks the entry already selected. A sorted list keeps its entries in
+//    case-insensitive order.
 //  - combo box: editable QComboBox, its value the edit text (as typed: no
 //    completion, and Enter neither adds nor chooses an entry); Click fires
 //    when the user chooses an entry from its list.
@@ -134,10 +135,6 @@ struct CommandNames {
     const char *help = nullptr;
 };
 
-// Whether Enter in the dialog presses OK (OK is the default button) or
-// nothing.
-enum class Enter { PressesOk, PressesNothing };
-
 struct CommandButtons {
     QPushButton *ok;
     QPushButton *cancel;
@@ -145,15 +142,15 @@ struct CommandButtons {
 };
 
 // OK, Cancel and Help, captioned so, on the dialog's ok(), cancel() and
-// help().
-CommandButtons commandButtons(WizardDialog *dialog, const CommandNames &names, Enter enter);
+// help(). OK is the default button: Enter presses it, except in a
+// multi-line box, where Enter starts a new line.
+CommandButtons commandButtons(WizardDialog *dialog, const CommandNames &names);
 
 // The buttons in a row at the right; leading, when given, at its left.
 QHBoxLayout *buttonRow(const CommandButtons &buttons, QWidget *leading = nullptr);
 
 // The command buttons made and put in a row at the end of the layout.
-CommandButtons addCommandRow(QBoxLayout *layout, WizardDialog *dialog, const CommandNames &names,
-                             Enter enter);
+CommandButtons addCommandRow(QBoxLayout *layout, WizardDialog *dialog, const CommandNames &names);
 
 // A field with its label's name and caption.
 struct Field {

@@ -2,7 +2,10 @@
 
 #include <QString>
 
+#include <functional>
+
 class ExternalPrograms;
+class QObject;
 class Prompts;
 class SharedFileDialog;
 class TextBox;
@@ -20,6 +23,10 @@ public:
     // The caption of the active document window (its file path, "Untitled"
     // or "Untitled:" and its slot), or a null string when none is open.
     virtual QString activeCaption() const = 0;
+    // Calls changed whenever the active document may have changed: another
+    // document window became active (or none is), or the active one took a
+    // new file path. Only while receiver lives.
+    virtual void onActiveDocumentChanged(QObject *receiver, std::function<void()> changed) = 0;
 
     virtual Prompts &prompts() = 0;
     virtual SharedFileDialog &fileDialog() = 0;

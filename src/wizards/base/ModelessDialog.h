@@ -1,13 +1,18 @@
 #pragma once
 
 #include <QDialog>
+#include <QPoint>
+
+#include <optional>
 
 // A modeless top-level window opened from a document window's menu: a
 // wizard dialog (WizardDialog), the script toolbox or Text Import. It
 // lives until it is unloaded, which reports QDialog::finished and destroys
 // it, so the next opening starts afresh. Unless a window says otherwise,
 // it ignores Esc (it has no Cancel button) and a close from the window
-// system (its close box, where it has one) unloads it.
+// system (its close box, where it has one) unloads it. Hidden and shown
+// again, it stands where it stood, wherever the user or the window system
+// had put it.
 class ModelessDialog : public QDialog {
     Q_OBJECT
 
@@ -39,7 +44,15 @@ protected:
     // Esc: nothing.
     void reject() override {}
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+    // Makes the window at least as wide as the window system's title bar
+    // needs to show its caption whole; call it once its layout is made.
+    void fitCaption();
 
 private:
     bool unloaded_ = false;
+    // Where the window stood (its frame's top left) when it was hidden.
+    std::optional<QPoint> keptPosition_;
 };

@@ -39,6 +39,9 @@ void PathPair::setUp()
     relativeBox_->setPalette(grey);
     relativeBox_->setReadOnly(false);
     useRelative_->setChecked(true);
+    // Also while the dialog is hidden, so that it opens again with the
+    // form that belongs to the page now active.
+    context_.onActiveDocumentChanged(this, [this] { followActiveDocument(); });
 }
 
 QString PathPair::path() const
@@ -70,6 +73,7 @@ bool PathPair::usesRelative() const
 
 void PathPair::setRelative(const QString &relative, bool useRelative)
 {
+    derived_ = false;
     if (relativeBox_)
         relativeBox_->setText(relative);
     if (useRelative_)
@@ -84,12 +88,24 @@ QString PathPair::value() const
 QString PathPair::browse()
 {
     const QString picked = BrowseForFile(context_);
-    setPath(picked);
+    if (!picked.isEmpty())
+        setPath(picked);
     return picked;
 }
 
 void PathPair::refresh()
 {
-    if (relativeBox_)
-        relativeBox_->setText(MakeRelativePath(path(), context_.activeCaption()));
+    if (!relativeBox_)
+        return;
+    derivedFor_ = context_.activeCaption();
+    derivedText_ = MakeRelativePath(path(), derivedFor_);
+    relativeBox_->setText(derivedText_);
+    derived_ = true;
+}
+
+void PathPair::followActiveDocument()
+{
+    if (derived_ && relativeBox_ && relativeBox_->text() == derivedText_
+        && context_.activeCaption() != derivedFor_)
+        refresh();
 }

@@ -15,11 +15,16 @@ class QLineEdit;
 // and captions; the pair links them:
 //  - every change of the path box, typed or set, sets the relative box to
 //    the address relative to the document active at that moment;
-//  - the relative box stays editable; the next change of the path box
-//    overwrites it;
+//  - the relative box follows the document: whenever the active document
+//    changes, on show or hidden, a relative box that still holds what the
+//    path box gave it is worked out again against the document now
+//    active, so a wizard reopened on a page in another folder writes that
+//    page's address;
+//  - the relative box stays editable; what the user (or the dialog) put
+//    there stays until the next change of the path box;
 //  - the check box is ticked at start and decides which box value() gives.
 // Linking computes nothing: a path box that starts with a text leaves the
-// relative box as it is until the first change (or refresh()).
+// relative box as it is until the first change.
 // The pair lives as long as the relative box.
 class PathPair : public QObject {
     Q_OBJECT
@@ -45,13 +50,17 @@ public:
     // ticked.
     void showValue(const QString &value) { setRelative(value, true); }
 
-    // Find / Browse: the path box becomes what the file picker returns
-    // (emptied after a refusal or a cancel). Returns that text.
+    // Find / Browse: the path box becomes the file the picker returns. A
+    // refusal or a cancel leaves both boxes as they were. Returns the
+    // picked file, or an empty text.
     QString browse();
 
 private:
     // Recomputes the relative box from the path box.
     void refresh();
+    // Recomputes it when it holds what the path box gave it against a
+    // document that is no longer the active one.
+    void followActiveDocument();
     void setUp();
 
     DialogContext &context_;
@@ -59,4 +68,10 @@ private:
     QPointer<QComboBox> pathCombo_;
     QPointer<QLineEdit> relativeBox_;
     QPointer<QCheckBox> useRelative_;
+    // What refresh() last put in the relative box, and the caption of the
+    // document it was worked out against; derived_ is false until then and
+    // after setRelative().
+    bool derived_ = false;
+    QString derivedText_;
+    QString derivedFor_;
 };

@@ -4,6 +4,11 @@
 #include "services/ExternalPrograms.h"
 #include "wizards/base/DialogContext.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
 namespace {
 
 Qt::WindowFlags flagsOf(const WizardTraits &traits)
@@ -29,10 +34,54 @@ void WizardDialog::load()
     if (listsBeforeOpeningStep_) {
         onLoad();
         context_.wizardStep();
-        return;
+    } else {
+        context_.wizardStep();
+        onLoad();
     }
-    context_.wizardStep();
-    onLoad();
+    focusFirstTextBox();
+    fitCaption();
+}
+
+void WizardDialog::focusFirstTextBox()
+{
+    // A dialog that gave a control the focus keeps it there.
+    if (focusWidget())
+        return;
+    const auto takesTab = [this](const QWidget *w) {
+        return w->isEnabled() && w->isVisibleTo(this) && (w->focusPolicy() & Qt::TabFocus);
+    };
+    const auto isTextBox = [](const QWidget *w) {
+        return qobject_cast<const QComboBox *>(w) || qobject_cast<const QPlainTextEdit *>(w)
+               || (qobject_cast<const QLineEdit *>(w)
+                   && !qobject_cast<const QComboBox *>(w->parentWidget()));
+    };
+    // The first Tab stop takes the focus, unless it is a check box, where
+    // the first key typed (a space) would tick it: then the first text box
+    // takes it.
+    QWidget *first = nextInFocusChain();
+    while (first && first != this && !takesTab(first))
+        first = first->nextInFocusChain();
+    if (!qobject_cast<QCheckBox *>(first))
+        return;
+    for (QWidget *w = first; w && w != this; w = w->nextInFocusChain()) {
+        if (isTextBox(w) && takesTab(w)) {
+            w->setFocus();
+            openingBox_ = qobject_cast<QLineEdit *>(w);
+            return;
+        }
+    }
+}
+
+void WizardDialog::setVisible(bool visible)
+{
+    ModelessDialog::setVisible(visible);
+    // Shown, a dialog hands the control it opens on a Tab focus, which
+    // selects all of a text box; like every other dialog it opens with
+    // the cursor after the text instead.
+    if (visible && openingBox_) {
+        openingBox_->deselect();
+        openingBox_ = nullptr;
+    }
 }
 
 void WizardDialog::ok()

@@ -12,6 +12,7 @@
 #include <vector>
 
 class DialogContext;
+class QLineEdit;
 
 // What distinguishes one kind of wizard dialog from another in the shared
 // pattern. Each dialog class states its own as kTraits.
@@ -46,8 +47,10 @@ struct WizardTraits {
 //
 // Unloading destroys the dialog, so the next opening starts from the
 // design values with its lists filled afresh; hiding keeps every field.
-// Esc runs cancel(); the close box (only with a control box) unloads
-// without inserting. A dialog without a control box has no close button.
+// Enter presses OK, the default button, from anywhere in the dialog but a
+// multi-line box, which keeps it for a new line. Esc runs cancel();
+// the close box (only with a control box) unloads without inserting. A
+// dialog without a control box has no close button.
 class WizardDialog : public ModelessDialog {
     Q_OBJECT
 
@@ -55,8 +58,13 @@ public:
     WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent);
 
     // Once, right after creation: the design values, then the
-    // wizard-opening step and onLoad().
+    // wizard-opening step and onLoad(). The dialog opens with the focus on
+    // its first Tab stop, or in its first text box when that stop is a
+    // check box, unless its constructor gave a control the focus; it is
+    // wide enough for its caption.
     void load();
+
+    void setVisible(bool visible) override;
 
 public slots:
     // Inserts the markup of the fields into the document active now, makes
@@ -93,10 +101,13 @@ private:
     virtual Markup buildMarkup() const = 0;
 
     void finish(WizardTraits::After after);
+    void focusFirstTextBox();
 
     DialogContext &context_;
     const WizardTraits traits_;
     bool listsBeforeOpeningStep_ = false;
+    // The text box focusFirstTextBox() chose, until the first show.
+    QPointer<QLineEdit> openingBox_;
 };
 
 // "Fields in, markup out": a wizard whose OK inserts what build makes of

@@ -36,13 +36,15 @@ private slots:
         PairWidgets w;
         PathPair pair(context, w.path, w.relative, w.check);
         pair.setPath("/home/ann/typed.gif");
+        const QString relative = w.relative->text();
 
         QCOMPARE(pair.browse(), QString());
         QCOMPARE(context.scripted.messageTexts(), QStringList{"Save File Before Browsing"});
         QCOMPARE(context.scripted.messageRequests.constFirst().title, QString("Tavelo"));
         QVERIFY(context.scripted.fileRequests.isEmpty());
-        QCOMPARE(w.path->text(), QString());
-        QCOMPARE(w.relative->text(), QString());
+        // What was typed stays.
+        QCOMPARE(w.path->text(), QString("/home/ann/typed.gif"));
+        QCOMPARE(w.relative->text(), relative);
     }
 
     void browseUsesTheSharedDialog()
@@ -79,7 +81,7 @@ private slots:
         QCOMPARE(next.fileName, QString("/home/ann/site/img/b.gif"));
     }
 
-    void browseFillsThePairAndCancelEmptiesIt()
+    void browseFillsThePairAndCancelKeepsIt()
     {
         FakeDialogContext context;
         context.addDocument("C:\\web\\site\\a.htm");
@@ -91,11 +93,57 @@ private slots:
         QCOMPARE(w.path->text(), QString("C:\\web\\site\\img\\b.gif"));
         QCOMPARE(w.relative->text(), QString("img/b.gif"));
 
+        // A cancel leaves the pick, and a relative form edited by hand.
+        w.relative->setText("img/logo.gif");
         context.scripted.cancelFile();
         QCOMPARE(pair.browse(), QString());
-        QCOMPARE(w.path->text(), QString());
-        QCOMPARE(w.relative->text(), QString());
+        QCOMPARE(w.path->text(), QString("C:\\web\\site\\img\\b.gif"));
+        QCOMPARE(w.relative->text(), QString("img/logo.gif"));
         QVERIFY(context.scripted.messageRequests.isEmpty());
+    }
+
+    // The relative form belongs to the document active when the dialog is
+    // shown, and to the one active after a change while it is on show;
+    // what the user or the dialog put in the relative box stays.
+    void relativeBoxFollowsTheActiveDocument()
+    {
+        FakeDialogContext context;
+        const int index = context.addDocument("/home/ann/site/index.htm");
+        PairWidgets w;
+        PathPair pair(context, w.path, w.relative, w.check);
+        w.window.show();
+        QTest::keyClicks(w.path, "/home/ann/site/images/bg.png");
+        QCOMPARE(w.relative->text(), QString("images/bg.png"));
+
+        // Hidden, then shown again over a page in another folder.
+        w.window.hide();
+        const int contact = context.addDocument("/home/ann/site/pages/contact.htm");
+        w.window.show();
+        QCOMPARE(w.relative->text(), QString("../images/bg.png"));
+        QCOMPARE(pair.value(), QString("../images/bg.png"));
+
+        // On show, another document becomes active, then none.
+        context.addDocument("/home/ann/site/images/gallery.htm");
+        QCOMPARE(w.relative->text(), QString("bg.png"));
+        context.activate(-1);
+        QCOMPARE(w.relative->text(), QString("/home/ann/site/images/bg.png"));
+        context.activate(index);
+        QCOMPARE(w.relative->text(), QString("images/bg.png"));
+
+        // Edited by hand, the relative box stays as the user left it.
+        w.relative->selectAll();
+        QTest::keyClicks(w.relative, "art/bg.png");
+        context.activate(contact);
+        w.window.hide();
+        w.window.show();
+        QCOMPARE(w.relative->text(), QString("art/bg.png"));
+        // A value the dialog shows stays as well.
+        pair.showValue("shown.png");
+        context.activate(index);
+        QCOMPARE(w.relative->text(), QString("shown.png"));
+        // The next change of the path box works it out again.
+        QTest::keyClick(w.path, Qt::Key_Backspace);
+        QCOMPARE(w.relative->text(), QString("images/bg.pn"));
     }
 
     void typingRefreshesOnEveryCharacter()

@@ -57,7 +57,7 @@ public:
         layout->addWidget(list);
         layout->addWidget(bold);
         const Controls::CommandButtons buttons = Controls::addCommandRow(
-            layout, this, {"Command1", "Command2", "Command3"}, Controls::Enter::PressesOk);
+            layout, this, {"Command1", "Command2", "Command3"});
         okButton = buttons.ok;
         cancelButton = buttons.cancel;
         helpButton = buttons.help;
@@ -400,7 +400,7 @@ private slots:
         QCOMPARE(order, QStringList({"", "aqua", "Black", "Blue", "olive", "Teal"}));
     }
 
-    void listClickFollowsTheSelection()
+    void listClickFollowsTheSelectionAndEveryClick()
     {
         QWidget parent;
         QListWidget *list = Controls::listBox(&parent, "List1");
@@ -409,10 +409,16 @@ private slots:
         Controls::onClick(list, &parent, [&] { clicked << Controls::value(list); });
         parent.show();
         QVERIFY(QTest::qWaitForWindowExposed(&parent));
-        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(1)).center());
+        const auto click = [list](int row) {
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                              list->visualItemRect(list->item(row)).center());
+        };
+        click(1);
         QTest::keyClick(list, Qt::Key_Down);
-        QCOMPARE(clicked, QStringList({"b", "c"}));
+        // A click on the entry already selected is a click too, once.
+        click(2);
+        click(0);
+        QCOMPARE(clicked, QStringList({"b", "c", "c", "a"}));
     }
 
     void comboAndTextBoxes()

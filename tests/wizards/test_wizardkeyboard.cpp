@@ -1,0 +1,215 @@
+// The keyboard in all 26 wizards, each as its row says: where the focus
+// stands at opening, the order Tab walks the controls (the reading order
+// of the layout: top to bottom, left to right within a row, a group's
+// controls together), and Enter pressing OK.
+
+#include "edit/TextBox.h"
+#include "support/TestMain.h"
+#include "support/WizardFixture.h"
+#include "wizards/base/Controls.h"
+
+#include <QPlainTextEdit>
+
+using namespace DialogInput;
+
+namespace {
+
+// Each name of the pattern with %1 replaced by 0 .. count - 1, row by row.
+QStringList rows(const QStringList &pattern, int count)
+{
+    QStringList names;
+    for (int i = 0; i < count; ++i)
+        for (const QString &name : pattern)
+            names << name.arg(i);
+    return names;
+}
+
+QStringList tableOrder()
+{
+    QStringList order{"Check1(0)", "Check1(1)", "Check1(2)", "Check1(3)"};
+    order << rows({"Check2(%1)", "Text1(%1)", "Text2(%1)", "Text3(%1)", "Text4(%1)", "Text6(%1)",
+                   "Text7(%1)", "Text8(%1)", "Text9(%1)", "Text10(%1)", "Text11(%1)",
+                   "Text12(%1)", "Text13(%1)"},
+                  4);
+    return order << "Check3" << "Text5" << "Text14" << "Text15" << "Text16" << "Text17" << "OK"
+                 << "Cancel" << "Help";
+}
+
+struct KeyboardRow {
+    const char *form;
+    const char *ok;
+    const char *opensOn; // the control with the focus at opening
+    QStringList order;   // every Tab stop of the design state, from the top
+};
+
+const KeyboardRow kWizards[] = {
+    {"headwizfrm", "Command1", "Text1",
+     {"Text1", "Text2", "Text4", "Text6", "Check1", "Text7", "Text8", "Command1", "Command2",
+      "Command3"}},
+    {"RangeWiz", "Command1", "Text1",
+     {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2", "Command3"}},
+    {"Scriptfrm1", "Command1", "List1", {"List1", "Command1", "Command2", "Command3"}},
+    {"BodyAttribWizard", "Command13", "Text11",
+     {"Text11", "Command11", "Check2", "Text12", "Command12", "Check1", "Text13", "Text14",
+      "Command1", "Command6(0)", "Text6", "Command2", "Command7", "Text7", "Command3", "Command8",
+      "Text8", "Command4", "Command9", "Text9", "Command5", "Command10", "Text10", "Command13",
+      "Command14", "Command15"}},
+    {"FormWiz", "Command1", "Text1", {"Text1", "List1", "List2", "Command1", "Command2", "Command3"}},
+    {"FormInputWiz", "Command1", "Text4",
+     {"Text4", "List1", "Text1", "Text2", "Command1", "Command2", "Command3"}},
+    {"FormList", "Command1", "Text3",
+     QStringList{"Text3", "Text4", "Check1", "Text5"}
+         + rows({"Text1(%1)", "Text2(%1)", "Check2(%1)", "Check3(%1)"}, 12)
+         + QStringList{"Command1", "Command2", "Command3"}},
+    {"FormTextAreaWiz", "Command1", "Text5",
+     {"Text5", "Text2", "Text3", "Text4", "List1", "Text1", "Command1", "Command2", "Command3"}},
+    // The heading's text, not its level, is where one starts typing.
+    {"BHeadingsfrm", "Command1", "BodyHeadNumtxt(0)",
+     rows({"Check1(%1)", "Text1(%1)", "BodyHeadNumtxt(%1)"}, 6) + QStringList{"Command1", "Command2"}},
+    {"BaseFontWiz", "Command1", "Text1", {"Text1", "Command1", "Command2"}},
+    {"TableWiz", "OK", "Text1(0)", tableOrder()},
+    // The colour code is read-only and no Tab stop; the dialog opens on
+    // its first control.
+    {"FontWizfrm", "Command2", "Command1",
+     {"Command1", "Text3", "List2", "List1", "Command2", "Command3", "Command4"}},
+    {"MarqueeForm", "Command1", "Text1",
+     {"Text1", "AlignMarqueeList", "MarqueeBKColorList", "MarqueeBehaviorList",
+      "MarqueeDirectionList", "Text2", "Text7", "Text3", "Text6", "Text4", "Text5", "Text8",
+      "Command1", "Command2", "Command3"}},
+    {"BackSoundfrm", "Command1", "Combo1",
+     {"Combo1", "Command4", "Check1", "Text2", "Text1", "Check2", "Check3", "Command1", "Command2",
+      "Command3"}},
+    {"Appletfrm", "Command2", "Text1",
+     QStringList{"Text1", "Command1", "Check2", "Text6", "Text2", "Text3"}
+         + rows({"Check1(%1)", "Text4(%1)", "Text5(%1)"}, 4)
+         + QStringList{"Command2", "Command3", "Command4"}},
+    {"FrameSetOnlyWiz", "Command1", "Text1(0)",
+     {"Check1", "Text1(0)", "Text1(1)", "Text1(2)", "Text1(3)", "Text1(4)", "Check2", "Text2(0)",
+      "Text2(1)", "Text2(2)", "Text2(3)", "Text2(4)", "Text3", "Command1", "Command2",
+      "Command3"}},
+    {"FrameSourceWiz", "OK", "Text1",
+     {"Text1", "Command1", "Check1", "Text2", "Text3", "List1", "Check3", "Text4", "Text5", "OK",
+      "Command2", "Command3"}},
+    {"DynaImageFrm", "Command3", "Text1",
+     {"Text1", "Command1", "Check1", "Text2", "Combo1", "Text3", "Text4", "Check2", "Text5",
+      "Command2", "Check3", "Text6", "Text7", "Command3", "Command4", "Command5"}},
+    // The boxes of unticked rows are disabled and so skipped.
+    {"Tabsetfrm", "Command1", "Text1(0)",
+     {"Check1(0)", "Text1(0)", "Text2(0)", "Check1(1)", "Text1(1)", "Text2(1)", "Check1(2)",
+      "Check1(3)", "Check1(4)", "Command1", "Command2"}},
+    {"TabTofrm", "Command1", "Text1", {"Text1", "List1", "Command1", "Command2"}},
+    {"FigWiz", "Command4", "Text7",
+     {"Text7", "Text1", "Command1", "Check1", "Text2", "Command2", "Text4", "Text3", "Text15",
+      "Check3", "List1", "Text13", "Text12", "Text14", "Text5", "Text6", "Command3", "Check2",
+      "Text8", "Command4", "Command5", "Command6"}},
+    {"DocTypefrm", "Command1", "Combo1", {"Combo1", "Command1", "Command2"}},
+    {"HyperAnchorfrm", "Command1", "Text1", {"Text1", "Command1", "Command2", "Command3"}},
+    {"HyperLinkTxtfrm", "Command2", "Combo1",
+     {"Combo1", "Command1", "Check1", "Text2", "Text4", "Text1", "Combo4", "Combo5", "Combo3",
+      "Command2", "Command3", "Command4"}},
+    // The Yes/No option buttons are one Tab stop.
+    {"ImageWiz", "Command3", "Text1",
+     {"Text1", "Command1", "Check1", "Text2", "Command2", "Check2", "Text3", "Option1", "Text4",
+      "List1", "Text5", "Text6", "Text7", "Text8", "Check3", "Check4", "Check5", "Text11", "Text9",
+      "Command6", "Check6", "Text10", "Command7", "Command3", "Command4", "Command5"}},
+    {"ClientAreaMapfrm", "Command2", "Text3(0)",
+     {"Text3(0)", "Text3(1)", "Text3(2)", "Text3(3)", "Text1", "Command1", "Check1", "Text2",
+      "Combo1", "Command2", "Command3", "Command4"}},
+};
+
+void addWizardRows()
+{
+    QTest::addColumn<int>("index");
+    for (int i = 0; i < int(std::size(kWizards)); ++i)
+        QTest::newRow(kWizards[i].form) << i;
+}
+
+// The name of the control with the focus (a combo box's edit part counts
+// as its combo box).
+QString focused()
+{
+    return tabWalk(0).constFirst();
+}
+
+} // namespace
+
+class TestWizardKeyboard : public QObject {
+    Q_OBJECT
+
+private slots:
+    void focusAtOpeningAndTabOrder_data() { addWizardRows(); }
+
+    // From the control the dialog opens on, Tab walks round every stop in
+    // reading order and comes back to it.
+    void focusAtOpeningAndTabOrder()
+    {
+        QFETCH(int, index);
+        const KeyboardRow &r = kWizards[index];
+        WizardFixture f;
+        f.addSavedDocument("site/a.htm", "");
+        f.open(r.form);
+        QCOMPARE(focused(), QString(r.opensOn));
+
+        const qsizetype start = r.order.indexOf(QLatin1String(r.opensOn));
+        QVERIFY(start >= 0);
+        const QStringList fromStart = r.order.mid(start) + r.order.mid(0, start);
+        QCOMPARE(tabWalk(int(r.order.size())), fromStart + QStringList{fromStart.constFirst()});
+    }
+
+    void enterPressesOk_data() { addWizardRows(); }
+
+    // Enter in the control the dialog opens on does all that a click on OK
+    // does, and leaves the dialog as OK leaves it.
+    void enterPressesOk()
+    {
+        QFETCH(int, index);
+        const KeyboardRow &r = kWizards[index];
+        WizardFixture byKey;
+        const int keyed = byKey.addSavedDocument("site/a.htm", "text");
+        byKey.context.document(keyed)->select(0, 4);
+        WizardDialog *dialog = byKey.open(r.form);
+        QVERIFY(dialog->findChild<QPushButton *>(r.ok)->isDefault());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        const bool unloaded = dialog->isUnloaded();
+
+        WizardFixture byMouse;
+        const int clicked = byMouse.addSavedDocument("site/a.htm", "text");
+        byMouse.context.document(clicked)->select(0, 4);
+        WizardDialog *pressed = byMouse.open(r.form);
+        press(pressed, r.ok);
+
+        QCOMPARE(byKey.context.document(keyed)->text(), byMouse.context.document(clicked)->text());
+        QCOMPARE(unloaded, pressed->isUnloaded());
+        QCOMPARE(byKey.context.wizardSteps, byMouse.context.wizardSteps);
+    }
+
+    // A multi-line box keeps Enter for a new line.
+    void multiLineBoxesKeepEnter_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("box");
+        QTest::newRow("figure") << "FigWiz" << "Text15";
+        QTest::newRow("textarea") << "FormTextAreaWiz" << "Text1";
+    }
+
+    void multiLineBoxesKeepEnter()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, box);
+        WizardFixture f;
+        const int doc = f.addSavedDocument("site/a.htm", "text");
+        WizardDialog *dialog = f.open(form);
+        auto *lines = control<QPlainTextEdit>(dialog, box);
+        lines->clear();
+        QTest::keyClicks(lines, "one");
+        QTest::keyClick(lines, Qt::Key_Return);
+        QTest::keyClicks(lines, "two");
+        QCOMPARE(Controls::value(lines), QString("one\r\ntwo"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f.context.document(doc)->text(), QString("text"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestWizardKeyboard)
+#include "test_wizardkeyboard.moc"
