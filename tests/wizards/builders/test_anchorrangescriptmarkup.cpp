@@ -14,7 +14,7 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::newRow("empty name") << "" << "<A name=\"\">";
         QTest::newRow("a name") << "top" << "<A name=\"top\">";
-        QTest::newRow("unchanged") << "a \"b\"" << "<A name=\"a \"b\"\">";
+        QTest::newRow("a quote as &quot;") << "a \"b\" &amp;" << "<A name=\"a &quot;b&quot; &amp;\">";
     }
 
     void anchor()

@@ -32,8 +32,8 @@ private slots:
         QTest::newRow("size, colour, face in that order")
             << "+1" << "ABS" << "0000FF" << "Courier New"
             << "<FONT SIZE=\"+1\" COLOR=\"#0000FF\" FACE=\"Courier New\">";
-        QTest::newRow("values unchanged") << "2\"<" << "" << "" << "a>b"
-                                          << "<FONT SIZE=\"2\"<\" FACE=\"a>b\">";
+        QTest::newRow("a quote as &quot;, the rest unchanged")
+            << "2\"<" << "" << "\"" << "a>b" << "<FONT SIZE=\"2&quot;<\" COLOR=\"#&quot;\" FACE=\"a>b\">";
     }
 
     void fontTags()

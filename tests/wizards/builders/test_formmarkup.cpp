@@ -39,9 +39,9 @@ private slots:
                                         << "\r\n<FORM method=\"Post\">\r\n\r\n";
         QTest::newRow("nothing filled") << FormFields{"", "", ""} << "\r\n<FORM>\r\n\r\n";
         QTest::newRow("untouched") << FormFields{} << "\r\n<FORM action=\"http://\">\r\n\r\n";
-        QTest::newRow("all, as typed")
-            << FormFields{"/cgi-bin/a?x=\"1\"", "Get", "multipart/form-data"}
-            << "\r\n<FORM action=\"/cgi-bin/a?x=\"1\"\" method=\"Get\" "
+        QTest::newRow("all, a quote as &quot;")
+            << FormFields{"/cgi-bin/a?x=\"1\"&amp;y", "Get", "multipart/form-data"}
+            << "\r\n<FORM action=\"/cgi-bin/a?x=&quot;1&quot;&amp;y\" method=\"Get\" "
                "enctype=\"multipart/form-data\">\r\n\r\n";
     }
 

@@ -104,7 +104,9 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::newRow("as designed") << "4" << "<BASEFONT SIZE=4>";
         QTest::newRow("out of range, as typed") << "9" << "<BASEFONT SIZE=9>";
-        QTest::newRow("a blank is content") << " " << "<BASEFONT SIZE= >";
+        QTest::newRow("a blank is content, between quotes") << " " << "<BASEFONT SIZE=\" \">";
+        QTest::newRow("a quote, between quotes") << "4\"" << "<BASEFONT SIZE=\"4&quot;\">";
+        QTest::newRow("a sign needs no quotes") << "+1" << "<BASEFONT SIZE=+1>";
         QTest::newRow("empty: nothing") << "" << "";
     }
 

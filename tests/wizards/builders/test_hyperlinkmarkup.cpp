@@ -52,8 +52,8 @@ private slots:
 
         HyperLinkFields raw = linkTo("a\"b<c>");
         raw.title = " x \"y\" ";
-        QTest::newRow("values go in unchanged")
-            << raw << " <A HREF=\"a\"b<c>\" title=\" x \"y\" \"  >";
+        QTest::newRow("a quote as &quot;, the rest unchanged")
+            << raw << " <A HREF=\"a&quot;b<c>\" title=\" x &quot;y&quot; \"  >";
     }
 
     void link()

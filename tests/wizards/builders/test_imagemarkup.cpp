@@ -121,8 +121,16 @@ private slots:
         ImageFields raw;
         raw.source = "C:\\my pics\\a\"b.gif";
         raw.alt = " ";
-        QTest::newRow("values unchanged, a blank is content")
-            << raw << "<IMG src=\"C:\\my pics\\a\"b.gif\" alt=\" \" border=0>";
+        QTest::newRow("a quote as &quot;, a blank is content")
+            << raw << "<IMG src=\"C:\\my pics\\a&quot;b.gif\" alt=\" \" border=0>";
+
+        ImageFields spaced;
+        spaced.width = "50 %";
+        spaced.height = "1\"";
+        spaced.border = true;
+        spaced.borderWidth = "2>";
+        QTest::newRow("unquoted values that need quotes get them")
+            << spaced << "<IMG src=\"\" width=\"50 %\" height=\"1&quot;\" border=\"2>\">";
     }
 
     void image()

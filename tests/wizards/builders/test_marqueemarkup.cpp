@@ -64,8 +64,8 @@ private slots:
         QTest::newRow("a blank loop is content") << "loop" << " " << "<MARQUEE LOOP=\" \" >Scrolling text";
         QTest::newRow("one list value") << "direction" << "left"
                                         << "<MARQUEE DIRECTION=\"left\" LOOP=\"-1\" >Scrolling text";
-        QTest::newRow("values unchanged") << "width" << "5\"<>"
-                                          << "<MARQUEE LOOP=\"-1\" WIDTH=\"5\"<>\" >Scrolling text";
+        QTest::newRow("a quote as &quot;, the rest unchanged")
+            << "width" << "5\"<>&amp;" << "<MARQUEE LOOP=\"-1\" WIDTH=\"5&quot;<>&amp;\" >Scrolling text";
     }
 
     void edgeCases()

@@ -50,8 +50,8 @@ private slots:
 
         DynamicImageFields typed;
         typed.start = "on \"click\"";
-        QTest::newRow("a typed start text, unchanged")
-            << typed << "\r\n<IMG start=\"on \"click\"\">\r\n";
+        QTest::newRow("a typed start text, its quotes as &quot;")
+            << typed << "\r\n<IMG start=\"on &quot;click&quot;\">\r\n";
     }
 
     void dynamicImage()
