@@ -1,5 +1,7 @@
 #include "wizards/builders/AnchorRangeScriptMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(RangeFields)
@@ -22,6 +24,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, opening);
         QCOMPARE(buildAnchorMarkup({name}), Markup::around(opening, "</A>"));
+        verifyRoundTrip(AnchorFields{name}, "a");
     }
 
     void range_data()

@@ -1,5 +1,7 @@
 #include "wizards/builders/FontMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 class TestFontMarkup : public QObject {
@@ -47,6 +49,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</FONT>"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(FontFields{size, mode, color, face}, "font");
     }
 };
 

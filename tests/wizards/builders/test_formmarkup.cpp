@@ -1,5 +1,7 @@
 #include "wizards/builders/FormMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(FormFields)
@@ -53,6 +55,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</FORM>\r\n"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "form");
     }
 
     void inputItems_data()
@@ -130,6 +133,7 @@ private slots:
         QCOMPARE(markup.opening, QString());
         QCOMPARE(markup.closing, item);
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "input");
     }
 
     void selectLists_data()
@@ -183,6 +187,7 @@ private slots:
         const Markup markup = buildSelectListMarkup(fields);
         QCOMPARE(markup.opening, expected);
         QCOMPARE(markup.closing, QString());
+        verifyRoundTrip(fields, "select");
     }
 
     void textAreas_data()
@@ -216,6 +221,7 @@ private slots:
         const Markup markup = buildTextAreaMarkup(fields);
         QCOMPARE(markup.opening, expected);
         QCOMPARE(markup.closing, QString());
+        verifyRoundTrip(fields, "textarea");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "wizards/builders/HeadingAndBaseFontMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(HeadingsFields)
@@ -119,6 +121,7 @@ private slots:
         QCOMPARE(markup.closing, QString());
         QCOMPARE(markup.isEmpty(), opening.isEmpty());
         QCOMPARE(BaseFontFields().size, QString("4"));
+        verifyRoundTrip(BaseFontFields{size}, "basefont");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "wizards/builders/HyperLinkMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(HyperLinkFields)
@@ -64,6 +66,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</A>"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "a");
     }
 };
 

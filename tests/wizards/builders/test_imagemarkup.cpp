@@ -1,6 +1,8 @@
 #include "wizards/builders/AreaMapMarkup.h"
 #include "wizards/builders/ImageMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(ImageFields)
@@ -141,6 +143,7 @@ private slots:
         QCOMPARE(markup.opening, QString()); // after the selection
         QCOMPARE(markup.closing, text);
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "img");
     }
 
     void areaLine_data()
@@ -168,6 +171,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("\r\n"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "area");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "wizards/builders/MarqueeMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 namespace {
@@ -22,6 +24,7 @@ private slots:
         QCOMPARE(markup.opening + markup.closing,
                  QString("<MARQUEE LOOP=\"-1\" >Scrolling text</MARQUEE>"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(untouched(), "marquee");
     }
 
     void everySourceEmpty()
@@ -29,6 +32,7 @@ private slots:
         const Markup markup = buildMarqueeMarkup(MarqueeFields());
         QCOMPARE(markup.opening, QString("<MARQUEE >"));
         QCOMPARE(markup.closing, QString("</MARQUEE>"));
+        verifyRoundTrip(MarqueeFields(), "marquee");
     }
 
     // Every attribute at once comes out in alphabetical order, whatever
@@ -52,6 +56,7 @@ private slots:
                  QString("<MARQUEE ALIGN=\"top\" BEHAVIOR=\"slide\" BGCOLOR=\"Aqua\" "
                          "DIRECTION=\"right\" HEIGHT=\"2\" HSPACE=\"3\" LOOP=\"4\" "
                          "SCROLLAMOUNT=\"5\" SCROLLDELAY=\"8\" VSPACE=\"6\" WIDTH=\"7\" >News"));
+        verifyRoundTrip(f, "marquee");
     }
 
     void edgeCases_data()
@@ -83,6 +88,7 @@ private slots:
         else if (field == QLatin1String("width"))
             f.width = value;
         QCOMPARE(buildMarqueeMarkup(f).opening, opening);
+        verifyRoundTrip(f, "marquee");
     }
 };
 
