@@ -516,8 +516,14 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
                                                                : written->attributes.last().end;
             insertAt -= written->start;
             QString added;
-            for (const TagAttribute &a : kept)
-                added += QLatin1Char(' ') + keptText(a);
+            for (const TagAttribute &a : kept) {
+                // A name that starts with '=' (read from "x=\"1\"=2") would be
+                // taken for the value of the attribute before it after a
+                // blank; after " /" it starts an attribute of its own.
+                added += a.writtenName.startsWith(QLatin1Char('=')) ? QStringLiteral(" /")
+                                                                     : QStringLiteral(" ");
+                added += keptText(a);
+            }
             result.insert(insertAt, added);
             if (tag.selfClosing && !written->selfClosing) {
                 const bool blankBefore = result.size() > 1 && result[result.size() - 2].isSpace();

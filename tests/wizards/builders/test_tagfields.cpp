@@ -34,7 +34,8 @@ const char *const kWizardNames[] = {
 static_assert(std::size(kWizardNames) == std::variant_size_v<WizardFields>);
 
 // Attributes of `original` (the ones the standard keeps) that `rewritten`
-// does not have with the same value; coordinates compare without blanks.
+// does not have with the same value; lists (coordinates, frame sizes)
+// compare without their blanks.
 QStringList lostAttributes(const StartTag &original, const StartTag &rewritten)
 {
     QStringList lost;
@@ -44,7 +45,8 @@ QStringList lostAttributes(const StartTag &original, const StartTag &rewritten)
         const TagAttribute *now = rewritten.attribute(a.name);
         QString was = a.value;
         QString is = now ? now->value : QString();
-        if (a.name == QLatin1String("coords")) {
+        if (a.name == QLatin1String("coords") || a.name == QLatin1String("rows")
+            || a.name == QLatin1String("cols")) {
             was.remove(QLatin1Char(' '));
             is.remove(QLatin1Char(' '));
         }
@@ -245,6 +247,8 @@ private slots:
         QTest::newRow("a '/' that ends an unquoted value is the value's")
             << "<IMG src=a width=5/>" << "<IMG src=\"a\" width=5/>";
         QTest::newRow("self-closing after kept") << "<TAB TO=t x='1'/>" << "<TAB TO=\"t\" x='1' />";
+        QTest::newRow("a name that starts with '=' stays a name")
+            << "<TAB TO=t x=\"1\"==2>" << "<TAB TO=\"t\" x=\"1\" /==2>";
         QTest::newRow("frame sizes in the builder's spelling")
             << "<FRAMESET ROWS=\"10%,90%\">" << "<FRAMESET rows=\"10%, 90%\">";
     }
