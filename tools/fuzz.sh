@@ -9,7 +9,7 @@ set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh" clang libclang-rt-14-dev
 build="$top/build-fuzz"
-targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits fuzz_start_tag})
+targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits fuzz_start_tag fuzz_page_check})
 seconds=${FUZZ_SECONDS:-20}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
