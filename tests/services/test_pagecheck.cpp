@@ -255,7 +255,11 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, code);
-        const PageCheckResult result = checkPage(bytes);
+        // Time enough on a slow build (with the sanitizers, Tidy's every
+        // allocation costs more): these pages are checked to the end.
+        PageCheckLimits limits;
+        limits.timeLimit = std::chrono::minutes(4);
+        const PageCheckResult result = checkPage(bytes, limits);
         QVERIFY2(result.failure.isEmpty(), qPrintable(result.failure));
         if (!code.isEmpty()) {
             bool found = false;

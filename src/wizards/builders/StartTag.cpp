@@ -115,20 +115,20 @@ qsizetype readReference(QStringView text, qsizetype i, QString &value)
     return i;
 }
 
-// Reads the rest of a tag from its name (at nameStart, just after "<" or
+// Reads the rest of a tag from its name (at tagNameStart, just after "<" or
 // "</") to its '>'. With `tag`, fills in the name and the attributes;
 // without, only finds the end. Gives one past the '>', or -1 when the
 // text ends first.
-qsizetype scanTag(QStringView text, qsizetype nameStart, StartTag *tag)
+qsizetype scanTag(QStringView text, qsizetype tagNameStart, StartTag *tag)
 {
     const qsizetype n = text.size();
-    qsizetype i = nameStart;
+    qsizetype i = tagNameStart;
     while (i < n && !isSpace(text[i].unicode()) && text[i] != u'/' && text[i] != u'>')
         ++i;
     if (tag) {
         tag->nameEnd = i;
-        tag->name.reserve(i - nameStart);
-        for (qsizetype k = nameStart; k < i; ++k)
+        tag->name.reserve(i - tagNameStart);
+        for (qsizetype k = tagNameStart; k < i; ++k)
             tag->name += nameChar(text[k].unicode());
     }
 
@@ -163,7 +163,7 @@ qsizetype scanTag(QStringView text, qsizetype nameStart, StartTag *tag)
 
         // The attribute name; a leading '=' belongs to it.
         attribute = TagAttribute();
-        attribute.start = i;
+        const qsizetype nameStart = i;
         ++i;
         while (i < n && !isSpace(text[i].unicode()) && text[i] != u'/' && text[i] != u'>'
                && text[i] != u'=')
@@ -171,7 +171,7 @@ qsizetype scanTag(QStringView text, qsizetype nameStart, StartTag *tag)
         if (i >= n)
             return -1;
         if (tag) {
-            attribute.writtenName = text.mid(attribute.start, i - attribute.start).toString();
+            attribute.writtenName = text.mid(nameStart, i - nameStart).toString();
             attribute.name.reserve(attribute.writtenName.size());
             for (const QChar c : attribute.writtenName)
                 attribute.name += nameChar(c.unicode());

@@ -20,9 +20,8 @@ struct TagAttribute {
     QChar quote;          // '"' or '\'' around the value; null when unquoted or none
     bool hasValue = false;  // an '=' follows the name
     bool duplicate = false; // an earlier attribute has this name: the standard drops this one
-    // The attribute's text in the text read: from its name to the end of
-    // its value (the closing quote included).
-    qsizetype start = 0;
+    // One past the attribute's text in the text read: past its value (and
+    // its closing quote), or past its name when it has no value.
     qsizetype end = 0;
 };
 
