@@ -1,7 +1,6 @@
 #include "services/PageCheck.h"
 
 #include <tidy.h>
-#include <tidybuffio.h>
 
 #include <QSet>
 #include <QThread>
@@ -452,7 +451,7 @@ std::mutex tidyLock;
 // tag, measured on the worst nestings found (a TABLE holding a TD, which
 // adds a row between them). A check runs on a thread of its own with room
 // for every tag of the page nesting, so that no page can overflow it.
-constexpr quint64 kStackBase = 32u << 20;
+constexpr quint64 kStackBase = 16u << 20;
 constexpr quint64 kStackPerTag = 384;
 constexpr quint64 kStackLimit = 2048ull << 20;
 
