@@ -4,6 +4,7 @@
 // the beginning, the reader must read the same name, attributes and
 // self-closing flag, end at the same place, and find it around any
 // position inside; where it reads none, the reader must read none. A tag
+// found around any other position must hold it. A tag
 // a wizard writes is then read back and written again: every attribute
 // keeps its value, and writing the result again changes nothing.
 //
@@ -263,6 +264,17 @@ bool keepsEveryAttribute(const StartTag &before, const StartTag &after)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QString text = QString::fromUtf8(reinterpret_cast<const char *>(data), qsizetype(size));
+    // Around any position: a tag found holds the position, and reading it
+    // from its '<' gives the same tag.
+    for (const qsizetype at : {text.size() / 3, text.size() / 2, text.size()}) {
+        const std::optional<StartTag> around = startTagAround(text, at);
+        if (!around)
+            continue;
+        CHECK(around->start < at && at < around->end);
+        const std::optional<StartTag> again = readStartTag(text, around->start);
+        CHECK(again && again->end == around->end && again->name == around->name);
+    }
+
     const std::optional<ReferenceTag> expected = referenceStartTag(text);
     const std::optional<StartTag> tag = readStartTag(text, 0);
     CHECK(expected.has_value() == tag.has_value());

@@ -526,7 +526,10 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
             }
             result.insert(insertAt, added);
             if (tag.selfClosing && !written->selfClosing) {
-                const bool blankBefore = result.size() > 1 && result[result.size() - 2].isSpace();
+                // After anything but a blank the '/' would end an unquoted value.
+                const QChar before = result.size() > 1 ? result[result.size() - 2] : QChar();
+                const bool blankBefore = before == u' ' || before == u'\t' || before == u'\n'
+                                         || before == u'\f' || before == u'\r';
                 result.insert(result.size() - 1, blankBefore ? QStringLiteral("/") : QStringLiteral(" /"));
             }
             return result;

@@ -247,6 +247,8 @@ private slots:
         QTest::newRow("a '/' that ends an unquoted value is the value's")
             << "<IMG src=a width=5/>" << "<IMG src=\"a\" width=5/>";
         QTest::newRow("self-closing after kept") << "<TAB TO=t x='1'/>" << "<TAB TO=\"t\" x='1' />";
+        QTest::newRow("self-closing after a vertical tab, which is no blank in HTML")
+            << "<TAB TO=t x=\v />" << "<TAB TO=\"t\" x=\v />";
         QTest::newRow("a name that starts with '=' stays a name")
             << "<TAB TO=t x=\"1\"==2>" << "<TAB TO=\"t\" x=\"1\" /==2>";
         QTest::newRow("frame sizes in the builder's spelling")
