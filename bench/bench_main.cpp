@@ -2,6 +2,7 @@
 // 10 MB, each beside the plain operation it is judged against, and prints
 // the ratios at the end. Run it through tools/bench.sh.
 
+#include "PageCheckBench.h"
 #include "Pages.h"
 #include "RatioReport.h"
 
@@ -826,7 +827,11 @@ int main(int argc, char **argv)
     settle();
 
     registerBenchmarks();
-    RatioReporter reporter(comparisons());
+    registerPageCheckBenchmarks(state.pages[1].path, state.pages[2].path);
+    std::vector<Comparison> judged = comparisons();
+    for (const Comparison &c : pageCheckComparisons())
+        judged.push_back(c);
+    RatioReporter reporter(judged);
     reporter.addFigure("QApplication/construct (once)", appSeconds);
     {
         // The first dialog a run opens also pays for what every dialog shares.

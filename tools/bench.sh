@@ -33,7 +33,8 @@ part=${1:-all}
 [ $# -gt 0 ] && shift
 
 build_bench() {
-  "$top/tools/deps.sh" libbenchmark-dev
+  # tidy: the command the page check is judged against.
+  "$top/tools/deps.sh" libbenchmark-dev tidy
   cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVELO_BENCH=ON >/dev/null
   cmake --build "$build" --target tavelo_bench tavelo
   # Built when Qt WebEngine is there.

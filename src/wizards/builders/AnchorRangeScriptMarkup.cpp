@@ -4,23 +4,23 @@
 
 Markup buildAnchorMarkup(const AnchorFields &f)
 {
-    return Markup::around(QStringLiteral("<A name=\"") + f.name + QStringLiteral("\">"),
+    return Markup::around(QStringLiteral("<A name=") + quoted(f.name) + QStringLiteral(">"),
                           QStringLiteral("</A>"));
 }
 
 Markup buildRangeMarkup(const RangeFields &f)
 {
     return Markup::before(QStringLiteral("<RANGE")
-                          + ifFilled(QStringLiteral(" ID=\""), f.id, QStringLiteral("\""))
-                          + ifFilled(QStringLiteral(" CLASS=\""), f.className, QStringLiteral("\""))
-                          + ifFilled(QStringLiteral(" FROM=\""), f.from, QStringLiteral("\""))
-                          + ifFilled(QStringLiteral(" TO=\""), f.to, QStringLiteral("\""))
+                          + quotedIfFilled(QStringLiteral(" ID="), f.id)
+                          + quotedIfFilled(QStringLiteral(" CLASS="), f.className)
+                          + quotedIfFilled(QStringLiteral(" FROM="), f.from)
+                          + quotedIfFilled(QStringLiteral(" TO="), f.to)
                           + QStringLiteral(">"));
 }
 
 Markup buildScriptBlockMarkup(const ScriptBlockFields &f)
 {
-    return Markup::around(QStringLiteral("<SCRIPT LANGUAGE=\"") + f.language + QStringLiteral("\">")
+    return Markup::around(QStringLiteral("<SCRIPT LANGUAGE=") + quoted(f.language) + QStringLiteral(">")
                               + CRLF + QStringLiteral("<!--Hide from older Browsers") + CRLF + CRLF,
                           CRLF + CRLF + QStringLiteral("-->") + QStringLiteral("</SCRIPT>"));
 }

@@ -4,15 +4,14 @@
 
 Markup buildAppletMarkup(const AppletFields &f)
 {
-    const QString quote = QStringLiteral("\"");
-    QString text = QStringLiteral("<APPLET code=\"") + f.code + quote
-                   + ifFilled(QStringLiteral(" width=\""), f.width, quote)
-                   + ifFilled(QStringLiteral(" height=\""), f.height, quote)
+    QString text = QStringLiteral("<APPLET code=") + quoted(f.code)
+                   + quotedIfFilled(QStringLiteral(" width="), f.width)
+                   + quotedIfFilled(QStringLiteral(" height="), f.height)
                    + QStringLiteral(">") + CRLF;
     for (const AppletParameter &parameter : f.parameters) {
         if (parameter.ticked)
-            text += QStringLiteral("     <PARAM name=\"") + parameter.name
-                    + QStringLiteral("\" value=\"") + parameter.value + QStringLiteral("\">")
+            text += QStringLiteral("     <PARAM name=") + quoted(parameter.name)
+                    + QStringLiteral(" value=") + quoted(parameter.value) + QStringLiteral(">")
                     + CRLF;
     }
     text += QStringLiteral("</APPLET>");

@@ -7,12 +7,9 @@
 Markup buildAreaMapMarkup(const AreaMapFields &f)
 {
     const QStringList coords(f.coords.begin(), f.coords.end());
-    QString opening = QStringLiteral("<AREA coords=\"") + coords.join(QStringLiteral(", "))
-                      + QStringLiteral("\"") + QStringLiteral(" href=\"") + f.address
-                      + QStringLiteral("\"");
-    if (!f.target.isEmpty())
-        opening += QStringLiteral(" target=\"") + f.target + QStringLiteral("\">");
-    else
-        opening += QStringLiteral(">");
+    const QString opening = QStringLiteral("<AREA coords=") + quoted(coords.join(QStringLiteral(", ")))
+                            + QStringLiteral(" href=") + quoted(f.address)
+                            + quotedIfFilled(QStringLiteral(" target="), f.target)
+                            + QStringLiteral(">");
     return Markup::around(opening + CRLF, CRLF);
 }

@@ -6,10 +6,9 @@ Markup buildBackgroundSoundMarkup(const BackgroundSoundFields &f)
 {
     QString text;
     if (f.bgsound)
-        text += CRLF + QStringLiteral("<BGSOUND src=\"") + f.source + QStringLiteral("\"")
-                + ifFilled(QStringLiteral(" loop=\""), f.loop, QStringLiteral("\""))
-                + QStringLiteral(">") + CRLF;
+        text += CRLF + QStringLiteral("<BGSOUND src=") + quoted(f.source)
+                + quotedIfFilled(QStringLiteral(" loop="), f.loop) + QStringLiteral(">") + CRLF;
     if (f.embed)
-        text += CRLF + QStringLiteral("<EMBED src=\"") + f.source + QStringLiteral("\">") + CRLF;
+        text += CRLF + QStringLiteral("<EMBED src=") + quoted(f.source) + QStringLiteral(">") + CRLF;
     return Markup::before(text);
 }

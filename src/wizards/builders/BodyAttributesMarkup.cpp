@@ -5,21 +5,23 @@
 Markup buildBodyAttributesMarkup(const BodyAttributesFields &f)
 {
     static const char *const kColorAttributes[kBodyColorCount] = {
-        " bgcolor=\"#", " text=\"#", " alink=\"#", " vlink=\"#", " link=\"#",
+        " bgcolor=", " text=", " alink=", " vlink=", " link=",
     };
 
     QString tag = QStringLiteral("<BODY");
-    tag += ifFilled(QStringLiteral(" background=\""),
-                    f.useRelative ? f.relativePath : f.imagePath, QStringLiteral("\""));
+    tag += quotedIfFilled(QStringLiteral(" background="),
+                          f.useRelative ? f.relativePath : f.imagePath);
     const bool hasImage = !f.relativePath.isEmpty() || !f.imagePath.isEmpty();
     if (hasImage && f.fixedBackground) {
         tag += QStringLiteral(" bgproperties=\"fixed\"");
-        tag += ifFilled(QStringLiteral(" leftmargin=\""), f.leftMargin, QStringLiteral("\""));
-        tag += ifFilled(QStringLiteral(" topmargin=\""), f.topMargin, QStringLiteral("\""));
+        tag += quotedIfFilled(QStringLiteral(" leftmargin="), f.leftMargin);
+        tag += quotedIfFilled(QStringLiteral(" topmargin="), f.topMargin);
     }
-    for (int row = 0; row < kBodyColorCount; ++row)
-        tag += ifFilled(QLatin1String(kColorAttributes[row]), f.colors[size_t(row)],
-                        QStringLiteral("\""));
+    for (int row = 0; row < kBodyColorCount; ++row) {
+        const QString &hex = f.colors[size_t(row)];
+        if (!hex.isEmpty())
+            tag += QLatin1String(kColorAttributes[row]) + quoted(QLatin1Char('#') + hex);
+    }
     return Markup::before(tag + QStringLiteral(">") + CRLF + QStringLiteral("</BODY>"));
 }
 

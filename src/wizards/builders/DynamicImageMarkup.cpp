@@ -4,14 +4,13 @@
 
 Markup buildDynamicImageMarkup(const DynamicImageFields &f)
 {
-    const QString quote = QStringLiteral("\"");
     QString text = CRLF + QStringLiteral("<IMG")
-                   + ifFilled(QStringLiteral(" src=\""), f.still, quote)
-                   + ifFilled(QStringLiteral(" alt=\""), f.alt, quote)
-                   + ifFilled(QStringLiteral(" dynsrc=\""), f.clip, quote)
-                   + ifFilled(QStringLiteral(" start=\""), f.start, quote)
-                   + ifFilled(QStringLiteral(" loop=\""), f.loop, quote)
-                   + ifFilled(QStringLiteral(" loopdelay=\""), f.loopDelay, quote);
+                   + quotedIfFilled(QStringLiteral(" src="), f.still)
+                   + quotedIfFilled(QStringLiteral(" alt="), f.alt)
+                   + quotedIfFilled(QStringLiteral(" dynsrc="), f.clip)
+                   + quotedIfFilled(QStringLiteral(" start="), f.start)
+                   + quotedIfFilled(QStringLiteral(" loop="), f.loop)
+                   + quotedIfFilled(QStringLiteral(" loopdelay="), f.loopDelay);
     if (f.controls)
         text += QStringLiteral(" controls");
     text += QStringLiteral(">") + CRLF;

@@ -12,18 +12,17 @@ QString line(const char *open, const QString &text, const char *close)
 
 Markup buildFigureMarkup(const FigureFields &f)
 {
-    const QString quote = QStringLiteral("\"");
     QString text = QStringLiteral("<FIG")
-                   + ifFilled(QStringLiteral(" src=\""), f.source, quote)
-                   + ifFilled(QStringLiteral(" height="), f.height, QString())
-                   + ifFilled(QStringLiteral(" width="), f.width, QString())
-                   + ifFilled(QStringLiteral(" align=\""), f.align, quote)
-                   + ifFilled(QStringLiteral(" units=\""), f.units, quote)
-                   + ifFilled(QStringLiteral(" class=\""), f.className, quote)
-                   + ifFilled(QStringLiteral(" id=\""), f.id, quote);
+                   + quotedIfFilled(QStringLiteral(" src="), f.source)
+                   + unquotedIfFilled(QStringLiteral(" height="), f.height)
+                   + unquotedIfFilled(QStringLiteral(" width="), f.width)
+                   + quotedIfFilled(QStringLiteral(" align="), f.align)
+                   + quotedIfFilled(QStringLiteral(" units="), f.units)
+                   + quotedIfFilled(QStringLiteral(" class="), f.className)
+                   + quotedIfFilled(QStringLiteral(" id="), f.id);
     if (f.noWrap)
         text += QStringLiteral(" NOFLOW");
-    text += ifFilled(QStringLiteral(" IMAGEMAP=\""), f.imageMap, quote);
+    text += quotedIfFilled(QStringLiteral(" IMAGEMAP="), f.imageMap);
     text += QStringLiteral(">") + CRLF;
     text += line("<CAPTION>", f.caption, "</CAPTION>");
     text += line("<p>", f.description, "</p>");

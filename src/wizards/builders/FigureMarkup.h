@@ -22,7 +22,8 @@ struct FigureFields {
 
 // An HTML 3 figure, put in front of the selection:
 //   "<FIG", then each filled attribute in this order: " src=\"" source "\"",
-//   " height=" and " width=" (no quotes; height first), " align=\"",
+//   " height=" and " width=" (no quotes where the value
+//   allows it; height first), " align=\"",
 //   " units=\"", " class=\"", " id=\"" (each closed by "\""), " NOFLOW"
 //   when ticked, " IMAGEMAP=\"" map "\""; then ">" CR LF;
 //   then for each filled text, five blanks and the line with its CR LF:

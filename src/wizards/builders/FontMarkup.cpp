@@ -17,9 +17,10 @@ Markup buildFontMarkup(const FontFields &f)
 {
     QString opening = QStringLiteral("<FONT");
     if (!f.size.isEmpty())
-        opening += QStringLiteral(" SIZE=\"") + sizeSign(f.sizeMode) + f.size + QStringLiteral("\"");
-    opening += ifFilled(QStringLiteral(" COLOR=\"#"), f.color, QStringLiteral("\""));
-    opening += ifFilled(QStringLiteral(" FACE=\""), f.face, QStringLiteral("\""));
+        opening += QStringLiteral(" SIZE=") + quoted(sizeSign(f.sizeMode) + f.size);
+    if (!f.color.isEmpty())
+        opening += QStringLiteral(" COLOR=") + quoted(QLatin1Char('#') + f.color);
+    opening += quotedIfFilled(QStringLiteral(" FACE="), f.face);
     opening += QStringLiteral(">");
     return Markup::around(opening, QStringLiteral("</FONT>"));
 }

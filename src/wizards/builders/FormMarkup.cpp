@@ -5,9 +5,9 @@
 Markup buildFormMarkup(const FormFields &fields)
 {
     const QString opening = CRLF + QStringLiteral("<FORM")
-                            + ifFilled(" action=\"", fields.action, "\"")
-                            + ifFilled(" method=\"", fields.method, "\"")
-                            + ifFilled(" enctype=\"", fields.encodeType, "\"")
+                            + quotedIfFilled(" action=", fields.action)
+                            + quotedIfFilled(" method=", fields.method)
+                            + quotedIfFilled(" enctype=", fields.encodeType)
                             + QLatin1Char('>') + CRLF + CRLF;
     return Markup::around(opening, QStringLiteral("</FORM>") + CRLF);
 }
@@ -22,11 +22,11 @@ QString typeExtras(const InputItemFields &fields)
     if (type == QLatin1String("radio"))
         return fields.radioDefaultOn ? QStringLiteral(" CHECKED") : QString();
     if (type == QLatin1String("image"))
-        return ifFilled(" src=\"", fields.imageSource, "\"")
-               + ifFilled(" align=\"", fields.imageAlign, "\"");
+        return quotedIfFilled(" src=", fields.imageSource)
+               + quotedIfFilled(" align=", fields.imageAlign);
     if (type == QLatin1String("password") || type == QLatin1String("text"))
-        return ifFilled(" size=\"", fields.size, "\"")
-               + ifFilled(" MaxLength=\"", fields.maxLength, "\"");
+        return quotedIfFilled(" size=", fields.size)
+               + quotedIfFilled(" MaxLength=", fields.maxLength);
     return QString();
 }
 
@@ -36,8 +36,8 @@ Markup buildInputItemMarkup(const InputItemFields &fields)
 {
     QString text = fields.description + QStringLiteral("<INPUT");
     if (!fields.type.isEmpty())
-        text += QStringLiteral(" type=\"") + fields.type + QLatin1Char('"') + typeExtras(fields);
-    text += ifFilled(" name=\"", fields.name, "\"") + ifFilled(" value=\"", fields.value, "\"")
+        text += QStringLiteral(" type=") + quoted(fields.type) + typeExtras(fields);
+    text += quotedIfFilled(" name=", fields.name) + quotedIfFilled(" value=", fields.value)
             + QLatin1Char('>') + CRLF;
     return Markup::after(text);
 }
@@ -45,7 +45,7 @@ Markup buildInputItemMarkup(const InputItemFields &fields)
 Markup buildSelectListMarkup(const SelectListFields &fields)
 {
     QString text = CRLF + ifFilled(QString(), fields.description, " ") + QStringLiteral("<SELECT")
-                   + ifFilled(" name=\"", fields.name, "\"") + ifFilled(" size=", fields.size, QString());
+                   + quotedIfFilled(" name=", fields.name) + unquotedIfFilled(" size=", fields.size);
     if (fields.multiple)
         text += QStringLiteral(" MULTIPLE");
     text += QLatin1Char('>') + CRLF;
@@ -57,7 +57,7 @@ Markup buildSelectListMarkup(const SelectListFields &fields)
             text += QStringLiteral(" SELECTED");
         if (option.disabled)
             text += QStringLiteral(" DISABLED");
-        text += ifFilled(" value=\"", option.value, "\"") + QLatin1Char('>') + option.text
+        text += quotedIfFilled(" value=", option.value) + QLatin1Char('>') + option.text
                 + QStringLiteral("</OPTION>") + CRLF;
     }
     text += QStringLiteral("</SELECT>") + CRLF;
@@ -67,10 +67,10 @@ Markup buildSelectListMarkup(const SelectListFields &fields)
 Markup buildTextAreaMarkup(const TextAreaFields &fields)
 {
     const QString text = ifFilled(QString(), fields.description, " ") + QStringLiteral("<TEXTAREA")
-                         + ifFilled(" name=\"", fields.name, "\"")
-                         + ifFilled(" cols=\"", fields.columns, "\"")
-                         + ifFilled(" rows=\"", fields.rows, "\"")
-                         + ifFilled(" wrap=\"", fields.wrap, "\"") + QLatin1Char('>')
+                         + quotedIfFilled(" name=", fields.name)
+                         + quotedIfFilled(" cols=", fields.columns)
+                         + quotedIfFilled(" rows=", fields.rows)
+                         + quotedIfFilled(" wrap=", fields.wrap) + QLatin1Char('>')
                          + ifFilled(QString(), fields.text, CRLF) + QStringLiteral("</TEXTAREA>")
                          + CRLF;
     return Markup::before(text);

@@ -56,7 +56,7 @@ struct SelectListFields {
 
     QString description; // followed by one blank when filled
     QString name;
-    QString size; // written unquoted
+    QString size; // written unquoted where the value allows it
     bool multiple = false;
     std::array<SelectOption, Options> options;
 

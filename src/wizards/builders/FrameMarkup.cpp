@@ -18,9 +18,9 @@ Markup buildFrameSetMarkup(const FrameSetFields &fields)
 {
     QString opening = CRLF + QStringLiteral("<FRAMESET");
     if (fields.writeRows)
-        opening += QStringLiteral(" rows=\"") + frameSizeList(fields.rows) + QLatin1Char('"');
+        opening += QStringLiteral(" rows=") + quoted(frameSizeList(fields.rows));
     if (fields.writeColumns)
-        opening += QStringLiteral(" cols=\"") + frameSizeList(fields.columns) + QLatin1Char('"');
+        opening += QStringLiteral(" cols=") + quoted(frameSizeList(fields.columns));
     opening += QLatin1Char('>') + CRLF + QStringLiteral("<NOFRAMES>") + fields.noFramesText
                + QStringLiteral("</NOFRAMES>") + CRLF;
     return Markup::around(opening, QStringLiteral("</FRAMESET>") + CRLF);
@@ -28,12 +28,12 @@ Markup buildFrameSetMarkup(const FrameSetFields &fields)
 
 Markup buildFrameSourceMarkup(const FrameSourceFields &fields)
 {
-    QString opening = CRLF + QStringLiteral("<FRAME src=\"") + fields.source + QLatin1Char('"')
-                      + ifFilled(" scrolling=\"", fields.scrolling, "\"");
+    QString opening = CRLF + QStringLiteral("<FRAME src=") + quoted(fields.source)
+                      + quotedIfFilled(" scrolling=", fields.scrolling);
     if (fields.noResize)
         opening += QStringLiteral(" NORESIZE");
-    opening += ifFilled(" marginwidth=\"", fields.marginWidth, "\"")
-               + ifFilled(" marginheight=\"", fields.marginHeight, "\"")
-               + ifFilled(" name=\"", fields.name, "\"") + QLatin1Char('>') + CRLF;
+    opening += quotedIfFilled(" marginwidth=", fields.marginWidth)
+               + quotedIfFilled(" marginheight=", fields.marginHeight)
+               + quotedIfFilled(" name=", fields.name) + QLatin1Char('>') + CRLF;
     return Markup::around(opening, QStringLiteral("</FRAME>") + CRLF);
 }

@@ -34,5 +34,7 @@ Markup buildHeadingsMarkup(const HeadingsFields &f)
 
 Markup buildBaseFontMarkup(const BaseFontFields &f)
 {
-    return Markup::before(ifFilled(QStringLiteral("<BASEFONT SIZE="), f.size, QStringLiteral(">")));
+    if (f.size.isEmpty())
+        return Markup();
+    return Markup::before(QStringLiteral("<BASEFONT SIZE=") + unquoted(f.size) + QStringLiteral(">"));
 }

@@ -45,6 +45,7 @@ struct BaseFontFields {
     QString size = QStringLiteral("4"); // Text1, written as typed
 };
 
-// "<BASEFONT SIZE=" size ">" in front of any selected text; nothing when
-// the size box is empty.
+// "<BASEFONT SIZE=" size ">" in front of any selected text (the size
+// between quotes only when it cannot stand without); nothing when the size
+// box is empty.
 Markup buildBaseFontMarkup(const BaseFontFields &fields);

@@ -17,20 +17,20 @@ Markup buildImageMarkup(const ImageFields &f)
 
     QString text;
     if (serverMap)
-        text += QStringLiteral("<A href=\"") + f.serverMapFile + QStringLiteral("\">") + CRLF;
-    text += QStringLiteral("<IMG src=\"") + f.source + QStringLiteral("\"");
+        text += QStringLiteral("<A href=") + quoted(f.serverMapFile) + QStringLiteral(">") + CRLF;
+    text += QStringLiteral("<IMG src=") + quoted(f.source);
     if (clientMap)
-        text += QStringLiteral(" USEMAP=\"#") + mapName + QStringLiteral("\"");
-    text += ifFilled(QStringLiteral(" width="), f.width, QString())
-            + ifFilled(QStringLiteral(" height="), f.height, QString())
-            + ifFilled(QStringLiteral(" vspace="), f.vspace, QString())
-            + ifFilled(QStringLiteral(" hspace="), f.hspace, QString())
-            + ifFilled(QStringLiteral(" alt=\""), f.alt, QStringLiteral("\""));
+        text += QStringLiteral(" USEMAP=") + quoted(QLatin1Char('#') + mapName);
+    text += unquotedIfFilled(QStringLiteral(" width="), f.width)
+            + unquotedIfFilled(QStringLiteral(" height="), f.height)
+            + unquotedIfFilled(QStringLiteral(" vspace="), f.vspace)
+            + unquotedIfFilled(QStringLiteral(" hspace="), f.hspace)
+            + quotedIfFilled(QStringLiteral(" alt="), f.alt);
     if (!f.border)
         text += QStringLiteral(" border=0");
     else
-        text += ifFilled(QStringLiteral(" border="), f.borderWidth, QString());
-    text += ifFilled(QStringLiteral(" align=\""), f.align, QStringLiteral("\""));
+        text += unquotedIfFilled(QStringLiteral(" border="), f.borderWidth);
+    text += quotedIfFilled(QStringLiteral(" align="), f.align);
     if (serverMap)
         text += QStringLiteral(" ISMAP");
     text += QStringLiteral(">");
@@ -39,7 +39,7 @@ Markup buildImageMarkup(const ImageFields &f)
     if (f.center)
         text = QStringLiteral("<CENTER>") + text + QStringLiteral("</CENTER>");
     if (clientMap) {
-        text += CRLF + QStringLiteral("<MAP name=\"") + mapName + QStringLiteral("\">") + CRLF
+        text += CRLF + QStringLiteral("<MAP name=") + quoted(mapName) + QStringLiteral(">") + CRLF
                 + QStringLiteral("Insert Client Side Image Map Here.") + CRLF
                 + QStringLiteral("MAP THIS! works well") + CRLF
                 + QStringLiteral(" Use this format to enter coordinates") + CRLF

@@ -28,7 +28,8 @@ struct ImageFields {
 //  2. "<IMG src=\"" source "\"" (the source also when empty);
 //  3. client-side map: " USEMAP=\"#" map name "\"";
 //  4. " width=", " height=", " vspace=", " hspace=" and the filled value,
-//     without quotes; " alt=\"" text "\"";
+//     without quotes where the value allows it (MarkupText.h);
+//     " alt=\"" text "\"";
 //  5. border: " border=0" with "No"; " border=" width with "Yes" and a
 //     width, nothing with "Yes" alone;
 //  6. " align=\"" value "\""; server-side map: " ISMAP"; ">";

@@ -8,15 +8,14 @@ Markup buildTabSetMarkup(const TabSetFields &f)
     for (const TabSetRow &row : f.rows) {
         if (!row.ticked)
             continue;
-        tabs += QStringLiteral("<TAB") + ifFilled(QStringLiteral(" INDENT="), row.indent, QString())
-                + QStringLiteral(" ID=\"") + row.name + QStringLiteral("\">") + CRLF;
+        tabs += QStringLiteral("<TAB") + unquotedIfFilled(QStringLiteral(" INDENT="), row.indent)
+                + QStringLiteral(" ID=") + quoted(row.name) + QStringLiteral(">") + CRLF;
     }
     return Markup::before(tabs);
 }
 
 Markup buildTabToMarkup(const TabToFields &f)
 {
-    return Markup::before(QStringLiteral("<TAB TO=\"") + f.name + QStringLiteral("\"")
-                          + ifFilled(QStringLiteral(" align=\""), f.align, QStringLiteral("\""))
-                          + QStringLiteral(">"));
+    return Markup::before(QStringLiteral("<TAB TO=") + quoted(f.name)
+                          + quotedIfFilled(QStringLiteral(" align="), f.align) + QStringLiteral(">"));
 }

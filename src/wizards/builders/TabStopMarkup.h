@@ -31,7 +31,7 @@ struct TabSetFields {
 
 // In front of any selected text: CR LF, then for each ticked row top to
 // bottom "<TAB INDENT=indent ID=\"name\">" and CR LF (the indent without
-// quotes). A row with an empty indent box writes "<TAB ID=\"name\">". No
+// quotes where the value allows it). A row with an empty indent box writes "<TAB ID=\"name\">". No
 // row ticked: the CR LF alone.
 Markup buildTabSetMarkup(const TabSetFields &fields);
 

@@ -9,8 +9,8 @@ QString cellMarkup(const TableCell &cell, bool header)
     if (cell.text.isEmpty() && cell.rowSpan.isEmpty() && cell.colSpan.isEmpty())
         return QString();
     const QString tag = header ? QStringLiteral("th") : QStringLiteral("td");
-    return QStringLiteral(" <") + tag + ifFilled(" rowspan=\"", cell.rowSpan, "\"")
-           + ifFilled(" colspan=\"", cell.colSpan, "\"") + QLatin1Char('>') + cell.text
+    return QStringLiteral(" <") + tag + quotedIfFilled(" rowspan=", cell.rowSpan)
+           + quotedIfFilled(" colspan=", cell.colSpan) + QLatin1Char('>') + cell.text
            + QStringLiteral("</") + tag + QLatin1Char('>');
 }
 
@@ -18,10 +18,10 @@ QString cellMarkup(const TableCell &cell, bool header)
 
 Markup buildTableMarkup(const TableFields &fields)
 {
-    QString text = QStringLiteral("<TABLE") + ifFilled(" border=", fields.border, QString())
-                   + ifFilled(" cellpadding=", fields.cellPadding, QString())
-                   + ifFilled(" cellspacing=", fields.cellSpacing, QString())
-                   + ifFilled(" width=", fields.width, QString()) + QLatin1Char('>') + CRLF;
+    QString text = QStringLiteral("<TABLE") + unquotedIfFilled(" border=", fields.border)
+                   + unquotedIfFilled(" cellpadding=", fields.cellPadding)
+                   + unquotedIfFilled(" cellspacing=", fields.cellSpacing)
+                   + unquotedIfFilled(" width=", fields.width) + QLatin1Char('>') + CRLF;
     if (fields.includeCaption)
         text += QStringLiteral("<CAPTION>") + fields.caption + QStringLiteral("</CAPTION>");
     for (int row = 0; row < TableFields::Rows; ++row) {

@@ -36,7 +36,8 @@ struct TableFields {
 //   ["<CAPTION>" caption "</CAPTION>"]      (no line break after it)
 //   for each row taking part: "<TR>" cells "</TR>" CR LF
 //   CR LF "</TABLE>"
-// The four attributes are written unquoted, each only when filled. In a
+// The four attributes are written unquoted, each only when filled (a value
+// that cannot stand unquoted goes between quotes, see MarkupText.h). In a
 // row, every column taking part gives " <th" (row 0) or " <td" (rows 1 to
 // 3), its spans as rowspan="..." and colspan="...", ">", the text and the
 // closing tag; a cell whose text and spans are all empty writes nothing,

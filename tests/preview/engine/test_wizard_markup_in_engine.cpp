@@ -328,12 +328,9 @@ private slots:
         link.address = "next%20page.htm";
         link.title = "the \"next\" page";
         QVERIFY(showBody(inserted(buildInputItemMarkup(input), QString()) + inserted(buildHyperLinkMarkup(link))));
-        // The builders write a double quote inside a double-quoted value
-        // unescaped until they write it as &quot;; then these hold.
-        QEXPECT_FAIL("", "a double quote in a value ends the attribute until the builders write &quot;", Continue);
+        // A double quote inside a double-quoted value is written &quot;.
         QCOMPARE(engine_->evaluate(QStringLiteral("document.querySelector('input').value")).toString(),
                  QStringLiteral("say \"hi\" & go"));
-        QEXPECT_FAIL("", "a double quote in a value ends the attribute until the builders write &quot;", Continue);
         QCOMPARE(engine_->evaluate(QStringLiteral("document.querySelector('a').title")).toString(),
                  QStringLiteral("the \"next\" page"));
     }

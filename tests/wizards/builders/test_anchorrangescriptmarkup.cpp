@@ -1,5 +1,7 @@
 #include "wizards/builders/AnchorRangeScriptMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(RangeFields)
@@ -14,7 +16,7 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::newRow("empty name") << "" << "<A name=\"\">";
         QTest::newRow("a name") << "top" << "<A name=\"top\">";
-        QTest::newRow("unchanged") << "a \"b\"" << "<A name=\"a \"b\"\">";
+        QTest::newRow("a quote as &quot;") << "a \"b\" &amp;" << "<A name=\"a &quot;b&quot; &amp;\">";
     }
 
     void anchor()
@@ -22,6 +24,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, opening);
         QCOMPARE(buildAnchorMarkup({name}), Markup::around(opening, "</A>"));
+        verifyRoundTrip(AnchorFields{name}, "a");
     }
 
     void range_data()

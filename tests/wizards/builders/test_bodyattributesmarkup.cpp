@@ -1,5 +1,7 @@
 #include "wizards/builders/BodyAttributesMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(BodyAttributesFields)
@@ -34,61 +36,76 @@ private slots:
     {
         QTest::addColumn<BodyAttributesFields>("fields");
         QTest::addColumn<QString>("tag");
+        // Whether the wizard reads its own tag back as it wrote it (see bodyTags).
+        QTest::addColumn<bool>("readsBack");
 
-        QTest::newRow("design colours") << designed() << "<BODY" + kDesignColors + ">";
+        QTest::newRow("design colours") << designed() << "<BODY" + kDesignColors + ">" << true;
         QTest::newRow("relative image")
-            << withImage(true, false) << "<BODY background=\"img/back.gif\"" + kDesignColors + ">";
+            << withImage(true, false) << "<BODY background=\"img/back.gif\"" + kDesignColors + ">" << true;
         QTest::newRow("full path when not relative")
             << withImage(false, false)
-            << "<BODY background=\"/home/ann/site/img/back.gif\"" + kDesignColors + ">";
+            << "<BODY background=\"/home/ann/site/img/back.gif\"" + kDesignColors + ">" << true;
         QTest::newRow("fixed background with margins")
             << withImage(true, true)
             << "<BODY background=\"img/back.gif\" bgproperties=\"fixed\" leftmargin=\"10\" "
-               "topmargin=\"20\"" + kDesignColors + ">";
+               "topmargin=\"20\"" + kDesignColors + ">" << true;
 
         BodyAttributesFields oneMargin = withImage(false, true);
         oneMargin.leftMargin.clear();
         QTest::newRow("only the filled margin")
             << oneMargin
             << "<BODY background=\"/home/ann/site/img/back.gif\" bgproperties=\"fixed\" "
-               "topmargin=\"20\"" + kDesignColors + ">";
+               "topmargin=\"20\"" + kDesignColors + ">" << true;
 
         BodyAttributesFields noImage = designed();
         noImage.fixedBackground = true;
         noImage.leftMargin = "10";
         QTest::newRow("fixed without an image: no bgproperties, no margins")
-            << noImage << "<BODY" + kDesignColors + ">";
+            << noImage << "<BODY" + kDesignColors + ">" << true;
 
         BodyAttributesFields relativeCleared = withImage(true, true);
         relativeCleared.relativePath.clear();
         QTest::newRow("relative box emptied: no background, the path still counts as an image")
             << relativeCleared
-            << "<BODY bgproperties=\"fixed\" leftmargin=\"10\" topmargin=\"20\"" + kDesignColors + ">";
+            << "<BODY bgproperties=\"fixed\" leftmargin=\"10\" topmargin=\"20\"" + kDesignColors + ">" << false;
 
         BodyAttributesFields emptied = designed();
         emptied.colors[size_t(BodyColor::Text)].clear();
         emptied.colors[size_t(BodyColor::Link)].clear();
         QTest::newRow("emptied hex boxes are left out")
-            << emptied << "<BODY bgcolor=\"#C0C0C0\" alink=\"#FF0000\" vlink=\"#FFFF00\">";
+            << emptied << "<BODY bgcolor=\"#C0C0C0\" alink=\"#FF0000\" vlink=\"#FFFF00\">" << true;
 
         BodyAttributesFields typed = designed();
         typed.colors = {"red", "", "", "", "1234567"};
         QTest::newRow("hex text written as typed")
-            << typed << "<BODY bgcolor=\"#red\" link=\"#1234567\">";
+            << typed << "<BODY bgcolor=\"#red\" link=\"#1234567\">" << true;
 
         BodyAttributesFields bare;
         bare.colors = {};
-        QTest::newRow("nothing at all") << bare << "<BODY>";
+        QTest::newRow("nothing at all") << bare << "<BODY>" << true;
     }
 
     void bodyTags()
     {
         QFETCH(BodyAttributesFields, fields);
         QFETCH(QString, tag);
+        QFETCH(bool, readsBack);
         const Markup markup = buildBodyAttributesMarkup(fields);
         QCOMPARE(markup.opening, tag + "\r\n</BODY>");
         QCOMPARE(markup.closing, QString()); // the selection stays after </BODY>
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        if (readsBack) {
+            verifyRoundTrip(fields, "body");
+            return;
+        }
+        // A fixed background with no image written has no fields to go
+        // in: BGPROPERTIES and the margins are kept, after the colours.
+        const std::optional<StartTag> read = readStartTag(tag, 0);
+        QVERIFY(read);
+        const std::optional<TagReading> reading = readTagFields(*read);
+        QVERIFY(reading);
+        QCOMPARE(rewriteStartTag(*read, reading->kept, reading->fields).value_or("(none)"),
+                 "<BODY" + kDesignColors + " bgproperties=\"fixed\" leftmargin=\"10\" topmargin=\"20\">");
     }
 
     // At design the five rows hold these hex texts, and each swatch shows

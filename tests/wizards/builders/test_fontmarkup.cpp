@@ -1,5 +1,7 @@
 #include "wizards/builders/FontMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 class TestFontMarkup : public QObject {
@@ -32,8 +34,8 @@ private slots:
         QTest::newRow("size, colour, face in that order")
             << "+1" << "ABS" << "0000FF" << "Courier New"
             << "<FONT SIZE=\"+1\" COLOR=\"#0000FF\" FACE=\"Courier New\">";
-        QTest::newRow("values unchanged") << "2\"<" << "" << "" << "a>b"
-                                          << "<FONT SIZE=\"2\"<\" FACE=\"a>b\">";
+        QTest::newRow("a quote as &quot;, the rest unchanged")
+            << "2\"<" << "" << "\"" << "a>b" << "<FONT SIZE=\"2&quot;<\" COLOR=\"#&quot;\" FACE=\"a>b\">";
     }
 
     void fontTags()
@@ -47,6 +49,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</FONT>"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(FontFields{size, mode, color, face}, "font");
     }
 };
 

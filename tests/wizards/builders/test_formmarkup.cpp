@@ -1,5 +1,7 @@
 #include "wizards/builders/FormMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(FormFields)
@@ -39,9 +41,9 @@ private slots:
                                         << "\r\n<FORM method=\"Post\">\r\n\r\n";
         QTest::newRow("nothing filled") << FormFields{"", "", ""} << "\r\n<FORM>\r\n\r\n";
         QTest::newRow("untouched") << FormFields{} << "\r\n<FORM action=\"http://\">\r\n\r\n";
-        QTest::newRow("all, as typed")
-            << FormFields{"/cgi-bin/a?x=\"1\"", "Get", "multipart/form-data"}
-            << "\r\n<FORM action=\"/cgi-bin/a?x=\"1\"\" method=\"Get\" "
+        QTest::newRow("all, a quote as &quot;")
+            << FormFields{"/cgi-bin/a?x=\"1\"&amp;y", "Get", "multipart/form-data"}
+            << "\r\n<FORM action=\"/cgi-bin/a?x=&quot;1&quot;&amp;y\" method=\"Get\" "
                "enctype=\"multipart/form-data\">\r\n\r\n";
     }
 
@@ -53,6 +55,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</FORM>\r\n"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "form");
     }
 
     void inputItems_data()
@@ -130,6 +133,7 @@ private slots:
         QCOMPARE(markup.opening, QString());
         QCOMPARE(markup.closing, item);
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "input");
     }
 
     void selectLists_data()
@@ -183,6 +187,7 @@ private slots:
         const Markup markup = buildSelectListMarkup(fields);
         QCOMPARE(markup.opening, expected);
         QCOMPARE(markup.closing, QString());
+        verifyRoundTrip(fields, "select");
     }
 
     void textAreas_data()
@@ -216,6 +221,7 @@ private slots:
         const Markup markup = buildTextAreaMarkup(fields);
         QCOMPARE(markup.opening, expected);
         QCOMPARE(markup.closing, QString());
+        verifyRoundTrip(fields, "textarea");
     }
 };
 

@@ -1,5 +1,7 @@
 #include "wizards/builders/FrameMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(FrameSetFields::SizeList)
@@ -73,6 +75,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</FRAMESET>\r\n"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "frameset");
     }
 
     void frames_data()
@@ -98,6 +101,7 @@ private slots:
         const Markup markup = buildFrameSourceMarkup(fields);
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</FRAME>\r\n"));
+        verifyRoundTrip(fields, "frame");
     }
 };
 

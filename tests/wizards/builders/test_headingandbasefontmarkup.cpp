@@ -1,5 +1,7 @@
 #include "wizards/builders/HeadingAndBaseFontMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(HeadingsFields)
@@ -104,7 +106,9 @@ private slots:
         QTest::addColumn<QString>("opening");
         QTest::newRow("as designed") << "4" << "<BASEFONT SIZE=4>";
         QTest::newRow("out of range, as typed") << "9" << "<BASEFONT SIZE=9>";
-        QTest::newRow("a blank is content") << " " << "<BASEFONT SIZE= >";
+        QTest::newRow("a blank is content, between quotes") << " " << "<BASEFONT SIZE=\" \">";
+        QTest::newRow("a quote, between quotes") << "4\"" << "<BASEFONT SIZE=\"4&quot;\">";
+        QTest::newRow("a sign needs no quotes") << "+1" << "<BASEFONT SIZE=+1>";
         QTest::newRow("empty: nothing") << "" << "";
     }
 
@@ -117,6 +121,7 @@ private slots:
         QCOMPARE(markup.closing, QString());
         QCOMPARE(markup.isEmpty(), opening.isEmpty());
         QCOMPARE(BaseFontFields().size, QString("4"));
+        verifyRoundTrip(BaseFontFields{size}, "basefont");
     }
 };
 

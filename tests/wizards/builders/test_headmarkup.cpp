@@ -64,9 +64,10 @@ private slots:
         HeadFields blanks;
         blanks.title = " ";
         blanks.keywords = "\"<>";
-        QTest::newRow("a blank is content, values unchanged")
+        blanks.title = " \"x\" ";
+        QTest::newRow("a blank is content; a quote as &quot; in a value, as typed in the title")
             << blanks
-            << "<HEAD>\r\n<META NAME=\"keywords\" CONTENT=\"\"<>\" > \r\n<TITLE> </TITLE>\r\n</HEAD>\r\n";
+            << "<HEAD>\r\n<META NAME=\"keywords\" CONTENT=\"&quot;<>\" > \r\n<TITLE> \"x\" </TITLE>\r\n</HEAD>\r\n";
     }
 
     void block()

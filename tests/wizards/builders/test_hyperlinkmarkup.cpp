@@ -1,5 +1,7 @@
 #include "wizards/builders/HyperLinkMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(HyperLinkFields)
@@ -52,8 +54,8 @@ private slots:
 
         HyperLinkFields raw = linkTo("a\"b<c>");
         raw.title = " x \"y\" ";
-        QTest::newRow("values go in unchanged")
-            << raw << " <A HREF=\"a\"b<c>\" title=\" x \"y\" \"  >";
+        QTest::newRow("a quote as &quot;, the rest unchanged")
+            << raw << " <A HREF=\"a&quot;b<c>\" title=\" x &quot;y&quot; \"  >";
     }
 
     void link()
@@ -64,6 +66,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("</A>"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "a");
     }
 };
 

@@ -1,6 +1,8 @@
 #include "wizards/builders/AreaMapMarkup.h"
 #include "wizards/builders/ImageMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(ImageFields)
@@ -121,8 +123,16 @@ private slots:
         ImageFields raw;
         raw.source = "C:\\my pics\\a\"b.gif";
         raw.alt = " ";
-        QTest::newRow("values unchanged, a blank is content")
-            << raw << "<IMG src=\"C:\\my pics\\a\"b.gif\" alt=\" \" border=0>";
+        QTest::newRow("a quote as &quot;, a blank is content")
+            << raw << "<IMG src=\"C:\\my pics\\a&quot;b.gif\" alt=\" \" border=0>";
+
+        ImageFields spaced;
+        spaced.width = "50 %";
+        spaced.height = "1\"";
+        spaced.border = true;
+        spaced.borderWidth = "2>";
+        QTest::newRow("unquoted values that need quotes get them")
+            << spaced << "<IMG src=\"\" width=\"50 %\" height=\"1&quot;\" border=\"2>\">";
     }
 
     void image()
@@ -133,6 +143,7 @@ private slots:
         QCOMPARE(markup.opening, QString()); // after the selection
         QCOMPARE(markup.closing, text);
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "img");
     }
 
     void areaLine_data()
@@ -160,6 +171,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString("\r\n"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "area");
     }
 };
 

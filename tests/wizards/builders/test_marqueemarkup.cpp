@@ -1,5 +1,7 @@
 #include "wizards/builders/MarqueeMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 namespace {
@@ -20,6 +22,7 @@ private slots:
         QCOMPARE(markup.opening + markup.closing,
                  QString("<MARQUEE LOOP=\"-1\" >Scrolling text</MARQUEE>"));
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(untouched(), "marquee");
     }
 
     void everySourceEmpty()
@@ -30,6 +33,7 @@ private slots:
         const Markup markup = buildMarqueeMarkup(f);
         QCOMPARE(markup.opening, QString("<MARQUEE >"));
         QCOMPARE(markup.closing, QString("</MARQUEE>"));
+        verifyRoundTrip(MarqueeFields(), "marquee");
     }
 
     // Every attribute at once comes out in alphabetical order, whatever
@@ -53,6 +57,7 @@ private slots:
                  QString("<MARQUEE ALIGN=\"top\" BEHAVIOR=\"slide\" BGCOLOR=\"Aqua\" "
                          "DIRECTION=\"right\" HEIGHT=\"2\" HSPACE=\"3\" LOOP=\"4\" "
                          "SCROLLAMOUNT=\"5\" SCROLLDELAY=\"8\" VSPACE=\"6\" WIDTH=\"7\" >News"));
+        verifyRoundTrip(f, "marquee");
     }
 
     void edgeCases_data()
@@ -65,8 +70,8 @@ private slots:
         QTest::newRow("a blank loop is content") << "loop" << " " << "<MARQUEE LOOP=\" \" >Scrolling text";
         QTest::newRow("one list value") << "direction" << "left"
                                         << "<MARQUEE DIRECTION=\"left\" LOOP=\"-1\" >Scrolling text";
-        QTest::newRow("values unchanged") << "width" << "5\"<>"
-                                          << "<MARQUEE LOOP=\"-1\" WIDTH=\"5\"<>\" >Scrolling text";
+        QTest::newRow("a quote as &quot;, the rest unchanged")
+            << "width" << "5\"<>&amp;" << "<MARQUEE LOOP=\"-1\" WIDTH=\"5&quot;<>&amp;\" >Scrolling text";
     }
 
     void edgeCases()
@@ -84,6 +89,7 @@ private slots:
         else if (field == QLatin1String("width"))
             f.width = value;
         QCOMPARE(buildMarqueeMarkup(f).opening, opening);
+        verifyRoundTrip(f, "marquee");
     }
 };
 

@@ -1,6 +1,8 @@
 #include "wizards/builders/AppletMarkup.h"
 #include "wizards/builders/BackgroundSoundMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(BackgroundSoundFields)
@@ -59,6 +61,7 @@ private slots:
         QCOMPARE(markup.opening, text); // in front of the selection
         QCOMPARE(markup.closing, QString());
         QCOMPARE(markup.isEmpty(), text.isEmpty());
+        verifyRoundTrip(fields, "bgsound");
     }
 
     void applet_data()
@@ -103,6 +106,7 @@ private slots:
         const Markup markup = buildAppletMarkup(fields);
         QCOMPARE(markup.opening, QString()); // after the selection
         QCOMPARE(markup.closing, text);
+        verifyRoundTrip(fields, "applet");
     }
 };
 

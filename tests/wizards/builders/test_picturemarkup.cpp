@@ -1,6 +1,10 @@
 #include "wizards/builders/DynamicImageMarkup.h"
 #include "wizards/builders/FigureMarkup.h"
 
+#include "RoundTrip.h"
+
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(DynamicImageFields)
@@ -29,6 +33,8 @@ private slots:
     {
         QTest::addColumn<DynamicImageFields>("fields");
         QTest::addColumn<QString>("text");
+        // Whether the tag is read back as a dynamic image (see dynamicImage).
+        QTest::addColumn<bool>("readsBack");
 
         DynamicImageFields example = atStart();
         example.clip = "av/intro.avi";
@@ -36,9 +42,9 @@ private slots:
         example.controls = true;
         QTest::newRow("worked example")
             << example
-            << "\r\n<IMG dynsrc=\"av/intro.avi\" start=\"fileopen\" loop=\"-1\" controls>\r\n";
-        QTest::newRow("untouched") << atStart() << "\r\n<IMG loop=\"-1\">\r\n";
-        QTest::newRow("loop emptied") << loopEmptied() << "\r\n<IMG>\r\n";
+            << "\r\n<IMG dynsrc=\"av/intro.avi\" start=\"fileopen\" loop=\"-1\" controls>\r\n" << true;
+        QTest::newRow("untouched") << atStart() << "\r\n<IMG loop=\"-1\">\r\n" << true;
+        QTest::newRow("loop emptied") << loopEmptied() << "\r\n<IMG>\r\n" << false;
 
         DynamicImageFields all = atStart();
         all.still = "s.gif";
@@ -51,21 +57,32 @@ private slots:
         QTest::newRow("every attribute, in order")
             << all
             << "\r\n<IMG src=\"s.gif\" alt=\"a\" dynsrc=\"c.avi\" start=\"fileopen,mouseover\" "
-               "loop=\"2\" loopdelay=\"250\" controls>\r\n";
+               "loop=\"2\" loopdelay=\"250\" controls>\r\n" << true;
 
         DynamicImageFields typed = loopEmptied();
         typed.start = "on \"click\"";
-        QTest::newRow("a typed start text, unchanged")
-            << typed << "\r\n<IMG start=\"on \"click\"\">\r\n";
+        QTest::newRow("a typed start text, its quotes as &quot;")
+            << typed << "\r\n<IMG start=\"on &quot;click&quot;\">\r\n" << true;
     }
 
     void dynamicImage()
     {
         QFETCH(DynamicImageFields, fields);
         QFETCH(QString, text);
+        QFETCH(bool, readsBack);
         const Markup markup = buildDynamicImageMarkup(fields);
         QCOMPARE(markup.opening, QString()); // after the selection
         QCOMPARE(markup.closing, text);
+        if (readsBack) {
+            verifyRoundTrip(fields, "img");
+            return;
+        }
+        // An IMG with no clip attribute at all is the image wizard's.
+        const std::optional<StartTag> read = readStartTag(text, 2);
+        QVERIFY(read);
+        const std::optional<TagReading> reading = readTagFields(*read);
+        QVERIFY(reading);
+        QVERIFY(std::holds_alternative<ImageFields>(reading->fields));
     }
 
     void figure_data()
@@ -130,6 +147,7 @@ private slots:
         const Markup markup = buildFigureMarkup(fields);
         QCOMPARE(markup.opening, text); // in front of the selection
         QCOMPARE(markup.closing, QString());
+        verifyRoundTrip(fields, "fig");
     }
 };
 

@@ -71,8 +71,8 @@ private slots:
         attributes.cellPadding = "";
         attributes.cellSpacing = " ";
         attributes.width = "80";
-        QTest::newRow("attributes unquoted, in order, width without %")
-            << attributes << "<TABLE border=0 cellspacing=  width=80>\r\n\r\n</TABLE>";
+        QTest::newRow("attributes unquoted, in order, width without %; a blank between quotes")
+            << attributes << "<TABLE border=0 cellspacing=\" \" width=80>\r\n\r\n</TABLE>";
 
         TableFields noColumn;
         noColumn.rows[2] = true;

@@ -1,5 +1,7 @@
 #include "wizards/builders/TabStopMarkup.h"
 
+#include "RoundTrip.h"
+
 #include <QTest>
 
 Q_DECLARE_METATYPE(TabSetFields)
@@ -57,6 +59,7 @@ private slots:
         QCOMPARE(markup.opening, opening); // in front of the selected text
         QCOMPARE(markup.closing, QString());
         QVERIFY(markup.insertion == Markup::Insertion::InsertMarkup);
+        verifyRoundTrip(fields, "tab");
     }
 
     void tabTo_data()
@@ -79,6 +82,7 @@ private slots:
         QCOMPARE(markup.opening, opening);
         QCOMPARE(markup.closing, QString());
         QCOMPARE(TabToFields().name, QString("tab-1"));
+        verifyRoundTrip(TabToFields{name, align}, "tab");
     }
 };
 
