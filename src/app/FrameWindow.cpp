@@ -12,9 +12,11 @@
 #include "app/Printing.h"
 #include "app/ToolWindows.h"
 #include "edit/Document.h"
+#include "edit/EditorFeatures.h"
 #include "edit/EditCommands.h"
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
+#include "markup/KnownTags.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "services/Prompts.h"
@@ -37,6 +39,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       prompts_(prompts),
       CMDialog1(prompts),
       options_(new Options(AppPaths::settingsFile(), this)),
+      features_(new EditorFeatures(knownTags(), this)),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
@@ -69,6 +72,21 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connectToolbar();
     connect(mdi_, &QMdiArea::subWindowActivated, this, &FrameWindow::refreshMenuBar);
     replace_->shareWith(find_.get());
+    followOptions();
+}
+
+void FrameWindow::followOptions()
+{
+    features_->setTagCompletion(options_->isOn(Option::TagCompletion));
+    features_->setFolding(options_->isOn(Option::Folding));
+    features_->setZoom(options_->zoom());
+    connect(options_, &Options::changed, this, [this](Option option) {
+        if (option == Option::TagCompletion)
+            features_->setTagCompletion(options_->isOn(option));
+        else if (option == Option::Folding)
+            features_->setFolding(options_->isOn(option));
+    });
+    connect(features_, &EditorFeatures::zoomChanged, options_, &Options::setZoom);
 }
 
 FrameWindow::~FrameWindow()
@@ -206,6 +224,7 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
                                       static_cast<MarkupCommands &>(*this), *this, *programs_,
                                       *options_);
     table_.setWindow(slot, window);
+    features_->attach(window->Text1());
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
     connect(window->Text1(), &TextBox::focusReceived, this, [this] {
         find_->bringDialogToFront();

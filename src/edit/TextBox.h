@@ -4,6 +4,7 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -77,10 +78,40 @@ public:
     int caretLine() const;   // 0-based
     int caretColumn() const; // 0-based, in characters
 
+    // What the editor features (zoom keys, tag completion, the tag pair,
+    // folding) build on; the features themselves are classes of their own.
+    //
+    // The zoom: points added to the font's size, from kMinZoom to kMaxZoom.
+    // Ctrl+wheel zooms a step for each notch the wheel turns.
+    static constexpr int kMinZoom = -10;
+    static constexpr int kMaxZoom = 20;
+    int zoom() const;
+    void setZoom(int zoom);
+    // The editor's own completion list of these entries for the word typed
+    // from the caret on: typing narrows it, Enter or Tab puts the chosen
+    // entry in place of what was typed, Escape or a character that no
+    // entry goes on with closes it.
+    void showCompletionList(const QStringList &entries);
+    void hideCompletionList();
+    // Marks the two ranges [start, end) as the tag pair at the caret, in
+    // the component's indicator kTagPairIndicator; clearing leaves no mark.
+    static constexpr int kTagPairIndicator = 8;
+    void markTagPair(int firstStart, int firstEnd, int secondStart, int secondEnd);
+    void clearTagPair();
+    // Folding of elements at the fold points of the HTML lexer, in a margin
+    // of its own. Switched off, the margin goes and every folded line shows
+    // again.
+    void setFolding(bool on);
+    bool folding() const;
+
 signals:
     void changed();
     void focusReceived();
     void caretMoved();
+    // The zoom has changed, by the user or the program.
+    void zoomChanged(int zoom);
+    // The user has typed this character.
+    void characterTyped(QChar character);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -104,6 +135,13 @@ private:
     // CR), so the box keeps its own.
     LineIndex index_;
     QString lineBreak_ = QStringLiteral("\r\n");
+
+    // The editor features' part of the box.
+    void setUpFeatureSupport();
+    void zoomByWheel(int angleDelta);
+    // A caret in folded lines is shown: the lines unfold.
+    void revealCaretLine();
+    int wheelTurned_ = 0; // eighths of a degree not yet zoomed by
 };
 
 // Groups edits on a text box into one undo step for its lifetime.

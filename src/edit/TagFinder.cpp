@@ -1,0 +1,89 @@
+#include "edit/TagFinder.h"
+
+#include "edit/TextBox.h"
+
+#include <algorithm>
+
+template <class Scan>
+std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool after, Scan scan) const
+{
+    // The stretch [from - reach, to + reach) on the sides asked for, the
+    // reach growing until the answer is certain.
+    const int length = box_.length();
+    for (int reach = kNear;; reach *= 8) {
+        reach = std::min(reach, kReach);
+        const int start = before ? std::max(0, from - reach) : from;
+        const int end = after ? std::min(length, to + reach) : to;
+        const QString text = box_.textRange(start, end - start);
+        TagSearch found = scan(QStringView(text), start);
+        if (found.tag) {
+            found.tag->start += start;
+            found.tag->end += start;
+            return found.tag;
+        }
+        const bool wholeText = (!before || start == 0) && (!after || end == length);
+        if (!found.reachedEdge || wholeText || reach == kReach)
+            return std::nullopt;
+    }
+}
+
+std::optional<HtmlTag> TagFinder::tagAt(int position) const
+{
+    return search(position, position, true, true, [position](QStringView text, int start) {
+        return ::tagAt(text, position - start);
+    });
+}
+
+std::optional<HtmlTag> TagFinder::openElementBefore(int position) const
+{
+    return search(position, position, true, false, [position](QStringView text, int start) {
+        return ::openElementBefore(text, position - start);
+    });
+}
+
+std::optional<HtmlTag> TagFinder::partnerOf(const HtmlTag &tag) const
+{
+    const bool backward = tag.closing;
+    return search(tag.start, tag.end, backward, !backward, [&tag](QStringView text, int start) {
+        HtmlTag local = tag;
+        local.start -= start;
+        local.end -= start;
+        return ::partnerOf(text, local);
+    });
+}
+
+RegionAt TagFinder::regionAt(int position) const
+{
+    const int start = std::max(0, position - kNear);
+    const QString text = box_.textRange(start, position - start);
+    RegionAt at = ::regionAt(text, position - start);
+    at.tag.start += start;
+    at.tag.end += start;
+    return at;
+}
+
+bool TagFinder::nearestTagIsLowerCase(int position) const
+{
+    const int start = std::max(0, position - kNear);
+    return ::nearestTagIsLowerCase(box_.textRange(start, position - start), position - start);
+}
+
+QString TagFinder::textFrom(const HtmlTag &tag) const
+{
+    return box_.textRange(tag.start, std::min(kNear, box_.length() - tag.start));
+}
+
+void GoToMatchingTag(TextBox *box)
+{
+    if (!box)
+        return;
+    const TagFinder finder(*box);
+    const int caret = box->SelStart();
+    std::optional<HtmlTag> target;
+    if (const std::optional<HtmlTag> tag = finder.tagAt(caret))
+        target = finder.partnerOf(*tag);
+    else
+        target = finder.openElementBefore(caret);
+    if (target)
+        box->SetSelStart(target->start);
+}
