@@ -2,6 +2,7 @@
 // 10 MB, each beside the plain operation it is judged against, and prints
 // the ratios at the end. Run it through tools/bench.sh.
 
+#include "ComfortBench.h"
 #include "Pages.h"
 #include "RatioReport.h"
 
@@ -551,6 +552,8 @@ std::vector<Comparison> comparisons()
     list.push_back({"FirstOpening/VBScriptToofrm", "", 0, 0.05});
     list.push_back({"FirstOpening/ImportTxtfrm", "", 0, 0.05});
     list.push_back({"FirstOpening/first-of-the-run (once)", "", 0, 0.05});
+    for (const Comparison &comfort : comfortComparisons())
+        list.push_back(comfort);
     return list;
 }
 
@@ -628,6 +631,7 @@ int main(int argc, char **argv)
     settle();
 
     registerBenchmarks();
+    registerComfortBenchmarks(state.frame.get());
     RatioReporter reporter(comparisons());
     reporter.addFigure("QApplication/construct (once)", appSeconds);
     {

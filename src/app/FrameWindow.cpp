@@ -39,7 +39,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       prompts_(prompts),
       CMDialog1(prompts),
       options_(new Options(AppPaths::settingsFile(), this)),
-      features_(new EditorFeatures(knownTags(), this)),
+      features_(new EditorFeatures(knownTags, this)),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),

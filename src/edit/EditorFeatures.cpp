@@ -5,8 +5,8 @@
 #include "edit/TextBox.h"
 #include "edit/ZoomKeys.h"
 
-EditorFeatures::EditorFeatures(const TagVocabulary &vocabulary, QObject *parent)
-    : QObject(parent), vocabulary_(vocabulary)
+EditorFeatures::EditorFeatures(std::function<TagVocabulary()> vocabulary, QObject *parent)
+    : QObject(parent), vocabulary_(std::make_shared<VocabularySource>(std::move(vocabulary)))
 {
 }
 

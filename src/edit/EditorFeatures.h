@@ -6,6 +6,9 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+#include <memory>
+
 class TagCompletion;
 class TextBox;
 
@@ -19,7 +22,8 @@ class EditorFeatures : public QObject {
     Q_OBJECT
 
 public:
-    explicit EditorFeatures(const TagVocabulary &vocabulary, QObject *parent = nullptr);
+    // The vocabulary of tag completion is made when it is first needed.
+    explicit EditorFeatures(std::function<TagVocabulary()> vocabulary, QObject *parent = nullptr);
 
     // The box gets every comfort, as the choices stand, and the zoom of the
     // box last zoomed.
@@ -35,7 +39,7 @@ signals:
     void zoomChanged(int zoom);
 
 private:
-    TagVocabulary vocabulary_;
+    std::shared_ptr<VocabularySource> vocabulary_;
     bool tagCompletion_ = true;
     bool folding_ = false;
     int zoom_ = 0;

@@ -1,47 +1,65 @@
 #include "edit/HtmlTags.h"
 
-#include <QHash>
-#include <QSet>
-
 #include <algorithm>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
-const QSet<QString> &voidElements()
+using Names = std::initializer_list<QLatin1StringView>;
+
+bool isOneOf(QStringView name, Names names)
 {
-    // HTML's empty elements, with those of HTML 3.0 and the vendors' that
-    // the program writes without an end tag (TAB, RANGE, BGSOUND, EMBED).
-    static const QSet<QString> names = {
-        QStringLiteral("AREA"),  QStringLiteral("BASE"),    QStringLiteral("BASEFONT"),
-        QStringLiteral("BGSOUND"), QStringLiteral("BR"),    QStringLiteral("COL"),
-        QStringLiteral("EMBED"), QStringLiteral("FRAME"),   QStringLiteral("HR"),
-        QStringLiteral("IMG"),   QStringLiteral("INPUT"),   QStringLiteral("ISINDEX"),
-        QStringLiteral("KEYGEN"), QStringLiteral("LINK"),   QStringLiteral("META"),
-        QStringLiteral("NEXTID"), QStringLiteral("PARAM"),  QStringLiteral("RANGE"),
-        QStringLiteral("SOURCE"), QStringLiteral("SPACER"), QStringLiteral("TAB"),
-        QStringLiteral("TRACK"), QStringLiteral("WBR"),
-    };
-    return names;
+    for (const QLatin1StringView &known : names)
+        if (known.size() == name.size() && name.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// HTML's empty elements, with those of HTML 3.0 and the vendors' that the
+// program writes without an end tag (TAB, RANGE, BGSOUND, EMBED).
+bool isVoid(QStringView name)
+{
+    return isOneOf(name, {"AREA"_L1, "BASE"_L1, "BASEFONT"_L1, "BGSOUND"_L1, "BR"_L1, "COL"_L1,
+                          "EMBED"_L1, "FRAME"_L1, "HR"_L1, "IMG"_L1, "INPUT"_L1, "ISINDEX"_L1,
+                          "KEYGEN"_L1, "LINK"_L1, "META"_L1, "NEXTID"_L1, "PARAM"_L1, "RANGE"_L1,
+                          "SOURCE"_L1, "SPACER"_L1, "TAB"_L1, "TRACK"_L1, "WBR"_L1});
 }
 
 // Elements whose end tag HTML lets a page leave out: the next one of the
 // same name, or the end of the parent, closes them.
-bool endTagIsOptional(const QString &upper)
+bool endTagIsOptional(QStringView name)
 {
-    static const QSet<QString> names = {
-        QStringLiteral("P"),     QStringLiteral("LI"),       QStringLiteral("DT"),
-        QStringLiteral("DD"),    QStringLiteral("OPTION"),   QStringLiteral("OPTGROUP"),
-        QStringLiteral("TR"),    QStringLiteral("TD"),       QStringLiteral("TH"),
-        QStringLiteral("THEAD"), QStringLiteral("TBODY"),    QStringLiteral("TFOOT"),
-        QStringLiteral("COLGROUP"),
-    };
-    return names.contains(upper);
+    return isOneOf(name, {"P"_L1, "LI"_L1, "DT"_L1, "DD"_L1, "OPTION"_L1, "OPTGROUP"_L1, "TR"_L1,
+                          "TD"_L1, "TH"_L1, "THEAD"_L1, "TBODY"_L1, "TFOOT"_L1, "COLGROUP"_L1});
 }
 
 // Elements whose content is no markup.
-bool isRawTextElement(const QString &upper)
+bool isRawTextElement(QStringView name)
 {
-    return upper == QLatin1String("SCRIPT") || upper == QLatin1String("STYLE");
+    return isOneOf(name, {"SCRIPT"_L1, "STYLE"_L1});
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The last of the names that is the same as this one; -1 when none is.
+qsizetype lastSame(const std::vector<QStringView> &names, QStringView name)
+{
+    for (qsizetype i = qsizetype(names.size()) - 1; i >= 0; --i)
+        if (sameName(names[size_t(i)], name))
+            return i;
+    return -1;
+}
+
+QString joined(QStringView a, QStringView b)
+{
+    QString text;
+    text.reserve(a.size() + b.size());
+    return text.append(a).append(b);
 }
 
 bool isNameChar(QChar c)
@@ -144,15 +162,15 @@ HtmlTag tagOf(QStringView text, int lt, const Parsed &p)
 }
 
 // The last start tag of a SCRIPT or STYLE block that begins before `end`.
-int lastRawOpen(QStringView text, const QString &upper, int end)
+int lastRawOpen(QStringView text, QStringView name, int end)
 {
-    const QString needle = QLatin1Char('<') + upper;
+    const QString needle = joined(u"<", name);
     int at = lastBefore(text, needle, end, Qt::CaseInsensitive);
     while (at >= 0) {
         const int after = at + int(needle.size());
         if (after < text.size() && !isNameChar(text[after]))
             return at;
-        at = lastBefore(text, needle, at + int(needle.size()) - 1, Qt::CaseInsensitive);
+        at = lastBefore(text, needle, after - 1, Qt::CaseInsensitive);
     }
     return -1;
 }
@@ -160,11 +178,12 @@ int lastRawOpen(QStringView text, const QString &upper, int end)
 // The SCRIPT or STYLE block the caret stands in, if any.
 std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
 {
-    for (const QString &upper : {QStringLiteral("SCRIPT"), QStringLiteral("STYLE")}) {
+    for (const QLatin1StringView name : {"SCRIPT"_L1, "STYLE"_L1}) {
+        const QString upper = name;
         const int open = lastRawOpen(text, upper, position);
         if (open < 0)
             continue;
-        const int close = lastBefore(text, QStringLiteral("</") + upper, position, Qt::CaseInsensitive);
+        const int close = lastBefore(text, joined(u"</", upper), position, Qt::CaseInsensitive);
         if (close > open)
             continue;
         const Parsed p = parseTag(text, open, position);
@@ -184,7 +203,7 @@ public:
 
     // The next tag back with an element name; false when the text runs
     // out first.
-    bool next(HtmlTag &tag)
+    bool next()
     {
         while (true) {
             const int gt = lastCharBefore(text_, u'>', i_);
@@ -201,15 +220,12 @@ public:
             if (lt < 0)
                 return false;
             i_ = lt;
-            const Parsed p = parseTag(text_, lt, gt + 1);
-            if (!p.named() || p.end < 0)
+            parsed_ = parseTag(text_, lt, gt + 1);
+            if (!parsed_.named() || parsed_.end < 0)
                 continue;
-            tag = tagOf(text_, lt, p);
-            upper_ = tag.name.toUpper();
-            selfClosing_ = p.selfClosing;
-            if (tag.closing && isRawTextElement(upper_)) {
+            if (parsed_.closing && isRawTextElement(name())) {
                 // The block goes by whole: back to its start tag.
-                const int open = lastRawOpen(text_, upper_, lt);
+                const int open = lastRawOpen(text_, name(), lt);
                 if (open < 0)
                     return false;
                 i_ = open;
@@ -218,21 +234,23 @@ public:
             return true;
         }
     }
-    const QString &upper() const { return upper_; }
-    bool selfClosing() const { return selfClosing_; }
+    QStringView name() const { return text_.mid(parsed_.nameStart, parsed_.nameEnd - parsed_.nameStart); }
+    bool closing() const { return parsed_.closing; }
+    // A start tag of an element that has content.
+    bool opensContent() const { return !parsed_.closing && !parsed_.selfClosing && !isVoid(name()); }
+    HtmlTag tag() const { return tagOf(text_, i_, parsed_); }
 
 private:
     QStringView text_;
     int i_;
-    QString upper_;
-    bool selfClosing_ = false;
+    Parsed parsed_;
 };
 
 } // namespace
 
 bool isVoidElement(QStringView name)
 {
-    return voidElements().contains(name.toString().toUpper());
+    return isVoid(name);
 }
 
 TagSearch tagAt(QStringView text, int position)
@@ -272,27 +290,29 @@ TagSearch openElementBefore(QStringView text, int position)
     if (commentOpen >= 0 && lastBefore(text, u"-->", position) < commentOpen)
         from = commentOpen;
 
+    // End tags met on the way back, not yet matched by their start tags;
+    // and the names of elements closed again on the way.
+    std::vector<QStringView> closedLater;
+    std::vector<QStringView> closed;
     BackwardTags tags(text, from);
-    QHash<QString, int> closedLater;
-    QSet<QString> seen;
-    HtmlTag tag;
-    while (tags.next(tag)) {
-        const QString &upper = tags.upper();
-        if (tag.closing) {
-            ++closedLater[upper];
-            seen.insert(upper);
+    while (tags.next()) {
+        const QStringView name = tags.name();
+        if (tags.closing()) {
+            closedLater.push_back(name);
             continue;
         }
-        if (tags.selfClosing() || voidElements().contains(upper))
+        if (!tags.opensContent())
             continue;
-        if (int &closed = closedLater[upper]; closed > 0) {
-            --closed;
-            seen.insert(upper);
+        if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
+            closedLater.erase(closedLater.begin() + at);
+            closed.push_back(name);
             continue;
         }
-        if (endTagIsOptional(upper) && seen.contains(upper))
+        if (endTagIsOptional(name) && lastSame(closed, name) >= 0)
             continue;
-        result.tag = tag;
+        if (endTagIsOptional(name) && lastSame(closedLater, name) >= 0)
+            continue;
+        result.tag = tags.tag();
         return result;
     }
     result.reachedEdge = true;
@@ -302,12 +322,12 @@ TagSearch openElementBefore(QStringView text, int position)
 TagSearch partnerOf(QStringView text, const HtmlTag &tag)
 {
     TagSearch result;
-    const QString wanted = tag.name.toUpper();
+    const QStringView wanted = tag.name;
     if (isRawTextElement(wanted)) {
         // A block's content is no markup: its partner is the nearest tag of
         // its name the other way.
         const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
-                                   : firstFrom(text, QStringLiteral("</") + wanted, tag.end, Qt::CaseInsensitive);
+                                   : firstFrom(text, joined(u"</", wanted), tag.end, Qt::CaseInsensitive);
         const Parsed p = at < 0 ? Parsed() : parseTag(text, at, int(text.size()));
         if (at < 0 || p.ranOut)
             result.reachedEdge = true;
@@ -316,23 +336,22 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
         return result;
     }
     if (tag.closing) {
+        std::vector<QStringView> closedLater;
         BackwardTags tags(text, tag.start);
-        QStringList closedLater;
-        HtmlTag other;
-        while (tags.next(other)) {
-            const QString &upper = tags.upper();
-            if (other.closing) {
-                closedLater << upper;
+        while (tags.next()) {
+            const QStringView name = tags.name();
+            if (tags.closing()) {
+                closedLater.push_back(name);
                 continue;
             }
-            if (tags.selfClosing() || voidElements().contains(upper))
+            if (!tags.opensContent())
                 continue;
-            if (const qsizetype at = closedLater.lastIndexOf(upper); at >= 0) {
-                closedLater.resize(at);
+            if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
+                closedLater.resize(size_t(at));
                 continue;
             }
-            if (upper == wanted) {
-                result.tag = other;
+            if (sameName(name, wanted)) {
+                result.tag = tags.tag();
                 return result;
             }
             // An element left open inside this one: passed over.
@@ -341,9 +360,9 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
         return result;
     }
 
-    if (voidElements().contains(wanted))
+    if (isVoid(wanted))
         return result;
-    QStringList openedSince;
+    std::vector<QStringView> openedSince;
     int i = tag.end;
     while (true) {
         const int lt = int(text.indexOf(u'<', i));
@@ -364,26 +383,26 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
             continue;
         }
         i = p.end;
-        const QString upper = text.mid(p.nameStart, p.nameEnd - p.nameStart).toString().toUpper();
+        const QStringView name = text.mid(p.nameStart, p.nameEnd - p.nameStart);
         if (!p.closing) {
-            if (p.selfClosing || voidElements().contains(upper))
+            if (p.selfClosing || isVoid(name))
                 continue;
-            if (upper == wanted && openedSince.isEmpty() && endTagIsOptional(wanted))
+            if (openedSince.empty() && sameName(name, wanted) && endTagIsOptional(wanted))
                 return result; // closed by its next sibling
-            openedSince << upper;
-            if (isRawTextElement(upper)) {
-                const int close = firstFrom(text, QStringLiteral("</") + upper, p.end, Qt::CaseInsensitive);
+            openedSince.push_back(name);
+            if (isRawTextElement(name)) {
+                const int close = firstFrom(text, joined(u"</", name), p.end, Qt::CaseInsensitive);
                 if (close < 0)
                     break;
                 i = close;
             }
             continue;
         }
-        if (const qsizetype at = openedSince.lastIndexOf(upper); at >= 0) {
-            openedSince.resize(at);
+        if (const qsizetype at = lastSame(openedSince, name); at >= 0) {
+            openedSince.resize(size_t(at));
             continue;
         }
-        if (upper == wanted) {
+        if (sameName(name, wanted)) {
             result.tag = tagOf(text, lt, p);
             return result;
         }
@@ -416,14 +435,14 @@ RegionAt regionAt(QStringView text, int position)
     const Parsed p = parseTag(text, lt, position);
     if (!p.ranOut)
         return at; // the tag ended before the caret, or was left unfinished
-    if (text.mid(lt + 1, 1) == u"!" || text.mid(lt + 1, 1) == u"?" || p.closing) {
+    const QChar next = lt + 1 < position ? text[lt + 1] : QChar();
+    if (next == u'!' || next == u'?' || p.closing) {
         at.region = TagRegion::Other;
         return at;
     }
     if (!p.named())
         return at; // "a < b": a '<' in running text
     // Still in the name, or in a quoted value?
-    bool quoted = false;
     QChar quote;
     bool afterEquals = false;
     for (int i = p.nameEnd; i < position; ++i) {
@@ -442,8 +461,7 @@ RegionAt regionAt(QStringView text, int position)
             afterEquals = false;
         }
     }
-    quoted = !quote.isNull();
-    if (p.nameEnd == position || quoted) {
+    if (p.nameEnd == position || !quote.isNull()) {
         at.region = TagRegion::Other;
         return at;
     }
@@ -493,10 +511,10 @@ QStringList attributesWritten(QStringView tagText)
 bool nearestTagIsLowerCase(QStringView text, int position)
 {
     BackwardTags tags(text, std::clamp(position, 0, int(text.size())));
-    HtmlTag tag;
-    while (tags.next(tag)) {
-        const bool hasLower = std::any_of(tag.name.begin(), tag.name.end(), [](QChar c) { return c.isLower(); });
-        const bool hasUpper = std::any_of(tag.name.begin(), tag.name.end(), [](QChar c) { return c.isUpper(); });
+    while (tags.next()) {
+        const QStringView name = tags.name();
+        const bool hasLower = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLower(); });
+        const bool hasUpper = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isUpper(); });
         if (hasLower || hasUpper)
             return hasLower && !hasUpper;
     }

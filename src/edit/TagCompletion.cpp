@@ -21,8 +21,8 @@ bool isLowerCase(const QString &name)
 
 } // namespace
 
-TagCompletion::TagCompletion(TextBox *box, const TagVocabulary &vocabulary)
-    : QObject(box), box_(box), vocabulary_(vocabulary)
+TagCompletion::TagCompletion(TextBox *box, std::shared_ptr<VocabularySource> vocabulary)
+    : QObject(box), box_(box), vocabulary_(std::move(vocabulary))
 {
     connect(box, &TextBox::characterTyped, this, &TagCompletion::typed);
 }
@@ -36,7 +36,7 @@ void TagCompletion::typed(QChar character)
     if (character == u'<') {
         const int lt = caret - 1;
         if (finder.regionAt(lt).region == TagRegion::Text)
-            box_->showCompletionList(inCase(vocabulary_.elements, finder.nearestTagIsLowerCase(lt)));
+            box_->showCompletionList(inCase(vocabulary_->vocabulary().elements, finder.nearestTagIsLowerCase(lt)));
         return;
     }
     if (character == u'/') {
@@ -56,7 +56,7 @@ void TagCompletion::typed(QChar character)
     const RegionAt at = finder.regionAt(caret);
     if (at.region != TagRegion::StartTag)
         return;
-    QStringList offered = vocabulary_.attributes.value(at.tag.name.toUpper());
+    QStringList offered = vocabulary_->vocabulary().attributes.value(at.tag.name.toUpper());
     const QStringList written = attributesWritten(finder.textFrom(at.tag));
     offered.removeIf([&written](const QString &name) { return written.contains(name); });
     box_->showCompletionList(inCase(offered, isLowerCase(at.tag.name)));

@@ -4,6 +4,8 @@
 
 #include <QObject>
 
+#include <memory>
+
 class TextBox;
 
 // Tag completion in a text box, while it is on:
@@ -21,7 +23,7 @@ class TagCompletion : public QObject {
 
 public:
     // Lives as long as the box.
-    TagCompletion(TextBox *box, const TagVocabulary &vocabulary);
+    TagCompletion(TextBox *box, std::shared_ptr<VocabularySource> vocabulary);
 
     void setEnabled(bool on) { enabled_ = on; }
 
@@ -29,6 +31,6 @@ private:
     void typed(QChar character);
 
     TextBox *box_;
-    TagVocabulary vocabulary_;
+    std::shared_ptr<VocabularySource> vocabulary_;
     bool enabled_ = true;
 };

@@ -10,8 +10,8 @@ std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool aft
     // The stretch [from - reach, to + reach) on the sides asked for, the
     // reach growing until the answer is certain.
     const int length = box_.length();
-    for (int reach = kNear;; reach *= 8) {
-        reach = std::min(reach, kReach);
+    for (int reach = std::min(kNear, reach_);; reach *= 8) {
+        reach = std::min(reach, reach_);
         const int start = before ? std::max(0, from - reach) : from;
         const int end = after ? std::min(length, to + reach) : to;
         const QString text = box_.textRange(start, end - start);
@@ -22,7 +22,7 @@ std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool aft
             return found.tag;
         }
         const bool wholeText = (!before || start == 0) && (!after || end == length);
-        if (!found.reachedEdge || wholeText || reach == kReach)
+        if (!found.reachedEdge || wholeText || reach == reach_)
             return std::nullopt;
     }
 }

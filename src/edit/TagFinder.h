@@ -8,14 +8,14 @@ class TextBox;
 
 // The HTML tag readings of HtmlTags.h on a text box, over a stretch of its
 // text around the caret: a few thousand characters first, a longer stretch
-// only when the answer lies further off, and never more than kReach
+// only when the answer lies further off, and never more than `reach`
 // characters either way, so that a keystroke in a long page costs no more
 // than one in a short one. Positions are the box's.
 class TagFinder {
 public:
     static constexpr int kReach = 256 * 1024;
 
-    explicit TagFinder(const TextBox &box) : box_(box) {}
+    explicit TagFinder(const TextBox &box, int reach = kReach) : box_(box), reach_(reach) {}
 
     std::optional<HtmlTag> tagAt(int position) const;
     std::optional<HtmlTag> openElementBefore(int position) const;
@@ -33,6 +33,7 @@ private:
     std::optional<HtmlTag> search(int from, int to, bool before, bool after, Scan scan) const;
 
     const TextBox &box_;
+    const int reach_;
 };
 
 // Edit > Go to Matching Tag: from a tag to its partner; from text inside

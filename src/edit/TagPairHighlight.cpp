@@ -21,7 +21,7 @@ void TagPairHighlight::follow()
         return;
     caret_ = caret;
     textChanged_ = false;
-    const TagFinder finder(*box_);
+    const TagFinder finder(*box_, kReach);
     const std::optional<HtmlTag> tag = finder.tagAt(caret);
     const std::optional<HtmlTag> partner = tag ? finder.partnerOf(*tag) : std::nullopt;
     if (partner) {
