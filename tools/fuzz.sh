@@ -2,14 +2,14 @@
 # Builds the libFuzzer targets with clang in build-fuzz and runs each for a
 # bounded time on its seed corpus in fuzz/corpus/<target>/.
 #   FUZZ_SECONDS  how long each target runs (default 20); they run side by side
-#   FUZZ_TARGETS  which targets (default: all four)
+#   FUZZ_TARGETS  which targets (default: all of them)
 # New inputs go to build-fuzz/corpus/<target>/; a crash is saved as
 # build-fuzz/artifacts/<target>-crash-... and fails the run.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 "$top/tools/deps.sh" clang libclang-rt-14-dev
 build="$top/build-fuzz"
-targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits})
+targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits fuzz_html_tags})
 seconds=${FUZZ_SECONDS:-20}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

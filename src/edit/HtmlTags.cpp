@@ -175,6 +175,32 @@ int lastRawOpen(QStringView text, QStringView name, int end)
     return -1;
 }
 
+// The first end tag of a SCRIPT or STYLE block from `from` on.
+int firstRawClose(QStringView text, QStringView name, int from)
+{
+    const QString needle = joined(u"</", name);
+    for (int at = firstFrom(text, needle, from, Qt::CaseInsensitive); at >= 0;
+         at = firstFrom(text, needle, at + 1, Qt::CaseInsensitive)) {
+        const int after = at + int(needle.size());
+        if (after < text.size() && !isNameChar(text[after]))
+            return at;
+    }
+    return -1;
+}
+
+// The last end tag of a SCRIPT or STYLE block that begins before `end`.
+int lastRawClose(QStringView text, QStringView name, int end)
+{
+    const QString needle = joined(u"</", name);
+    for (int at = lastBefore(text, needle, end, Qt::CaseInsensitive); at >= 0;
+         at = lastBefore(text, needle, at + int(needle.size()) - 1, Qt::CaseInsensitive)) {
+        const int after = at + int(needle.size());
+        if (after < text.size() && !isNameChar(text[after]))
+            return at;
+    }
+    return -1;
+}
+
 // The SCRIPT or STYLE block the caret stands in, if any.
 std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
 {
@@ -183,7 +209,7 @@ std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reac
         const int open = lastRawOpen(text, upper, position);
         if (open < 0)
             continue;
-        const int close = lastBefore(text, joined(u"</", upper), position, Qt::CaseInsensitive);
+        const int close = lastRawClose(text, upper, position);
         if (close > open)
             continue;
         const Parsed p = parseTag(text, open, position);
@@ -327,9 +353,11 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
         // A block's content is no markup: its partner is the nearest tag of
         // its name the other way.
         const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
-                                   : firstFrom(text, joined(u"</", wanted), tag.end, Qt::CaseInsensitive);
-        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, int(text.size()));
-        if (at < 0 || p.ranOut)
+                                   : firstRawClose(text, wanted, tag.end);
+        // A start tag ends before its end tag does.
+        const int limit = tag.closing ? tag.start : int(text.size());
+        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, limit);
+        if (at < 0 || (p.ranOut && !tag.closing))
             result.reachedEdge = true;
         else if (p.end >= 0)
             result.tag = tagOf(text, at, p);
@@ -391,7 +419,7 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
                 return result; // closed by its next sibling
             openedSince.push_back(name);
             if (isRawTextElement(name)) {
-                const int close = firstFrom(text, joined(u"</", name), p.end, Qt::CaseInsensitive);
+                const int close = firstRawClose(text, name, p.end);
                 if (close < 0)
                     break;
                 i = close;

@@ -100,6 +100,7 @@ private slots:
         QTest::newRow("end tag in a comment") << "|<B><!-- </B> -->x^</B>";
         QTest::newRow("end tag in a script") << "|<SCRIPT>if (a<b) x=\"</B>\";^</SCRIPT>";
         QTest::newRow("a script from its end") << "^<SCRIPT>x=\"<B>\";|</SCRIPT>";
+        QTest::newRow("a longer name in a script") << "|<SCRIPT>a</SCRIPT-x>b^</SCRIPT>";
         QTest::newRow("a paragraph closed by the next") << "|<P>a<P>b</P>";
         QTest::newRow("an item closed by its list") << "<UL>|<LI>a</UL>";
         QTest::newRow("void element") << "|<BR>x</BR>";
