@@ -4,6 +4,14 @@
 
 #include <algorithm>
 
+bool TagFinder::splitsAPair(int position) const
+{
+    if (position <= 0 || position >= box_.length())
+        return false;
+    const QString around = box_.textRange(position - 1, 2);
+    return around.size() == 2 && around[0].isHighSurrogate() && around[1].isLowSurrogate();
+}
+
 template <class Scan>
 std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool after, Scan scan) const
 {
@@ -12,8 +20,14 @@ std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool aft
     const int length = box_.length();
     for (int reach = std::min(kNear, reach_);; reach *= 8) {
         reach = std::min(reach, reach_);
-        const int start = before ? std::max(0, from - reach) : from;
-        const int end = after ? std::min(length, to + reach) : to;
+        int start = before ? std::max(0, from - reach) : from;
+        int end = after ? std::min(length, to + reach) : to;
+        // A stretch never parts the two halves of a character outside the
+        // basic plane, so that its positions stay the box's.
+        if (splitsAPair(start))
+            --start;
+        if (splitsAPair(end))
+            ++end;
         const QString text = box_.textRange(start, end - start);
         TagSearch found = scan(QStringView(text), start);
         if (found.tag) {
@@ -54,7 +68,9 @@ std::optional<HtmlTag> TagFinder::partnerOf(const HtmlTag &tag) const
 
 RegionAt TagFinder::regionAt(int position) const
 {
-    const int start = std::max(0, position - kNear);
+    int start = std::max(0, position - kNear);
+    if (splitsAPair(start))
+        --start;
     const QString text = box_.textRange(start, position - start);
     RegionAt at = ::regionAt(text, position - start);
     at.tag.start += start;
@@ -64,7 +80,9 @@ RegionAt TagFinder::regionAt(int position) const
 
 bool TagFinder::nearestTagIsLowerCase(int position) const
 {
-    const int start = std::max(0, position - kNear);
+    int start = std::max(0, position - kNear);
+    if (splitsAPair(start))
+        --start;
     return ::nearestTagIsLowerCase(box_.textRange(start, position - start), position - start);
 }
 

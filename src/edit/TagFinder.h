@@ -29,6 +29,8 @@ public:
     static constexpr int kNear = 4096;
 
 private:
+    // The position lies between the two halves of one character.
+    bool splitsAPair(int position) const;
     template <class Scan>
     std::optional<HtmlTag> search(int from, int to, bool before, bool after, Scan scan) const;
 

@@ -102,7 +102,6 @@ public:
     // of its own. Switched off, the margin goes and every folded line shows
     // again.
     void setFolding(bool on);
-    bool folding() const;
 
 signals:
     void changed();
@@ -139,6 +138,7 @@ private:
     // The editor features' part of the box.
     void setUpFeatureSupport();
     void zoomByWheel(int angleDelta);
+    bool folding() const;
     // A caret in folded lines is shown: the lines unfold.
     void revealCaretLine();
     int wheelTurned_ = 0; // eighths of a degree not yet zoomed by
