@@ -2,6 +2,7 @@
 // 10 MB, each beside the plain operation it is judged against, and prints
 // the ratios at the end. Run it through tools/bench.sh.
 
+#include "ComfortBench.h"
 #include "PageCheckBench.h"
 #include "Pages.h"
 #include "RatioReport.h"
@@ -748,6 +749,8 @@ std::vector<Comparison> comparisons()
     list.push_back({"FirstOpening/VBScriptToofrm", "", 0, 0.05});
     list.push_back({"FirstOpening/ImportTxtfrm", "", 0, 0.05});
     list.push_back({"FirstOpening/first-of-the-run (once)", "", 0, 0.05});
+    for (const Comparison &comfort : comfortComparisons())
+        list.push_back(comfort);
     return list;
 }
 
@@ -828,6 +831,7 @@ int main(int argc, char **argv)
 
     registerBenchmarks();
     registerPageCheckBenchmarks(state.pages[1].path, state.pages[2].path);
+    registerComfortBenchmarks(state.frame.get());
     std::vector<Comparison> judged = comparisons();
     for (const Comparison &c : pageCheckComparisons())
         judged.push_back(c);

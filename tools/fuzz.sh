@@ -13,7 +13,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 clang_major=$(clang -dumpversion | cut -d. -f1)
 "$top/tools/deps.sh" "libclang-rt-$clang_major-dev"
 build="$top/build-fuzz"
-targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits fuzz_start_tag fuzz_page_check})
+targets=(${FUZZ_TARGETS:-fuzz_relative_path fuzz_codec fuzz_find fuzz_edits fuzz_start_tag fuzz_page_check fuzz_html_tags})
 seconds=${FUZZ_SECONDS:-20}
 
 CC=clang CXX=clang++ cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \

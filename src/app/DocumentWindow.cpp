@@ -7,6 +7,7 @@
 #include "app/StandardKeys.h"
 #include "app/WindowArrangement.h"
 #include "edit/EditCommands.h"
+#include "edit/TagFinder.h"
 #include "edit/TextBox.h"
 #include "markup/MarkupMenus.h"
 #include "services/ExternalPrograms.h"
@@ -211,6 +212,9 @@ QMenu *DocumentWindow::buildEditMenu()
             &QAction::triggered, this, [this] { commands_.findNext(); });
     connect(addMenuItem(search, "mnuSReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R)),
             &QAction::triggered, this, [this] { commands_.openReplace(); });
+    menu->addSeparator()->setObjectName(QStringLiteral("mnuESep2"));
+    onEditor(addMenuItem(menu, "mnuEMatchTag", QStringLiteral("Go to &Matching Tag"), QKeySequence(Qt::CTRL | Qt::Key_J)),
+             GoToMatchingTag);
     return menu;
 }
 

@@ -16,9 +16,11 @@
 #include "app/ToolWindows.h"
 #include "edit/Document.h"
 #include "edit/EditCommands.h"
+#include "edit/EditorFeatures.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "markup/Insertion.h"
+#include "markup/KnownTags.h"
 #include "services/AppPaths.h"
 #include "services/DroppedFiles.h"
 #include "services/ExternalPrograms.h"
@@ -46,6 +48,7 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       prompts_(prompts),
       CMDialog1(prompts),
       options_(new Options(AppPaths::settingsFile(), this)),
+      features_(new EditorFeatures(knownTags, this)),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       programs_(std::make_unique<ExternalPrograms>(prompts, CMDialog1)),
@@ -95,6 +98,21 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
             showWindowsAsTabs(options_->isOn(Option::TabbedView));
     });
     replace_->shareWith(find_.get());
+    followOptions();
+}
+
+void FrameWindow::followOptions()
+{
+    features_->setTagCompletion(options_->isOn(Option::TagCompletion));
+    features_->setFolding(options_->isOn(Option::Folding));
+    features_->setZoom(options_->zoom());
+    connect(options_, &Options::changed, this, [this](Option option) {
+        if (option == Option::TagCompletion)
+            features_->setTagCompletion(options_->isOn(option));
+        else if (option == Option::Folding)
+            features_->setFolding(options_->isOn(option));
+    });
+    connect(features_, &EditorFeatures::zoomChanged, options_, &Options::setZoom);
 }
 
 FrameWindow::~FrameWindow()
@@ -244,6 +262,7 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
     // The line break of new text; a file read into the window brings its own.
     if (options_->isOn(Option::NewDocumentsUseLf))
         window->document().setNewTextLineBreak(QStringLiteral("\n"));
+    features_->attach(window->Text1());
     connect(window, &DocumentWindow::closed, this, &FrameWindow::documentUnloaded);
     connect(&window->document(), &Document::fileChanged, this, [this, document = &window->document()] {
         if (document == active_)

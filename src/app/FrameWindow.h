@@ -19,6 +19,7 @@
 class CrashRecovery;
 class Document;
 class DocumentWindow;
+class EditorFeatures;
 class ExternalPrograms;
 class FileCommands;
 class FrameToolbar;
@@ -157,6 +158,8 @@ private:
     // windows of their own.
     void showWindowsAsTabs(bool tabs);
     void buildFrameMenus();
+    // The document comforts follow the options, now and as they change.
+    void followOptions();
     void connectToolbar();
     void refreshMenuBar();
     void placeNewWindow(QMdiSubWindow *window);
@@ -164,6 +167,8 @@ private:
     Prompts &prompts_;
     SharedFileDialog CMDialog1;
     Options *options_;
+    // The comforts of every document's text box, following the options.
+    EditorFeatures *features_;
     DocumentTable table_;
     std::unique_ptr<RecentFileMenus> recent_;
     std::unique_ptr<FileCommands> files_;

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QWheelEvent>
 #include <QStringDecoder>
 #include <QVBoxLayout>
 
@@ -84,6 +85,10 @@ protected:
     // pair) would be dropped or stop the program, so it is typed here.
     void keyPressEvent(QKeyEvent *event) override
     {
+        if (box_->passOver(event)) {
+            event->accept();
+            return;
+        }
         const QString text = event->text();
         const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
         if (plain && text.size() > 1 && std::all_of(text.begin(), text.end(), [](QChar c) {
@@ -120,6 +125,15 @@ protected:
         }
         event->acceptProposedAction();
         emit box_->filesDropped(files);
+    }
+    void wheelEvent(QWheelEvent *event) override
+    {
+        if (event->modifiers() & Qt::ControlModifier) {
+            box_->zoomByWheel(event->angleDelta().y());
+            event->accept();
+            return;
+        }
+        QsciScintilla::wheelEvent(event);
     }
 
 private:
@@ -207,6 +221,7 @@ TextBox::TextBox(QWidget *parent)
     // Styles asked for while the text is in plain styles.
     connect(sci_, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) { stylePlain(end); });
     sci_->installEventFilter(this);
+    setUpFeatureSupport();
 }
 
 TextBox::~TextBox()
@@ -385,6 +400,7 @@ void TextBox::SetSelStart(int start)
 {
     const long pos = toBytes(start);
     send(QsciScintillaBase::SCI_SETEMPTYSELECTION, pos);
+    revealCaretLine();
     send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
@@ -398,6 +414,7 @@ void TextBox::select(int start, int length)
     const long from = toBytes(start);
     const long to = toBytes(start + qMax(0, length));
     send(QsciScintillaBase::SCI_SETSEL, from, to);
+    revealCaretLine();
 }
 
 void TextBox::SetSelText(const QString &text)
@@ -561,4 +578,152 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
     if (watched == sci_ && event->type() == QEvent::FocusIn)
         emit focusReceived();
     return QWidget::eventFilter(watched, event);
+}
+
+// ---- What the editor features build on ----
+
+void TextBox::setUpFeatureSupport()
+{
+    // The component's own zoom keys go: the zoom keys of the features take
+    // their place, so that every zoom goes by the same steps and limits.
+    for (QsciCommand *command : sci_->standardCommands()->commands()) {
+        if (command->command() == QsciCommand::ZoomIn || command->command() == QsciCommand::ZoomOut) {
+            command->setKey(0);
+            command->setAlternateKey(0);
+        }
+    }
+    connect(sci_, &QsciScintillaBase::SCN_ZOOM, this, [this] {
+        updateLineNumberWidth();
+        emit zoomChanged(zoom());
+    });
+    connect(sci_, &QsciScintillaBase::SCN_CHARADDED, this, [this](int character) {
+        if (character > 0 && character <= 0xFFFF)
+            emit characterTyped(QChar(char16_t(character)));
+    });
+    // The tag pair: a light box under the text of both tags.
+    send(QsciScintillaBase::SCI_INDICSETSTYLE, kTagPairIndicator, QsciScintillaBase::INDIC_STRAIGHTBOX);
+    send(QsciScintillaBase::SCI_INDICSETFORE, kTagPairIndicator, 0x88a000); // BGR: a teal
+    send(QsciScintillaBase::SCI_INDICSETALPHA, kTagPairIndicator, 60);
+    send(QsciScintillaBase::SCI_INDICSETOUTLINEALPHA, kTagPairIndicator, 150);
+    send(QsciScintillaBase::SCI_INDICSETUNDER, kTagPairIndicator, 1);
+}
+
+int TextBox::zoom() const
+{
+    return int(send(QsciScintillaBase::SCI_GETZOOM));
+}
+
+void TextBox::setZoom(int zoom)
+{
+    sci_->zoomTo(std::clamp(zoom, kMinZoom, kMaxZoom));
+}
+
+void TextBox::zoomByWheel(int angleDelta)
+{
+    // A notch of a wheel is 120; a touchpad sends the same turn in many
+    // small parts, which add up to the same steps.
+    if ((angleDelta > 0) != (wheelTurned_ > 0))
+        wheelTurned_ = 0;
+    wheelTurned_ += angleDelta;
+    const int steps = wheelTurned_ / QWheelEvent::DefaultDeltasPerStep;
+    wheelTurned_ -= steps * QWheelEvent::DefaultDeltasPerStep;
+    if (steps != 0)
+        setZoom(zoom() + steps);
+}
+
+void TextBox::showCompletionList(const QStringList &entries)
+{
+    if (entries.isEmpty())
+        return;
+    send(QsciScintillaBase::SCI_AUTOCSETSEPARATOR, '\n');
+    send(QsciScintillaBase::SCI_AUTOCSETIGNORECASE, 1);
+    send(QsciScintillaBase::SCI_AUTOCSETORDER, QsciScintillaBase::SC_ORDER_PERFORMSORT);
+    send(QsciScintillaBase::SCI_AUTOCSETAUTOHIDE, 1);
+    send(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0);
+    const QByteArray list = entries.join(QLatin1Char('\n')).toUtf8();
+    sci_->SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, 0UL, list.constData());
+}
+
+void TextBox::hideCompletionList()
+{
+    send(QsciScintillaBase::SCI_AUTOCCANCEL);
+}
+
+void TextBox::markTagPair(int firstStart, int firstEnd, int secondStart, int secondEnd)
+{
+    clearTagPair();
+    for (const auto &[start, end] : {std::pair(firstStart, firstEnd), std::pair(secondStart, secondEnd)}) {
+        const long from = toBytes(start);
+        send(QsciScintillaBase::SCI_INDICATORFILLRANGE, from, toBytes(end) - from);
+    }
+}
+
+void TextBox::clearTagPair()
+{
+    send(QsciScintillaBase::SCI_SETINDICATORCURRENT, kTagPairIndicator);
+    send(QsciScintillaBase::SCI_INDICATORCLEARRANGE, 0, send(QsciScintillaBase::SCI_GETLENGTH));
+}
+
+bool TextBox::folding() const
+{
+    return sci_->folding() != QsciScintilla::NoFoldStyle;
+}
+
+void TextBox::setTypeOver(const QString &text)
+{
+    typeOver_ = text;
+    typeOverAt_ = SelStart();
+}
+
+bool TextBox::passOver(const QKeyEvent *event)
+{
+    if (typeOver_.isEmpty())
+        return false;
+    switch (event->key()) {
+    case Qt::Key_Shift:
+    case Qt::Key_Control:
+    case Qt::Key_Alt:
+    case Qt::Key_AltGr:
+    case Qt::Key_Meta:
+        return false; // on the way to a key that types
+    default:
+        break;
+    }
+    const QString text = event->text();
+    const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    if (plain && text.size() == 1 && SelLength() == 0 && SelStart() == typeOverAt_
+        && text.front().toCaseFolded() == typeOver_.front().toCaseFolded()) {
+        typeOver_.remove(0, 1);
+        return true;
+    }
+    typeOver_.clear();
+    return false;
+}
+
+void TextBox::setFolding(bool on)
+{
+    if (on == folding())
+        return;
+    // The component keeps the fold structure up to date by itself; the box
+    // keeps to the few change notices it asks for.
+    const long notices = send(QsciScintillaBase::SCI_GETMODEVENTMASK);
+    if (on) {
+        sci_->setFolding(QsciScintilla::BoxedTreeFoldStyle, 2);
+        send(QsciScintillaBase::SCI_SETAUTOMATICFOLD,
+             QsciScintillaBase::SC_AUTOMATICFOLD_SHOW | QsciScintillaBase::SC_AUTOMATICFOLD_CHANGE);
+    } else {
+        if (!send(QsciScintillaBase::SCI_GETALLLINESVISIBLE))
+            send(QsciScintillaBase::SCI_FOLDALL, QsciScintillaBase::SC_FOLDACTION_EXPAND);
+        sci_->setFolding(QsciScintilla::NoFoldStyle, 2);
+        send(QsciScintillaBase::SCI_SETAUTOMATICFOLD, 0);
+    }
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, notices);
+}
+
+void TextBox::revealCaretLine()
+{
+    if (!folding())
+        return;
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    send(QsciScintillaBase::SCI_ENSUREVISIBLE, send(QsciScintillaBase::SCI_LINEFROMPOSITION, caret));
 }

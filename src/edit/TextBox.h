@@ -4,12 +4,14 @@
 
 #include <QKeySequence>
 #include <QList>
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
 #include <utility>
 #include <vector>
 
+class QKeyEvent;
 class QsciLexer;
 class QsciScintilla;
 
@@ -88,6 +90,36 @@ public:
     // read in.
     bool colouring() const { return colouring_; }
 
+    // What the editor features (zoom keys, tag completion, the tag pair,
+    // folding) build on; the features themselves are classes of their own.
+    //
+    // The zoom: points added to the font's size, from kMinZoom to kMaxZoom.
+    // Ctrl+wheel zooms a step for each notch the wheel turns.
+    static constexpr int kMinZoom = -10;
+    static constexpr int kMaxZoom = 20;
+    int zoom() const;
+    void setZoom(int zoom);
+    // The editor's own completion list of these entries for the word typed
+    // from the caret on: typing narrows it, Enter or Tab puts the chosen
+    // entry in place of what was typed, Escape or a character that no
+    // entry goes on with closes it.
+    void showCompletionList(const QStringList &entries);
+    void hideCompletionList();
+    // Marks the two ranges [start, end) as the tag pair at the caret, in
+    // the component's indicator kTagPairIndicator; clearing leaves no mark.
+    static constexpr int kTagPairIndicator = 8;
+    void markTagPair(int firstStart, int firstEnd, int secondStart, int secondEnd);
+    void clearTagPair();
+    // Folding of elements at the fold points of the HTML lexer, in a margin
+    // of its own. Switched off, the margin goes and every folded line shows
+    // again.
+    void setFolding(bool on);
+    // Text the program has just written before the caret that the user may
+    // go on to type as well (an end tag completed from its "</"): while the
+    // caret stays where it is, the keys that type that text, in order, are
+    // passed over instead of typing it twice. Any other key ends it.
+    void setTypeOver(const QString &text);
+
 signals:
     void changed();
     void focusReceived();
@@ -95,6 +127,11 @@ signals:
     void colouringChanged();
     // Local files were dropped onto the box: they are not text for it.
     void filesDropped(const QStringList &paths);
+
+    // The zoom has changed, by the user or the program.
+    void zoomChanged(int zoom);
+    // The user has typed this character.
+    void characterTyped(QChar character);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -129,6 +166,19 @@ private:
     // The editor's own key and alternate key of each of its commands, as
     // they were before any was released.
     std::vector<std::pair<int, int>> ownKeys_;
+
+
+    // The editor features' part of the box.
+    void setUpFeatureSupport();
+    void zoomByWheel(int angleDelta);
+    bool folding() const;
+    // A caret in folded lines is shown: the lines unfold.
+    void revealCaretLine();
+    int wheelTurned_ = 0; // eighths of a degree not yet zoomed by
+    // True when the key is one of the typed-over text's, which it then passes.
+    bool passOver(const QKeyEvent *event);
+    QString typeOver_;   // what is still to be passed over
+    int typeOverAt_ = 0; // the caret's place meanwhile
 };
 
 // Groups edits on a text box into one undo step for its lifetime.

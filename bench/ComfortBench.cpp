@@ -1,0 +1,175 @@
+// Tag completion and the tag pair at the caret on a keystroke in a 1 MB
+// page: the keystroke as the editor gets it, with everything the comforts
+// do on it, in the middle of the page and at its far ends.
+
+#include "ComfortBench.h"
+
+#include "Pages.h"
+
+#include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
+#include "edit/Document.h"
+#include "edit/TagFinder.h"
+#include "edit/TagPairHighlight.h"
+#include "edit/TextBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+#include <chrono>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double since(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
+FrameWindow *frame = nullptr;
+
+// A document window holding the 1 MB page, the caret where `at` says.
+struct PageWindow {
+    explicit PageWindow(benchmark::State &state)
+    {
+        document = &frame->NewDocument();
+        box = document->textBox();
+        box->loadUtf8(pages::generate(1024 * 1024));
+        QCoreApplication::processEvents();
+        if (box->length() < 1000 * 1000)
+            state.SkipWithError("the page was not loaded");
+    }
+    ~PageWindow()
+    {
+        for (DocumentWindow *window : frame->openWindows())
+            if (&window->document() == document)
+                window->closeWithoutQuestion();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    // Before the first end tag of a table cell after the middle.
+    int cellEnd() const
+    {
+        return box->find(QStringLiteral("</td>"), box->length() / 2, true, Qt::CaseSensitive);
+    }
+
+    Document *document;
+    TextBox *box;
+};
+
+void keystroke(TextBox *box, int key, const QString &text)
+{
+    QWidget *input = box->findChild<QWidget *>(QStringLiteral("editor"));
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QCoreApplication::sendEvent(input, &press);
+    QCoreApplication::sendEvent(input, &release);
+}
+
+// "<" typed in a table cell: the list of element names comes up.
+void openList(benchmark::State &state)
+{
+    PageWindow page(state);
+    const int caret = page.cellEnd();
+    for (auto _ : state) {
+        page.box->SetSelStart(caret);
+        const Clock::time_point start = Clock::now();
+        keystroke(page.box, Qt::Key_Less, QStringLiteral("<"));
+        state.SetIterationTime(since(start));
+        page.box->hideCompletionList();
+        page.box->undo();
+    }
+}
+
+// "/" after "<" in a table cell: the cell's end tag is written.
+void closeTag(benchmark::State &state)
+{
+    PageWindow page(state);
+    const int caret = page.cellEnd();
+    const int length = page.box->length();
+    for (auto _ : state) {
+        page.box->SetSelStart(caret);
+        keystroke(page.box, Qt::Key_Less, QStringLiteral("<"));
+        const Clock::time_point start = Clock::now();
+        keystroke(page.box, Qt::Key_Slash, QStringLiteral("/"));
+        state.SetIterationTime(since(start));
+        if (page.box->textRange(caret, 5) != QLatin1String("</td>")) {
+            state.SkipWithError("the end tag was not completed");
+            break;
+        }
+        page.box->undo();
+        page.box->undo();
+        if (page.box->length() != length) {
+            state.SkipWithError("undo did not restore the page");
+            break;
+        }
+    }
+}
+
+// A letter typed just before a cell's end tag: the caret is on the tag, and
+// the pair is worked out again.
+void tagPairOnTyping(benchmark::State &state)
+{
+    PageWindow page(state);
+    const int caret = page.cellEnd();
+    for (auto _ : state) {
+        page.box->SetSelStart(caret);
+        const Clock::time_point start = Clock::now();
+        keystroke(page.box, Qt::Key_X, QStringLiteral("x"));
+        state.SetIterationTime(since(start));
+        page.box->undo();
+    }
+}
+
+// The pair of the page's BODY tag, whose end tag lies a megabyte further on,
+// beyond what the marks look for: the most a caret move can cost them.
+void tagPairFarApart(benchmark::State &state)
+{
+    PageWindow page(state);
+    const int body = page.box->find(QStringLiteral("<BODY"), 0, true, Qt::CaseSensitive);
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const TagFinder finder(*page.box, TagPairHighlight::kReach);
+        const std::optional<HtmlTag> tag = finder.tagAt(body);
+        const std::optional<HtmlTag> partner = tag ? finder.partnerOf(*tag) : std::nullopt;
+        state.SetIterationTime(since(start));
+        benchmark::DoNotOptimize(partner);
+        if (!tag) {
+            state.SkipWithError("no tag at the caret");
+            break;
+        }
+    }
+}
+
+} // namespace
+
+void registerComfortBenchmarks(FrameWindow *window)
+{
+    frame = window;
+    auto add = [](const char *name, void (*run)(benchmark::State &)) {
+        // The median of repeated runs, each the mean of many keystrokes.
+        benchmark::RegisterBenchmark(name, run)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->MinTime(0.1)
+            ->Repetitions(9)
+            ->ReportAggregatesOnly(true);
+    };
+    add("Keystroke/open-tag-list/1MB", openList);
+    add("Keystroke/close-tag/1MB", closeTag);
+    add("Keystroke/tag-pair/1MB", tagPairOnTyping);
+    add("TagPair/far-apart/1MB", tagPairFarApart);
+}
+
+std::vector<Comparison> comfortComparisons()
+{
+    return {
+        {"Keystroke/open-tag-list/1MB", "", 0, 0.002},
+        {"Keystroke/close-tag/1MB", "", 0, 0.002},
+        {"Keystroke/tag-pair/1MB", "", 0, 0.002},
+        {"TagPair/far-apart/1MB", "", 0, 0.002},
+    };
+}

@@ -1,0 +1,550 @@
+#include "edit/HtmlTags.h"
+
+#include <algorithm>
+#include <vector>
+
+using namespace Qt::Literals::StringLiterals;
+
+namespace {
+
+using Names = std::initializer_list<QLatin1StringView>;
+
+bool isOneOf(QStringView name, Names names)
+{
+    for (const QLatin1StringView &known : names)
+        if (known.size() == name.size() && name.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
+// HTML's empty elements, with those of HTML 3.0 and the vendors' that the
+// program writes without an end tag (TAB, RANGE, BGSOUND, EMBED).
+bool isVoid(QStringView name)
+{
+    return isOneOf(name, {"AREA"_L1, "BASE"_L1, "BASEFONT"_L1, "BGSOUND"_L1, "BR"_L1, "COL"_L1,
+                          "EMBED"_L1, "FRAME"_L1, "HR"_L1, "IMG"_L1, "INPUT"_L1, "ISINDEX"_L1,
+                          "KEYGEN"_L1, "LINK"_L1, "META"_L1, "NEXTID"_L1, "PARAM"_L1, "RANGE"_L1,
+                          "SOURCE"_L1, "SPACER"_L1, "TAB"_L1, "TRACK"_L1, "WBR"_L1});
+}
+
+// Elements whose end tag HTML lets a page leave out: the next one of the
+// same name, or the end of the parent, closes them.
+bool endTagIsOptional(QStringView name)
+{
+    return isOneOf(name, {"P"_L1, "LI"_L1, "DT"_L1, "DD"_L1, "OPTION"_L1, "OPTGROUP"_L1, "TR"_L1,
+                          "TD"_L1, "TH"_L1, "THEAD"_L1, "TBODY"_L1, "TFOOT"_L1, "COLGROUP"_L1});
+}
+
+// Elements whose content is no markup.
+bool isRawTextElement(QStringView name)
+{
+    return isOneOf(name, {"SCRIPT"_L1, "STYLE"_L1});
+}
+
+bool sameName(QStringView a, QStringView b)
+{
+    return a.size() == b.size() && a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// The last of the names that is the same as this one; -1 when none is.
+qsizetype lastSame(const std::vector<QStringView> &names, QStringView name)
+{
+    for (qsizetype i = qsizetype(names.size()) - 1; i >= 0; --i)
+        if (sameName(names[size_t(i)], name))
+            return i;
+    return -1;
+}
+
+QString joined(QStringView a, QStringView b)
+{
+    QString text;
+    text.reserve(a.size() + b.size());
+    return text.append(a).append(b);
+}
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u':' || c == u'.';
+}
+
+// The last index before `end` holding c; -1 when there is none.
+int lastCharBefore(QStringView text, QChar c, int end)
+{
+    if (end <= 0)
+        return -1;
+    return int(text.lastIndexOf(c, qMin<qsizetype>(end, text.size()) - 1));
+}
+
+// The last index where needle lies wholly before `end`; -1 when none does.
+int lastBefore(QStringView text, QStringView needle, int end,
+               Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    const qsizetype from = qMin<qsizetype>(end, text.size()) - needle.size();
+    if (from < 0)
+        return -1;
+    return int(text.lastIndexOf(needle, from, cs));
+}
+
+int firstFrom(QStringView text, QStringView needle, int from,
+              Qt::CaseSensitivity cs = Qt::CaseSensitive)
+{
+    if (from > text.size())
+        return -1;
+    return int(text.indexOf(needle, qMax(0, from), cs));
+}
+
+// What a '<' begins.
+struct Parsed {
+    int nameStart = 0;
+    int nameEnd = 0;       // == nameStart: no element name ("< ", "<!", "<?")
+    bool closing = false;
+    bool selfClosing = false;
+    int end = -1;          // one past the '>'; -1 when there is none
+    bool ranOut = false;   // the text ended inside the tag
+
+    bool named() const { return nameEnd > nameStart; }
+};
+
+// Reads the tag whose '<' is at lt, up to `limit`: quoted values (after
+// an '=') may hold '>' and '<'; an unquoted '<' ends a tag left unfinished.
+Parsed parseTag(QStringView text, int lt, int limit)
+{
+    Parsed p;
+    limit = qMin<int>(limit, int(text.size()));
+    int i = lt + 1;
+    if (i < limit && text[i] == u'/') {
+        p.closing = true;
+        ++i;
+    }
+    p.nameStart = p.nameEnd = i;
+    if (i < limit && text[i].isLetter()) {
+        while (i < limit && isNameChar(text[i]))
+            ++i;
+        p.nameEnd = i;
+    }
+    QChar quote;
+    bool afterEquals = false;
+    for (; i < limit; ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if (c == u'>') {
+            p.end = i + 1;
+            p.selfClosing = text[i - 1] == u'/';
+            return p;
+        }
+        if (c == u'<')
+            return p;
+        if ((c == u'"' || c == u'\'') && afterEquals) {
+            quote = c;
+            afterEquals = false;
+        } else if (c == u'=') {
+            afterEquals = true;
+        } else if (!c.isSpace()) {
+            afterEquals = false;
+        }
+    }
+    p.ranOut = true;
+    return p;
+}
+
+HtmlTag tagOf(QStringView text, int lt, const Parsed &p)
+{
+    HtmlTag tag;
+    tag.start = lt;
+    tag.end = p.end;
+    tag.name = text.mid(p.nameStart, p.nameEnd - p.nameStart).toString();
+    tag.closing = p.closing;
+    return tag;
+}
+
+// The last start tag of a SCRIPT or STYLE block that begins before `end`.
+int lastRawOpen(QStringView text, QStringView name, int end)
+{
+    const QString needle = joined(u"<", name);
+    int at = lastBefore(text, needle, end, Qt::CaseInsensitive);
+    while (at >= 0) {
+        const int after = at + int(needle.size());
+        if (after < text.size() && !isNameChar(text[after]))
+            return at;
+        at = lastBefore(text, needle, after - 1, Qt::CaseInsensitive);
+    }
+    return -1;
+}
+
+// The first end tag of a SCRIPT or STYLE block from `from` on.
+int firstRawClose(QStringView text, QStringView name, int from)
+{
+    const QString needle = joined(u"</", name);
+    for (int at = firstFrom(text, needle, from, Qt::CaseInsensitive); at >= 0;
+         at = firstFrom(text, needle, at + 1, Qt::CaseInsensitive)) {
+        const int after = at + int(needle.size());
+        if (after < text.size() && !isNameChar(text[after]))
+            return at;
+    }
+    return -1;
+}
+
+// The last end tag of a SCRIPT or STYLE block that begins before `end`.
+int lastRawClose(QStringView text, QStringView name, int end)
+{
+    const QString needle = joined(u"</", name);
+    for (int at = lastBefore(text, needle, end, Qt::CaseInsensitive); at >= 0;
+         at = lastBefore(text, needle, at + int(needle.size()) - 1, Qt::CaseInsensitive)) {
+        const int after = at + int(needle.size());
+        if (after < text.size() && !isNameChar(text[after]))
+            return at;
+    }
+    return -1;
+}
+
+// The SCRIPT or STYLE block the caret stands in, if any.
+std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
+{
+    for (const QLatin1StringView name : {"SCRIPT"_L1, "STYLE"_L1}) {
+        const QString upper = name;
+        const int open = lastRawOpen(text, upper, position);
+        if (open < 0)
+            continue;
+        const int close = lastRawClose(text, upper, position);
+        if (close > open)
+            continue;
+        const Parsed p = parseTag(text, open, position);
+        if (p.end >= 0 && p.end <= position)
+            return tagOf(text, open, p);
+    }
+    // Either opening may lie before the stretch; a longer one may tell.
+    reachedEdge = true;
+    return std::nullopt;
+}
+
+// Walks the tags before a position, last first, passing over comments
+// and the content of SCRIPT and STYLE blocks.
+class BackwardTags {
+public:
+    BackwardTags(QStringView text, int position) : text_(text), i_(position) {}
+
+    // The next tag back with an element name; false when the text runs
+    // out first.
+    bool next()
+    {
+        while (true) {
+            const int gt = lastCharBefore(text_, u'>', i_);
+            if (gt < 0)
+                return false;
+            if (gt >= 2 && text_[gt - 1] == u'-' && text_[gt - 2] == u'-') {
+                const int open = lastBefore(text_, u"<!--", gt - 1);
+                if (open < 0)
+                    return false;
+                i_ = open;
+                continue;
+            }
+            const int lt = lastCharBefore(text_, u'<', gt);
+            if (lt < 0)
+                return false;
+            i_ = lt;
+            parsed_ = parseTag(text_, lt, gt + 1);
+            if (!parsed_.named() || parsed_.end < 0)
+                continue;
+            if (parsed_.closing && isRawTextElement(name())) {
+                // The block goes by whole: back to its start tag.
+                const int open = lastRawOpen(text_, name(), lt);
+                if (open < 0)
+                    return false;
+                i_ = open;
+                continue;
+            }
+            return true;
+        }
+    }
+    QStringView name() const { return text_.mid(parsed_.nameStart, parsed_.nameEnd - parsed_.nameStart); }
+    bool closing() const { return parsed_.closing; }
+    // A start tag of an element that has content.
+    bool opensContent() const { return !parsed_.closing && !parsed_.selfClosing && !isVoid(name()); }
+    HtmlTag tag() const { return tagOf(text_, i_, parsed_); }
+
+private:
+    QStringView text_;
+    int i_;
+    Parsed parsed_;
+};
+
+} // namespace
+
+bool isVoidElement(QStringView name)
+{
+    return isVoid(name);
+}
+
+TagSearch tagAt(QStringView text, int position)
+{
+    position = std::clamp(position, 0, int(text.size()));
+    auto named = [&](int lt, TagSearch &result) {
+        const Parsed p = parseTag(text, lt, int(text.size()));
+        result.reachedEdge = p.ranOut;
+        if (!p.named() || p.end < 0 || p.end < position)
+            return false;
+        result.tag = tagOf(text, lt, p);
+        return true;
+    };
+    TagSearch result;
+    if (position < text.size() && text[position] == u'<' && named(position, result))
+        return result;
+    const int lt = lastCharBefore(text, u'<', position);
+    if (lt < 0) {
+        result.reachedEdge = true;
+        return result;
+    }
+    named(lt, result);
+    return result;
+}
+
+TagSearch openElementBefore(QStringView text, int position)
+{
+    position = std::clamp(position, 0, int(text.size()));
+    TagSearch result;
+    if (std::optional<HtmlTag> block = rawBlockAround(text, position, result.reachedEdge)) {
+        result.tag = block;
+        return result;
+    }
+    // Inside a comment, the elements open before the comment.
+    int from = position;
+    const int commentOpen = lastBefore(text, u"<!--", position);
+    if (commentOpen >= 0 && lastBefore(text, u"-->", position) < commentOpen)
+        from = commentOpen;
+
+    // End tags met on the way back, not yet matched by their start tags;
+    // and the names of elements closed again on the way.
+    std::vector<QStringView> closedLater;
+    std::vector<QStringView> closed;
+    BackwardTags tags(text, from);
+    while (tags.next()) {
+        const QStringView name = tags.name();
+        if (tags.closing()) {
+            closedLater.push_back(name);
+            continue;
+        }
+        if (!tags.opensContent())
+            continue;
+        if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
+            closedLater.erase(closedLater.begin() + at);
+            closed.push_back(name);
+            continue;
+        }
+        if (endTagIsOptional(name) && lastSame(closed, name) >= 0)
+            continue;
+        if (endTagIsOptional(name) && lastSame(closedLater, name) >= 0)
+            continue;
+        result.tag = tags.tag();
+        return result;
+    }
+    result.reachedEdge = true;
+    return result;
+}
+
+TagSearch partnerOf(QStringView text, const HtmlTag &tag)
+{
+    TagSearch result;
+    const QStringView wanted = tag.name;
+    if (isRawTextElement(wanted)) {
+        // A block's content is no markup: its partner is the nearest tag of
+        // its name the other way.
+        const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
+                                   : firstRawClose(text, wanted, tag.end);
+        // A start tag ends before its end tag does.
+        const int limit = tag.closing ? tag.start : int(text.size());
+        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, limit);
+        if (at < 0 || (p.ranOut && !tag.closing))
+            result.reachedEdge = true;
+        else if (p.end >= 0)
+            result.tag = tagOf(text, at, p);
+        return result;
+    }
+    if (tag.closing) {
+        std::vector<QStringView> closedLater;
+        BackwardTags tags(text, tag.start);
+        while (tags.next()) {
+            const QStringView name = tags.name();
+            if (tags.closing()) {
+                closedLater.push_back(name);
+                continue;
+            }
+            if (!tags.opensContent())
+                continue;
+            if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
+                closedLater.resize(size_t(at));
+                continue;
+            }
+            if (sameName(name, wanted)) {
+                result.tag = tags.tag();
+                return result;
+            }
+            // An element left open inside this one: passed over.
+        }
+        result.reachedEdge = true;
+        return result;
+    }
+
+    if (isVoid(wanted))
+        return result;
+    std::vector<QStringView> openedSince;
+    int i = tag.end;
+    while (true) {
+        const int lt = int(text.indexOf(u'<', i));
+        if (lt < 0)
+            break;
+        if (text.mid(lt).startsWith(u"<!--")) {
+            const int close = firstFrom(text, u"-->", lt + 4);
+            if (close < 0)
+                break;
+            i = close + 3;
+            continue;
+        }
+        const Parsed p = parseTag(text, lt, int(text.size()));
+        if (p.ranOut)
+            break;
+        if (!p.named() || p.end < 0) {
+            i = lt + 1;
+            continue;
+        }
+        i = p.end;
+        const QStringView name = text.mid(p.nameStart, p.nameEnd - p.nameStart);
+        if (!p.closing) {
+            if (p.selfClosing || isVoid(name))
+                continue;
+            if (openedSince.empty() && sameName(name, wanted) && endTagIsOptional(wanted))
+                return result; // closed by its next sibling
+            openedSince.push_back(name);
+            if (isRawTextElement(name)) {
+                const int close = firstRawClose(text, name, p.end);
+                if (close < 0)
+                    break;
+                i = close;
+            }
+            continue;
+        }
+        if (const qsizetype at = lastSame(openedSince, name); at >= 0) {
+            openedSince.resize(size_t(at));
+            continue;
+        }
+        if (sameName(name, wanted)) {
+            result.tag = tagOf(text, lt, p);
+            return result;
+        }
+        if (endTagIsOptional(wanted))
+            return result; // closed by the end of its parent
+        // An end tag without a start: passed over.
+    }
+    result.reachedEdge = true;
+    return result;
+}
+
+RegionAt regionAt(QStringView text, int position)
+{
+    position = std::clamp(position, 0, int(text.size()));
+    RegionAt at;
+    bool unsure = false;
+    if (std::optional<HtmlTag> block = rawBlockAround(text, position, unsure)) {
+        at.region = TagRegion::RawText;
+        at.tag = *block;
+        return at;
+    }
+    const int commentOpen = lastBefore(text, u"<!--", position);
+    if (commentOpen >= 0 && lastBefore(text, u"-->", position) < commentOpen) {
+        at.region = TagRegion::Other;
+        return at;
+    }
+    const int lt = lastCharBefore(text, u'<', position);
+    if (lt < 0)
+        return at;
+    const Parsed p = parseTag(text, lt, position);
+    if (!p.ranOut)
+        return at; // the tag ended before the caret, or was left unfinished
+    const QChar next = lt + 1 < position ? text[lt + 1] : QChar();
+    if (next == u'!' || next == u'?' || p.closing) {
+        at.region = TagRegion::Other;
+        return at;
+    }
+    if (!p.named())
+        return at; // "a < b": a '<' in running text
+    // Still in the name, or in a quoted value?
+    QChar quote;
+    bool afterEquals = false;
+    for (int i = p.nameEnd; i < position; ++i) {
+        const QChar c = text[i];
+        if (!quote.isNull()) {
+            if (c == quote)
+                quote = QChar();
+            continue;
+        }
+        if ((c == u'"' || c == u'\'') && afterEquals) {
+            quote = c;
+            afterEquals = false;
+        } else if (c == u'=') {
+            afterEquals = true;
+        } else if (!c.isSpace()) {
+            afterEquals = false;
+        }
+    }
+    if (p.nameEnd == position || !quote.isNull()) {
+        at.region = TagRegion::Other;
+        return at;
+    }
+    at.region = TagRegion::StartTag;
+    at.tag.start = lt;
+    at.tag.end = position;
+    at.tag.name = text.mid(p.nameStart, p.nameEnd - p.nameStart).toString();
+    return at;
+}
+
+QStringList attributesWritten(QStringView tagText)
+{
+    QStringList names;
+    int i = 1;
+    const int n = int(tagText.size());
+    while (i < n && isNameChar(tagText[i]))
+        ++i;
+    while (i < n) {
+        const QChar c = tagText[i];
+        if (c == u'>' || c == u'<')
+            break;
+        if (c == u'"' || c == u'\'') {
+            // A quoted value: passed over whole.
+            const qsizetype close = tagText.indexOf(c, i + 1);
+            if (close < 0)
+                break;
+            i = int(close) + 1;
+            continue;
+        }
+        if (c.isLetter()) {
+            const int start = i;
+            while (i < n && isNameChar(tagText[i]))
+                ++i;
+            // A word after '=' is an unquoted value, not a name.
+            int before = start - 1;
+            while (before > 0 && tagText[before].isSpace())
+                --before;
+            if (tagText[before] != u'=')
+                names << tagText.mid(start, i - start).toString().toUpper();
+            continue;
+        }
+        ++i;
+    }
+    return names;
+}
+
+bool nearestTagIsLowerCase(QStringView text, int position)
+{
+    BackwardTags tags(text, std::clamp(position, 0, int(text.size())));
+    while (tags.next()) {
+        const QStringView name = tags.name();
+        const bool hasLower = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isLower(); });
+        const bool hasUpper = std::any_of(name.begin(), name.end(), [](QChar c) { return c.isUpper(); });
+        if (hasLower || hasUpper)
+            return hasLower && !hasUpper;
+    }
+    return false;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+// Reading the tags of hand-written HTML near a caret: the tag the caret is
+// on, the element left open before it, a tag's partner, and what kind of
+// text the caret stands in. Names may be in any letter case; end tags that
+// HTML lets a page leave out (P, LI, TD, ...) may be missing; comments are
+// no markup, and neither is the content of a SCRIPT or STYLE block.
+//
+// Each function reads only the stretch of text it is given; positions are
+// indexes into it, and a position is a caret: the place between character
+// position - 1 and character position. When the stretch ran out before the
+// answer was certain, the result says so, and the caller may look again in
+// a longer stretch.
+
+struct HtmlTag {
+    int start = 0;  // its '<'
+    int end = 0;    // one past its '>'
+    QString name;   // as written
+    bool closing = false; // an end tag "</NAME>"
+};
+
+struct TagSearch {
+    std::optional<HtmlTag> tag;
+    bool reachedEdge = false; // the stretch ended before the answer was certain
+};
+
+// An element that never has an end tag (BR, IMG, INPUT, ...).
+bool isVoidElement(QStringView name);
+
+// The tag the caret touches: one starting at the caret first, then one
+// holding it, then one ending at it. Comments and declarations are no tags.
+TagSearch tagAt(QStringView text, int position);
+
+// The start tag of the innermost element left open before the caret: void
+// elements, elements closed again, comments and what SCRIPT and STYLE
+// blocks hold are passed over; an element whose end tag HTML allows to be
+// left out counts as closed once another tag of the same name follows it.
+// Inside a SCRIPT or STYLE block, that block is the open element.
+TagSearch openElementBefore(QStringView text, int position);
+
+// The other tag of the element: the end tag of a start tag (none when the
+// element is closed without one, as a P by the end of its parent), or the
+// start tag of an end tag.
+TagSearch partnerOf(QStringView text, const HtmlTag &tag);
+
+enum class TagRegion {
+    Text,     // running text, where a new tag may begin
+    StartTag, // inside a start tag, after its name and outside any quoted value
+    RawText,  // inside a SCRIPT or STYLE block
+    Other,    // a comment, a declaration, an end tag, a tag name or a quoted value
+};
+
+struct RegionAt {
+    TagRegion region = TagRegion::Text;
+    // StartTag: the tag as far as the caret (its end is the caret); RawText:
+    // the block's start tag.
+    HtmlTag tag;
+};
+
+// What the caret stands in, judged from the text before it.
+RegionAt regionAt(QStringView text, int position);
+
+// The attribute names written in a start tag's text (from its '<' on), in
+// upper case.
+QStringList attributesWritten(QStringView tagText);
+
+// Whether the nearest tag before the caret has its name in lower case.
+bool nearestTagIsLowerCase(QStringView text, int position);

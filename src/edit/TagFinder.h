@@ -1,0 +1,43 @@
+#pragma once
+
+#include "edit/HtmlTags.h"
+
+#include <optional>
+
+class TextBox;
+
+// The HTML tag readings of HtmlTags.h on a text box, over a stretch of its
+// text around the caret: a few thousand characters first, a longer stretch
+// only when the answer lies further off, and never more than `reach`
+// characters either way, so that a keystroke in a long page costs no more
+// than one in a short one. Positions are the box's.
+class TagFinder {
+public:
+    static constexpr int kReach = 256 * 1024;
+
+    explicit TagFinder(const TextBox &box, int reach = kReach) : box_(box), reach_(reach) {}
+
+    std::optional<HtmlTag> tagAt(int position) const;
+    std::optional<HtmlTag> openElementBefore(int position) const;
+    std::optional<HtmlTag> partnerOf(const HtmlTag &tag) const;
+    // From the last kNear characters before the caret.
+    RegionAt regionAt(int position) const;
+    bool nearestTagIsLowerCase(int position) const;
+    // Up to kNear characters from a tag's '<' on.
+    QString textFrom(const HtmlTag &tag) const;
+
+    static constexpr int kNear = 4096;
+
+private:
+    // The position lies between the two halves of one character.
+    bool splitsAPair(int position) const;
+    template <class Scan>
+    std::optional<HtmlTag> search(int from, int to, bool before, bool after, Scan scan) const;
+
+    const TextBox &box_;
+    const int reach_;
+};
+
+// Edit > Go to Matching Tag: from a tag to its partner; from text inside
+// an element to the element's start tag. The caret goes before the '<'.
+void GoToMatchingTag(TextBox *box);

@@ -1,0 +1,275 @@
+#include "app/DocumentWindow.h"
+#include "edit/Document.h"
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+#include "support/TextBoxText.h"
+
+#include <Qsci/qsciscintilla.h>
+
+#include <QAction>
+#include <QFile>
+
+// Tag completion and the tag pair at the caret, typed and moved through
+// with keys in a real document window.
+
+namespace {
+
+QsciScintilla *component(const TextBox *box)
+{
+    return box->findChild<QsciScintilla *>(QStringLiteral("editor"));
+}
+
+bool listShown(const FrameFixture &f)
+{
+    return component(f.editor())->isListActive();
+}
+
+// The text with "|" at the caret (from "|" in the text given).
+void loadAtCaret(FrameFixture &f, QString marked)
+{
+    const int caret = int(marked.indexOf(QLatin1Char('|')));
+    marked.remove(caret, 1);
+    loadText(*f.editor(), marked);
+    f.editor()->SetSelStart(caret);
+}
+
+QString withCaret(const TextBox *box)
+{
+    return box->text().insert(box->SelStart(), QLatin1Char('|'));
+}
+
+// The text with the tag-pair marks as [ ].
+QString marked(const TextBox *box)
+{
+    const QByteArray utf8 = box->utf8();
+    QsciScintilla *editor = component(box);
+    QByteArray shown;
+    bool inside = false;
+    for (int i = 0; i <= utf8.size(); ++i) {
+        const bool mark = i < utf8.size()
+                          && editor->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
+                                                   TextBox::kTagPairIndicator, i) != 0;
+        if (mark != inside)
+            shown += mark ? '[' : ']';
+        inside = mark;
+        if (i < utf8.size())
+            shown += utf8[i];
+    }
+    return QString::fromUtf8(shown);
+}
+
+} // namespace
+
+class TestTagCompletion : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QFile::remove(AppPaths::settingsFile()); }
+
+    void lessThanOffersTheElementNames()
+    {
+        FrameFixture f;
+        f.type(QStringLiteral("<"));
+        QVERIFY(listShown(f));
+        f.type(QStringLiteral("blockq"));
+        f.key(Qt::Key_Return);
+        QVERIFY(!listShown(f));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<BLOCKQUOTE"));
+        // A name no list entry goes on with closes the list; what was typed stays.
+        f.type(QStringLiteral("><"));
+        QVERIFY(listShown(f));
+        f.type(QStringLiteral("spanx"));
+        QVERIFY(!listShown(f));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<BLOCKQUOTE><spanx"));
+    }
+
+    void namesInTheCaseOfTheTagBefore()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<p>x|"));
+        f.type(QStringLiteral("<tabl"));
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>x<table"));
+    }
+
+    void noListWhereNoTagBegins_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::newRow("in a script") << "<SCRIPT>if (a |";
+        QTest::newRow("in a comment") << "<!-- a |";
+        QTest::newRow("in a quoted value") << "<A TITLE=\"a |";
+    }
+    void noListWhereNoTagBegins()
+    {
+        QFETCH(QString, before);
+        FrameFixture f;
+        loadAtCaret(f, before);
+        f.type(QStringLiteral("<"));
+        QVERIFY(!listShown(f));
+    }
+
+    void endTagCompletes_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("plain") << "<B>bold|" << "<B>bold</B>|";
+        QTest::newRow("case as written") << "<table><tr><td>x|" << "<table><tr><td>x</td>|";
+        QTest::newRow("caret mid-text") << "<I>x| y</I>" << "<I>x</I>| y</I>";
+        QTest::newRow("a list item left open") << "<UL><LI>one<LI>two|" << "<UL><LI>one<LI>two</LI>|";
+        QTest::newRow("the items closed") << "<UL><LI>one<LI>two</LI>|" << "<UL><LI>one<LI>two</LI></UL>|";
+        QTest::newRow("void elements") << "<P>a<BR>b<IMG SRC=\"x.gif\">|" << "<P>a<BR>b<IMG SRC=\"x.gif\"></P>|";
+        QTest::newRow("a comment") << "<DIV><!-- <B> -->|" << "<DIV><!-- <B> --></DIV>|";
+        QTest::newRow("a script") << "<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT>|"
+                                  << "<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT></BODY>|";
+        QTest::newRow("in a script") << "<SCRIPT>x=\"<B>\";|" << "<SCRIPT>x=\"<B>\";</SCRIPT>|";
+        QTest::newRow("after CR LF and accents") << "<H1>\r\nCaf\u00e9 \U0001F600|" << "<H1>\r\nCaf\u00e9 \U0001F600</H1>|";
+        QTest::newRow("nothing open") << "<B>x</B> y|" << "<B>x</B> y</|";
+        QTest::newRow("in a comment") << "<B><!-- x |" << "<B><!-- x </|";
+    }
+    void endTagCompletes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        FrameFixture f;
+        loadAtCaret(f, before);
+        f.type(QStringLiteral("</"));
+        QCOMPARE(withCaret(f.editor()), after);
+        QVERIFY(!listShown(f));
+    }
+
+    void undoTakesBackTheCompletionAlone()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<B>x|"));
+        f.type(QStringLiteral("</"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<B>x</B>"));
+        f.key(Qt::Key_Backspace, Qt::AltModifier); // Edit > Undo
+        QCOMPARE(f.editor()->text(), QStringLiteral("<B>x</"));
+    }
+
+    // Typing the end tag on, as if nothing had completed it, gives it once;
+    // another key ends the passing over and types as it comes.
+    void typingTheCompletedTagOnGivesItOnce_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("the whole end tag") << "</b>" << "<b>x</b>|";
+        QTest::newRow("its name in another case") << "</B>" << "<b>x</b>|";
+        QTest::newRow("part of it, then text") << "</b y" << "<b>x</b> y|";
+        QTest::newRow("another name") << "</i>" << "<b>x</b>i>|";
+    }
+    void typingTheCompletedTagOnGivesItOnce()
+    {
+        QFETCH(QString, typed);
+        QFETCH(QString, result);
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<b>x|"));
+        f.type(typed);
+        QCOMPARE(withCaret(f.editor()), result);
+    }
+
+    void spaceInAStartTagOffersItsAttributes_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("table") << "<TABLE|" << " cellp\r" << "<TABLE CELLPADDING|";
+        QTest::newRow("lower case") << "<td|>x</td>" << " r\r" << "<td rowspan|>x</td>";
+        QTest::newRow("between attributes") << "<IMG SRC=\"a.gif\"| ALT=\"a\">" << " us\r"
+                                             << "<IMG SRC=\"a.gif\" USEMAP| ALT=\"a\">";
+        // BORDER is written already: nothing goes on with "b".
+        QTest::newRow("written already") << "<TABLE BORDER=1|" << " b\r" << "<TABLE BORDER=1 b\r\n|";
+    }
+    void spaceInAStartTagOffersItsAttributes()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        FrameFixture f;
+        loadAtCaret(f, before);
+        for (const QChar c : typed) {
+            if (c == u'\r')
+                f.key(Qt::Key_Return);
+            else
+                f.type(c);
+        }
+        QCOMPARE(withCaret(f.editor()), after);
+    }
+
+    void noAttributeListWithoutAttributes()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<B|"));
+        f.type(QStringLiteral(" "));
+        QVERIFY(!listShown(f));
+        loadAtCaret(f, QStringLiteral("<A TITLE=\"x|\">"));
+        f.type(QStringLiteral(" "));
+        QVERIFY(!listShown(f));
+    }
+
+    void switchedOffTypingIsPlain()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuOTagCompletion"));
+        f.type(QStringLiteral("<"));
+        QVERIFY(!listShown(f));
+        f.type(QStringLiteral("B>x</"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<B>x</"));
+        f.type(QStringLiteral("B><TABLE "));
+        QVERIFY(!listShown(f));
+        // A window opened now is off too; switched on again, both complete.
+        f.choose(QStringLiteral("mnuFNew"));
+        f.type(QStringLiteral("<"));
+        QVERIFY(!listShown(f));
+        f.choose(QStringLiteral("mnuOTagCompletion"));
+        f.type(QStringLiteral("I>x</"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<I>x</I>"));
+    }
+
+    void theTagsOfTheElementAtTheCaretAreMarked()
+    {
+        FrameFixture f;
+        loadText(*f.editor(), QStringLiteral("\u00e9\r\n<B>bold</B> <I>x</I>"));
+        QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n<B>bold</B> <I>x</I>"));
+        f.key(Qt::Key_Down);
+        QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n[<B>]bold[</B>] <I>x</I>"));
+        f.key(Qt::Key_Right);
+        f.key(Qt::Key_Right);
+        QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n[<B>]bold[</B>] <I>x</I>"));
+        f.key(Qt::Key_Right);
+        f.key(Qt::Key_Right);
+        QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n<B>bold</B> <I>x</I>"));
+        f.key(Qt::Key_End);
+        QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n<B>bold</B> [<I>]x[</I>]"));
+        // Typing follows too: the end tag taken away, nothing is a pair.
+        f.key(Qt::Key_Backspace);
+        QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n<B>bold</B> <I>x</I"));
+    }
+
+    void goToMatchingTag()
+    {
+        FrameFixture f;
+        const QString text = QStringLiteral("<TABLE>\r\n<TR><TD>x</TD></TR>\r\n</TABLE>");
+        loadText(*f.editor(), text);
+        f.key(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.editor()->SelStart(), int(text.indexOf(QLatin1String("</TABLE>"))));
+        f.key(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.editor()->SelStart(), 0);
+        // From text inside an element to its start tag, by the menu item.
+        f.editor()->SetSelStart(int(text.indexOf(QLatin1Char('x'))) + 1);
+        f.choose(QStringLiteral("mnuEMatchTag"));
+        QCOMPARE(f.editor()->SelStart(), int(text.indexOf(QLatin1String("<TD>"))));
+        QCOMPARE(f.menuItem(QStringLiteral("mnuEMatchTag"))->text(), QStringLiteral("Go to &Matching Tag"));
+        // A tag without a partner leaves the caret where it is.
+        loadText(*f.editor(), QStringLiteral("a<BR>b"));
+        f.editor()->SetSelStart(1);
+        f.key(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.editor()->SelStart(), 1);
+        QCOMPARE(f.editor()->text(), QStringLiteral("a<BR>b"));
+    }
+};
+
+TAVELO_TEST_MAIN(TestTagCompletion)
+#include "test_tag_completion.moc"

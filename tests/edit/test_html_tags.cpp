@@ -1,0 +1,212 @@
+#include "edit/HtmlTags.h"
+
+#include <QTest>
+
+// The tag readings on plain strings. In each case "|" marks the caret and
+// "^" the '<' of the tag the reading should find; both are taken out of
+// the text before it is read.
+
+namespace {
+
+struct Marked {
+    QString text;
+    int caret = -1;
+    int expected = -1; // -1: no tag expected
+};
+
+Marked unmark(QString text)
+{
+    Marked m;
+    for (int i = 0; i < text.size();) {
+        if (text[i] == u'|') {
+            m.caret = i;
+            text.remove(i, 1);
+        } else if (text[i] == u'^') {
+            m.expected = i;
+            text.remove(i, 1);
+        } else {
+            ++i;
+        }
+    }
+    m.text = text;
+    return m;
+}
+
+// Where the tag found starts, or -1; and its name as written.
+struct Found {
+    int start;
+    QString name;
+};
+
+Found found(const TagSearch &search)
+{
+    return search.tag ? Found{search.tag->start, search.tag->name} : Found{-1, QString()};
+}
+
+} // namespace
+
+class TestHtmlTags : public QObject {
+    Q_OBJECT
+
+private slots:
+    void openElementBefore_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "^<B>bold |" << "B";
+        QTest::newRow("closed again") << "^<DIV><B>x</B> |" << "DIV";
+        QTest::newRow("end tag in another case") << "^<FONT SIZE=2><B>x</b>|" << "FONT";
+        QTest::newRow("case as written") << "<table><tr>^<td>cell|" << "td";
+        QTest::newRow("void elements") << "^<P>a<BR>b<IMG SRC=\"x.gif\"><HR><INPUT TYPE=text>|" << "P";
+        QTest::newRow("self-closed") << "^<DIV><SPAN/>|" << "DIV";
+        QTest::newRow("a list item left open") << "<UL><LI>one^<LI>two|" << "LI";
+        QTest::newRow("items closed, the list open") << "^<UL><LI>one<LI>two</LI>|" << "UL";
+        QTest::newRow("cells closed, the table open") << "^<TABLE><TR><TD>a<TD>b</TD></TR>|" << "TABLE";
+        QTest::newRow("paragraphs closed") << "<HTML>^<BODY><P>a</P><P>b</P>|" << "BODY";
+        QTest::newRow("a tag in a comment") << "^<DIV>x<!-- <B> -->|" << "DIV";
+        QTest::newRow("caret in a comment") << "^<I>in<!-- a <B> comm|ent -->" << "I";
+        QTest::newRow("tags in a script") << "^<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT>|" << "BODY";
+        QTest::newRow("tags in a style") << "^<HEAD><STYLE><!-- b > i { } --></STYLE>|" << "HEAD";
+        QTest::newRow("caret in a script") << "<BODY>^<SCRIPT LANGUAGE=\"JavaScript\">document.write(\"<B>\");|" << "SCRIPT";
+        QTest::newRow("'>' in a quoted value") << "^<A HREF=\"a>b\">link|" << "A";
+        QTest::newRow("'>' in running text") << "^<P><B>x</B> 3 > 2 |" << "P";
+        QTest::newRow("a declaration") << "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">^<HTML>|" << "HTML";
+        QTest::newRow("nothing open") << "<B>x</B> 3 > 2 |" << "";
+        QTest::newRow("no markup") << "plain text|" << "";
+        QTest::newRow("empty") << "|" << "";
+    }
+    void openElementBefore()
+    {
+        QFETCH(QString, marked);
+        QFETCH(QString, name);
+        const Marked m = unmark(marked);
+        const Found f = found(::openElementBefore(m.text, m.caret));
+        QCOMPARE(f.name, name);
+        QCOMPARE(f.start, m.expected);
+    }
+
+    void partnerOfTheTagAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::newRow("start tag") << "|<B>x^</B>";
+        QTest::newRow("end tag") << "^<B>x|</B>";
+        QTest::newRow("caret just after the start tag") << "<B>|x^</B>";
+        QTest::newRow("caret inside a start tag") << "<TA|BLE BORDER=1><TR><TD>x</TD></TR>^</TABLE>";
+        QTest::newRow("nested of the same name") << "|<DIV><DIV>x</DIV>^</DIV>";
+        QTest::newRow("nested, from the end") << "^<DIV><DIV>x</DIV>|</DIV>";
+        QTest::newRow("other case") << "|<TD>a^</td>";
+        QTest::newRow("an element left open inside") << "^<P>a<B>b|</P>";
+        QTest::newRow("misnested") << "|<B><I>x^</B></I>";
+        QTest::newRow("end tag in a comment") << "|<B><!-- </B> -->x^</B>";
+        QTest::newRow("end tag in a script") << "|<SCRIPT>if (a<b) x=\"</B>\";^</SCRIPT>";
+        QTest::newRow("a script from its end") << "^<SCRIPT>x=\"<B>\";|</SCRIPT>";
+        QTest::newRow("a longer name in a script") << "|<SCRIPT>a</SCRIPT-x>b^</SCRIPT>";
+        QTest::newRow("a paragraph closed by the next") << "|<P>a<P>b</P>";
+        QTest::newRow("an item closed by its list") << "<UL>|<LI>a</UL>";
+        QTest::newRow("void element") << "|<BR>x</BR>";
+        QTest::newRow("no end tag") << "|<B>x";
+        QTest::newRow("no start tag") << "x|</B>";
+    }
+    void partnerOfTheTagAtTheCaret()
+    {
+        QFETCH(QString, marked);
+        const Marked m = unmark(marked);
+        const TagSearch at = ::tagAt(m.text, m.caret);
+        QVERIFY(at.tag);
+        QCOMPARE(found(::partnerOf(m.text, *at.tag)).start, m.expected);
+    }
+
+    void tagAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("marked");
+        // One starting at the caret before one ending there, so that the
+        // caret the matching-tag jump leaves before a tag stays on it.
+        QTest::newRow("between two tags") << "<I>x</I>^|</B>";
+        QTest::newRow("ending at the caret") << "^<B>|x";
+        QTest::newRow("inside the name") << "x^<TA|BLE>";
+        QTest::newRow("inside a quoted value") << "^<A HREF=\"a>|b\">";
+        QTest::newRow("in text") << "<B>x|y</B>";
+        QTest::newRow("in a comment opener") << "<!|-- x -->";
+        QTest::newRow("a lone '<'") << "a <| b";
+    }
+    void tagAtTheCaret()
+    {
+        QFETCH(QString, marked);
+        const Marked m = unmark(marked);
+        QCOMPARE(found(::tagAt(m.text, m.caret)).start, m.expected);
+    }
+
+    void aSearchThatRunsOutSaysSo()
+    {
+        // The stretch ends before the element's end, or before anything is
+        // open: a longer one may tell.
+        const QString text = QStringLiteral("<B>x");
+        const TagSearch partner = ::partnerOf(text, *::tagAt(text, 0).tag);
+        QVERIFY(!partner.tag);
+        QVERIFY(partner.reachedEdge);
+        QVERIFY(::openElementBefore(QStringLiteral("x</B>y"), 6).reachedEdge);
+        // A paragraph closed by the next one is closed, whatever follows.
+        const QString paragraphs = QStringLiteral("<P>a<P>b");
+        QVERIFY(!::partnerOf(paragraphs, *::tagAt(paragraphs, 0).tag).reachedEdge);
+    }
+
+    void regionAt_data()
+    {
+        QTest::addColumn<QString>("marked");
+        QTest::addColumn<int>("region");
+        QTest::addColumn<QString>("name");
+        const int text = int(TagRegion::Text), startTag = int(TagRegion::StartTag);
+        const int raw = int(TagRegion::RawText), other = int(TagRegion::Other);
+        QTest::newRow("text") << "abc|" << text << "";
+        QTest::newRow("after a tag") << "<B>x</B> |" << text << "";
+        QTest::newRow("a lone '<'") << "a < b |" << text << "";
+        QTest::newRow("after the name") << "<TABLE |" << startTag << "TABLE";
+        QTest::newRow("after an attribute") << "<td rowspan=2 |" << startTag << "td";
+        QTest::newRow("after a quoted '>'") << "<A TITLE=\"x>y\" |" << startTag << "A";
+        QTest::newRow("in the name") << "<TAB|" << other << "";
+        QTest::newRow("in a quoted value") << "<A TITLE=\"a |" << other << "";
+        QTest::newRow("in an end tag") << "</TABLE |" << other << "";
+        QTest::newRow("in a comment") << "<!-- <B |" << other << "";
+        QTest::newRow("in a declaration") << "<!DOCTYPE |" << other << "";
+        QTest::newRow("in a script") << "<SCRIPT>a |" << raw << "SCRIPT";
+        QTest::newRow("after a script") << "<script>a</script> |" << text << "";
+    }
+    void regionAt()
+    {
+        QFETCH(QString, marked);
+        QFETCH(int, region);
+        QFETCH(QString, name);
+        const Marked m = unmark(marked);
+        const RegionAt at = ::regionAt(m.text, m.caret);
+        QCOMPARE(int(at.region), region);
+        QCOMPARE(at.tag.name, name);
+    }
+
+    void attributesWritten()
+    {
+        QCOMPARE(::attributesWritten(u"<IMG SRC=\"a b.gif\" alt=x WIDTH = 3 ISMAP>rest ALIGN"),
+                 (QStringList{"SRC", "ALT", "WIDTH", "ISMAP"}));
+        QCOMPARE(::attributesWritten(u"<TABLE border=1 "), QStringList{"BORDER"});
+        QCOMPARE(::attributesWritten(u"<TABLE"), QStringList());
+    }
+
+    void nearestTagIsLowerCase()
+    {
+        QVERIFY(::nearestTagIsLowerCase(u"<p>x", 4));
+        QVERIFY(::nearestTagIsLowerCase(u"<B>x</b> y", 10));
+        QVERIFY(!::nearestTagIsLowerCase(u"<p><B>x", 7));
+        QVERIFY(::nearestTagIsLowerCase(u"<b><!-- <I> -->x", 16));
+        QVERIFY(!::nearestTagIsLowerCase(u"no tags", 7));
+    }
+
+    void voidElements()
+    {
+        for (const char *name : {"BR", "br", "Img", "INPUT", "HR", "META", "AREA", "FRAME", "TAB"})
+            QVERIFY2(isVoidElement(QString::fromLatin1(name)), name);
+        for (const char *name : {"B", "P", "LI", "TABLE", "SCRIPT", "BRR"})
+            QVERIFY2(!isVoidElement(QString::fromLatin1(name)), name);
+    }
+};
+
+QTEST_APPLESS_MAIN(TestHtmlTags)
+#include "test_html_tags.moc"
