@@ -58,8 +58,8 @@ private slots:
         // Space meant for Select Color would press OK), and Tab goes
         // through the controls as they are laid out.
         QCOMPARE(w->focusWidget(), control<QPushButton>(w, "Command1"));
-        QCOMPARE(tabWalk(6), QStringList({"Command1", "Text3", "List2", "List1", "Command2",
-                                          "Command3", "Command4"}));
+        QCOMPARE(tabWalk(7), QStringList({"Command1", "Text3", "List2", "List1", "chkShowMarkup",
+                                          "Command2", "Command3", "Command4"}));
     }
 
     // The worked example through the real controls: size 2, REL+, pure red

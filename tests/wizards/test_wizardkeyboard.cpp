@@ -1,7 +1,8 @@
 // The keyboard in all 26 wizards, each as its row says: where the focus
 // stands at opening, the order Tab walks the controls (the reading order
 // of the layout: top to bottom, left to right within a row, a group's
-// controls together, the markup view's switch last), and Enter pressing
+// controls together, the markup view's switch beside the command
+// buttons), and Enter pressing
 // the command button that has the focus, or else OK.
 
 #include "edit/TextBox.h"
@@ -42,6 +43,7 @@ struct KeyboardRow {
     const char *opensOn; // the control with the focus at opening
     QStringList order;   // every Tab stop of the design state, from the top, but the switch
 };
+
 
 const KeyboardRow kWizards[] = {
     {"headwizfrm", "Command1", "Text1",
@@ -132,11 +134,17 @@ QString focused()
     return tabWalk(0).constFirst();
 }
 
-// The Tab stops of the row: the dialog's own, then the markup view's
-// switch below them.
+// The Tab stops of the row with the markup view's switch, which stands
+// at the left of the command buttons, or below them where they are a
+// column (the marquee wizard's).
 QStringList tabStops(const KeyboardRow &r)
 {
-    return r.order + QStringList{"chkShowMarkup"};
+    QStringList stops = r.order;
+    if (QLatin1String(r.form) == QLatin1String("MarqueeForm"))
+        stops << "chkShowMarkup";
+    else
+        stops.insert(stops.indexOf(QLatin1String(r.ok)), "chkShowMarkup");
+    return stops;
 }
 
 // The first Tab stop of the row that is not a command button.

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -418,9 +419,9 @@ private slots:
 
     void theSwitchHidesTheViewAndIsKept_data() { addWizardRows(); }
 
-    // Switched off, the view goes and the dialog takes the size it has
-    // without it, as the next run opens it; switched on again, it comes
-    // back as it was.
+    // Switched off, the view goes and the dialog shrinks by it; the next
+    // run opens it so, a fixed-size one with that very size. Switched on
+    // and off again, it takes the same sizes again.
     void theSwitchHidesTheViewAndIsKept()
     {
         QFETCH(int, index);
@@ -442,12 +443,15 @@ private slots:
             WizardDialog *fresh = nextRun.open(r.form);
             QVERIFY(!check(fresh, "chkShowMarkup")->isChecked());
             QVERIFY(!control<QWidget>(fresh, "txtMarkup")->isVisible());
-            QCOMPARE(fresh->size(), without);
+            if (fresh->layout()->sizeConstraint() == QLayout::SetFixedSize)
+                QCOMPARE(fresh->size(), without);
         }
 
         press(dialog, "chkShowMarkup");
         QVERIFY(view->isVisible());
         QTRY_COMPARE(dialog->size(), withView);
+        press(dialog, "chkShowMarkup");
+        QTRY_COMPARE(dialog->size(), without);
     }
 
     void helpShowsTheWizardsPage_data() { addWizardRows(); }

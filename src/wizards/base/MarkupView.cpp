@@ -46,9 +46,9 @@ bool keptSetting()
 
 } // namespace
 
-MarkupView::MarkupView(QWidget *parent)
-    : QWidget(parent),
-      switch_(Controls::checkBox(this, QStringLiteral("chkShowMarkup"),
+MarkupView::MarkupView(QWidget *dialog)
+    : QWidget(dialog),
+      switch_(Controls::checkBox(dialog, QStringLiteral("chkShowMarkup"),
                                  QStringLiteral("Show Markup"), keptSetting())),
       caption_(Controls::label(this, QStringLiteral("lblMarkup"), QString())),
       view_(new TextBox(this))
@@ -58,25 +58,21 @@ MarkupView::MarkupView(QWidget *parent)
     caption_->setBuddy(view_);
 
     // The widths of what it shows take no part in the dialog's size; the
-    // view is wide enough for about 40 characters, and the row for the
-    // longest caption.
+    // view is wide enough for about 40 characters, and the caption for the
+    // longest of its texts.
     view_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    view_->setMinimumWidth(
+        QFontMetrics(QFontDatabase::systemFont(QFontDatabase::FixedFont)).averageCharWidth() * 40);
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    const QFontMetrics fixed(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    auto *row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(switch_, 0, Qt::AlignLeft);
-    row->addWidget(caption_, 1);
     int captionWidth = 0;
     for (const char *caption : {"The selection becomes:", "In place of the selection:",
                                 "At the caret:", "Nothing to insert", "No document open"})
         captionWidth = qMax(captionWidth, caption_->fontMetrics().horizontalAdvance(caption));
-    setMinimumWidth(qMax(fixed.averageCharWidth() * 40,
-                         switch_->sizeHint().width() + row->spacing() + captionWidth));
+    caption_->setMinimumWidth(captionWidth);
 
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    column->addLayout(row);
+    column->addWidget(caption_);
     column->addWidget(view_);
 
     connect(switch_, &QCheckBox::clicked, this, [this](bool on) {
@@ -88,7 +84,7 @@ MarkupView::MarkupView(QWidget *parent)
 
 bool MarkupView::isOn() const
 {
-    return view_->isVisibleTo(this);
+    return on_;
 }
 
 bool MarkupView::keptChoice()
@@ -98,9 +94,9 @@ bool MarkupView::keptChoice()
 
 void MarkupView::setOn(bool on)
 {
+    on_ = on;
     switch_->setChecked(on);
-    caption_->setVisible(on);
-    view_->setVisible(on);
+    setVisible(on);
 }
 
 void MarkupView::showInsertion(const QString &caption, const InsertedText &text,
@@ -129,7 +125,7 @@ void MarkupView::show(const QString &text, int selectionStart, int selectionLeng
 
 int MarkupView::viewHeight() const
 {
-    return view_->height() + layout()->spacing();
+    return sizeHint().height() + parentWidget()->layout()->spacing();
 }
 
 QString MarkupView::text() const

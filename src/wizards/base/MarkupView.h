@@ -8,9 +8,11 @@ class QLabel;
 class TextBox;
 
 // Below a wizard's controls: what OK will put into the document, read-only,
-// in the editor's font and colours, the kept selection highlighted in it.
-// A check box ("Show Markup", chkShowMarkup) shows or hides it; the choice
-// is kept in the settings store for every wizard and the next run.
+// in the editor's font and colours, the kept selection highlighted in it,
+// under a caption that says where it goes. A check box ("Show Markup",
+// chkShowMarkup, made on the dialog for it to place) shows or hides it;
+// the choice is kept in the settings store for every wizard and the next
+// run.
 //
 // The view is a few lines high whatever it shows, and as wide as its
 // dialog (at least about 40 characters): what it shows never changes the
@@ -21,7 +23,10 @@ class MarkupView : public QWidget {
     Q_OBJECT
 
 public:
-    explicit MarkupView(QWidget *parent);
+    // The view and its check box, both on the dialog.
+    explicit MarkupView(QWidget *dialog);
+
+    QCheckBox *switchBox() const { return switch_; }
 
     // Whether the view is on, as the check box says.
     bool isOn() const;
@@ -40,7 +45,7 @@ public:
     // Shows no text, only the caption ("Nothing to insert").
     void showNothing(const QString &caption);
 
-    // How much higher it stands while on.
+    // How much higher it makes its dialog while on.
     int viewHeight() const;
 
     // The text shown, with its gaps.
@@ -62,4 +67,5 @@ private:
     QCheckBox *switch_;
     QLabel *caption_;
     TextBox *view_;
+    bool on_ = false;
 };

@@ -63,6 +63,7 @@ void WizardDialog::setUpMarkupView()
         return;
     markupView_ = new MarkupView(this);
     column->addWidget(markupView_);
+    placeSwitch(markupView_->switchBox());
     connect(markupView_, &MarkupView::switchClicked, this, &WizardDialog::switchMarkupView);
     Controls::onAnyChange(this, [this] { markupChanged(); });
     context_.onActiveDocumentChanged(this, [this] {
@@ -70,6 +71,51 @@ void WizardDialog::setUpMarkupView()
         markupChanged();
     });
     followActiveEditor();
+}
+
+namespace {
+
+// The layout that holds the widget, below layout; null when none does.
+QBoxLayout *rowOf(QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout *>(layout);
+        if (QBoxLayout *found = rowOf(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+void WizardDialog::placeSwitch(QCheckBox *box)
+{
+    // Beside the command buttons: at the left of their row, or below them
+    // in a column; Tab takes it just before them or after them.
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (button->isDefault())
+            ok = button;
+    QBoxLayout *row = ok ? rowOf(layout(), ok) : nullptr;
+    if (!row) {
+        static_cast<QBoxLayout *>(layout())->insertWidget(layout()->indexOf(markupView_), box);
+        return;
+    }
+    if (row->direction() == QBoxLayout::LeftToRight) {
+        row->insertWidget(0, box);
+        QWidget *before = ok->previousInFocusChain();
+        while (before != ok && !(before->focusPolicy() & Qt::TabFocus))
+            before = before->previousInFocusChain();
+        QWidget::setTabOrder(before, box);
+    } else {
+        int last = 0;
+        for (int i = 0; i < row->count(); ++i)
+            if (qobject_cast<QPushButton *>(row->itemAt(i)->widget()))
+                last = i;
+        row->insertWidget(last + 1, box);
+    }
 }
 
 void WizardDialog::followActiveEditor()

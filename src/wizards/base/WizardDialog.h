@@ -14,6 +14,7 @@
 
 class DialogContext;
 class MarkupView;
+class QCheckBox;
 class QLineEdit;
 class TextBox;
 
@@ -116,6 +117,7 @@ private:
     void finish(WizardTraits::After after);
     void focusFirstTextBox();
     void setUpMarkupView();
+    void placeSwitch(QCheckBox *box);
     // The markup view follows the document active now.
     void followActiveEditor();
     // Works the markup view out again once the current event is over.
