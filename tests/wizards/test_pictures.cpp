@@ -157,6 +157,9 @@ private slots:
 
         retype(box(dialog, "Text1"), p.f.path("site/img/logo.png"));
         QVERIFY(use->isEnabled() && keep->isEnabled() && !keep->isChecked());
+        // Tab takes them after the boxes they belong to.
+        height->setFocus(Qt::TabFocusReason);
+        QCOMPARE(tabWalk(3), QStringList({"Text6", "chkKeepRatio", "cmdUseSize", "Text7"}));
         QTest::keyClicks(width, "50");
         QCOMPARE(height->text(), QString()); // the ratio is not kept yet
         press(dialog, "cmdUseSize");

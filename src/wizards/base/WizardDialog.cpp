@@ -24,6 +24,19 @@ Qt::WindowFlags flagsOf(const WizardTraits &traits)
     return flags;
 }
 
+// The layout that holds the widget, below layout; null when none does.
+QBoxLayout *rowOf(QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout *>(layout);
+        if (QBoxLayout *found = rowOf(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 WizardDialog::WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent)
@@ -73,23 +86,6 @@ void WizardDialog::setUpMarkupView()
     followActiveEditor();
 }
 
-namespace {
-
-// The layout that holds the widget, below layout; null when none does.
-QBoxLayout *rowOf(QLayout *layout, const QWidget *widget)
-{
-    for (int i = 0; layout && i < layout->count(); ++i) {
-        QLayoutItem *item = layout->itemAt(i);
-        if (item->widget() == widget)
-            return qobject_cast<QBoxLayout *>(layout);
-        if (QBoxLayout *found = rowOf(item->layout(), widget))
-            return found;
-    }
-    return nullptr;
-}
-
-} // namespace
-
 void WizardDialog::placeSwitch(QCheckBox *box)
 {
     // Beside the command buttons: at the left of their row, or below them
@@ -99,10 +95,9 @@ void WizardDialog::placeSwitch(QCheckBox *box)
         if (button->isDefault())
             ok = button;
     QBoxLayout *row = ok ? rowOf(layout(), ok) : nullptr;
-    if (!row) {
-        static_cast<QBoxLayout *>(layout())->insertWidget(layout()->indexOf(markupView_), box);
+    Q_ASSERT_X(row, "WizardDialog::load", "a wizard's OK is in a row or column of buttons");
+    if (!row)
         return;
-    }
     if (row->direction() == QBoxLayout::LeftToRight) {
         row->insertWidget(0, box);
         QWidget *before = ok->previousInFocusChain();

@@ -70,12 +70,12 @@ public:
     WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent);
 
     // Once, right after creation: the design values, then the
-    // wizard-opening step and onLoad(), then the markup view goes below the
-    // controls, at the end of the dialog's layout (a QBoxLayout). The
-    // dialog opens with the focus on
-    // its first Tab stop, or in its first text box when that stop is a
-    // check box, unless its constructor gave a control the focus; it is
-    // wide enough for its caption.
+    // wizard-opening step and onLoad(); then the markup view goes below the
+    // controls, at the end of the dialog's layout (a QBoxLayout), and its
+    // switch beside OK. The dialog opens with the focus on its first Tab
+    // stop, or in its first text box when that stop is a check box, unless
+    // its constructor gave a control the focus; it is wide enough for its
+    // caption.
     void load();
 
     void setVisible(bool visible) override;
