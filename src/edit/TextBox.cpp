@@ -67,6 +67,9 @@ class TextBox::Editor : public QsciScintilla {
 public:
     Editor(TextBox *box) : QsciScintilla(box), box_(box) {}
 
+    // A box the user only reads leaves Tab, Enter and Esc to its window.
+    bool readOnlyView = false;
+
 protected:
     bool event(QEvent *event) override
     {
@@ -85,6 +88,12 @@ protected:
     // pair) would be dropped or stop the program, so it is typed here.
     void keyPressEvent(QKeyEvent *event) override
     {
+        if (readOnlyView
+            && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter
+                || event->key() == Qt::Key_Escape)) {
+            event->ignore();
+            return;
+        }
         if (box_->passOver(event)) {
             event->accept();
             return;
@@ -99,6 +108,13 @@ protected:
             return;
         }
         QsciScintilla::keyPressEvent(event);
+    }
+    // The component keeps Tab for itself; a box the user only reads lets it
+    // move the focus as other controls do.
+    bool focusNextPrevChild(bool next) override
+    {
+        return readOnlyView ? QAbstractScrollArea::focusNextPrevChild(next)
+                            : QsciScintilla::focusNextPrevChild(next);
     }
     // Files dropped here are for the box's owner to open; text is the
     // component's to insert.
@@ -349,6 +365,9 @@ void TextBox::stylePlain(long end)
 
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
+    // A view only for reading takes its text from the program all the same.
+    const bool readOnly = sci_->isReadOnly();
+    sci_->setReadOnly(false);
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 0);
     send(QsciScintillaBase::SCI_CLEARALL);
     // A text read afresh is coloured unless a line of it is too long.
@@ -363,6 +382,7 @@ void TextBox::loadUtf8(const QByteArray &utf8)
     // into view, which would lay out the first line before it is styled.
     send(QsciScintillaBase::SCI_SETEMPTYSELECTION, 0);
     send(QsciScintillaBase::SCI_SETXOFFSET, 0);
+    sci_->setReadOnly(readOnly);
     announceChange();
 }
 
@@ -517,6 +537,16 @@ void TextBox::redo()
 void TextBox::beginEdit() { send(QsciScintillaBase::SCI_BEGINUNDOACTION); }
 void TextBox::endEdit() { send(QsciScintillaBase::SCI_ENDUNDOACTION); }
 
+int TextBox::firstVisibleLine() const
+{
+    return int(send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+}
+
+void TextBox::setFirstVisibleLine(int line)
+{
+    send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, static_cast<unsigned long>(qMax(0, line)));
+}
+
 // Both follow the caret in the status bar, so neither goes through the
 // component's count of the characters of the caret's line one by one
 // (which in a long line costs a slow scan of it at every caret move).
@@ -540,11 +570,16 @@ int TextBox::caretColumn() const
 void TextBox::followCaret()
 {
     const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    const long anchor = send(QsciScintillaBase::SCI_GETANCHOR);
     matchBraces(caret);
-    if (caret == lastCaret_)
-        return;
+    const bool moved = caret != lastCaret_;
+    const bool selected = moved || anchor != lastAnchor_;
     lastCaret_ = caret;
-    emit caretMoved();
+    lastAnchor_ = anchor;
+    if (moved)
+        emit caretMoved();
+    if (selected)
+        emit selectionChanged();
 }
 
 // The brace before the caret, or else the one after it, and its partner
@@ -567,8 +602,26 @@ void TextBox::matchBraces(long caret)
         send(QsciScintillaBase::SCI_BRACEHIGHLIGHT, brace, partner);
 }
 
+void TextBox::setReadOnlyView(int lines)
+{
+    auto *editor = static_cast<Editor *>(sci_);
+    editor->readOnlyView = true;
+    sci_->setReadOnly(true);
+    sci_->setFocusPolicy(Qt::ClickFocus);
+    send(QsciScintillaBase::SCI_SETCARETSTYLE, QsciScintillaBase::CARETSTYLE_INVISIBLE);
+    for (int margin = 0; margin < sci_->margins(); ++margin)
+        sci_->setMarginWidth(margin, 0);
+    sci_->setWrapMode(QsciScintilla::WrapWord);
+    sci_->setWrapVisualFlags(QsciScintilla::WrapFlagByText);
+    sci_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    const long lineHeight = send(QsciScintillaBase::SCI_TEXTHEIGHT, 0);
+    setFixedHeight(int(lineHeight) * qMax(1, lines) + 2 * sci_->frameWidth());
+}
+
 void TextBox::updateLineNumberWidth()
 {
+    if (static_cast<const Editor *>(sci_)->readOnlyView)
+        return;
     const int digits = QString::number(qMax(1, sci_->lines())).size();
     sci_->setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
 }

@@ -36,7 +36,8 @@ public:
     // The text as the editor holds it, in UTF-8.
     QByteArray utf8() const;
     // Replaces the whole text with a fresh one, given in valid UTF-8: no
-    // undo history remains.
+    // undo history remains. The one way to set the text of a read-only
+    // view (setReadOnlyView).
     void loadUtf8(const QByteArray &utf8);
     int length() const;
 
@@ -81,8 +82,21 @@ public:
     void beginEdit();
     void endEdit();
 
+    // The first line in sight (0-based, counting the pieces of wrapped
+    // lines), and scrolling to put one there.
+    int firstVisibleLine() const;
+    void setFirstVisibleLine(int line);
+
     int caretLine() const;   // 0-based
     int caretColumn() const; // 0-based, in characters
+
+    // Makes the box one the user reads but does not edit, such as a view of
+    // markup: read-only, without caret or line numbers, long lines wrapped
+    // at a word with a mark at the end of each piece, as high as `lines`
+    // lines of its text. It takes the focus from a click (to select and
+    // copy) but not from Tab; in it Tab and Shift+Tab move the focus on and
+    // Enter goes to its window, as in any other control of a dialog.
+    void setReadOnlyView(int lines);
 
     // Whether the text is coloured as HTML. A line too long for the lexer
     // to colour at typing speed (in the text read in, or made by a change)
@@ -124,6 +138,9 @@ signals:
     void changed();
     void focusReceived();
     void caretMoved();
+    // The caret or the other end of the selection moved, as the box shows
+    // it (raised when the box is next drawn).
+    void selectionChanged();
     void colouringChanged();
     // Local files were dropped onto the box: they are not text for it.
     void filesDropped(const QStringList &paths);
@@ -156,6 +173,7 @@ private:
     bool changePending_ = false;
     long changedAt_ = -1; // where the last change began, until announced
     long lastCaret_ = 0;
+    long lastAnchor_ = 0;
     class EditorText;
     std::unique_ptr<EditorText> editorText_;
     // Character positions: the component's own UTF-16 line index goes

@@ -13,31 +13,37 @@ QString inDocumentStyle(const QString &markup, const QString &lineBreak)
     QString adapted = markup;
     return adapted.replace(QStringLiteral("\r\n"), lineBreak);
 }
-} // namespace
 
-void InsertMarkup(TextBox *editor, const QString &opening, const QString &closing)
+void insert(TextBox *editor, const Markup &markup)
 {
     if (!editor)
         return;
-    const QString lineBreak = editor->lineBreak();
-    const QString selected = editor->SelText();
-    editor->SetSelText(inDocumentStyle(opening, lineBreak) + selected
-                       + inDocumentStyle(closing, lineBreak));
+    const InsertedText text = insertedText(markup, editor->lineBreak());
+    editor->SetSelText(text.around(text.keepsSelection ? editor->SelText() : QString()));
+}
+} // namespace
+
+InsertedText insertedText(const Markup &markup, const QString &lineBreak)
+{
+    if (markup.insertion == Markup::Insertion::ReplaceSelection)
+        return {inDocumentStyle(markup.opening + markup.closing, lineBreak), false, QString()};
+    return {inDocumentStyle(markup.opening, lineBreak), true,
+            inDocumentStyle(markup.closing, lineBreak)};
+}
+
+void InsertMarkup(TextBox *editor, const QString &opening, const QString &closing)
+{
+    insert(editor, Markup::around(opening, closing));
 }
 
 void ReplaceSelection(TextBox *editor, const QString &text)
 {
-    if (!editor)
-        return;
-    editor->SetSelText(inDocumentStyle(text, editor->lineBreak()));
+    insert(editor, Markup::replacingSelection(text));
 }
 
 void WriteMarkup(TextBox *editor, const Markup &markup)
 {
     if (markup.isEmpty())
         return;
-    if (markup.insertion == Markup::Insertion::ReplaceSelection)
-        ReplaceSelection(editor, markup.opening + markup.closing);
-    else
-        InsertMarkup(editor, markup.opening, markup.closing);
+    insert(editor, markup);
 }

@@ -2,6 +2,7 @@
 
 #include "wizards/base/Controls.h"
 #include "wizards/base/PathPair.h"
+#include "wizards/base/PicturePreview.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -24,10 +25,12 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
     caption_ = Controls::textBox(this, "Text7");
     int row = Controls::addFieldRows(grid, 0, this, {{"Label1", "Caption", caption_}});
 
+    QLineEdit *path = Controls::textBox(this, "Text1");
     const Controls::PathPairControls image = Controls::pathPair(
-        context, Controls::textBox(this, "Text1"),
+        context, path,
         {"Label2", "Image Source", "Command1", "Find", "Check1", "Use Relative", "Text2"});
     source_ = image.pair;
+    const int pictureRow = row;
     row = Controls::addPathPair(grid, row, image);
     QPushButton *preview = Controls::commandButton(this, "Command2", "Preview/Edit");
     grid->addWidget(preview, row - 1, 2);
@@ -38,6 +41,9 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
     height_ = Controls::textBox(this, "Text3");
     Controls::addSizeRow(grid, row++, this, {"Label3", "Width", width_},
                          {"Label4", "Height", height_});
+    // The picture beside its path, its size and its description.
+    grid->addWidget(new PicturePreview(context, path), pictureRow, 3, row + 1 - pictureRow, 1,
+                    Qt::AlignTop);
 
     description_ = Controls::multiLineTextBox(this, "Text15");
     description_->setTabChangesFocus(true);

@@ -2,6 +2,7 @@
 
 #include "wizards/base/Controls.h"
 #include "wizards/base/PathPair.h"
+#include "wizards/base/PicturePreview.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -24,8 +25,9 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     // The picture.
     auto *grid = new QGridLayout;
     layout->addLayout(grid);
+    QLineEdit *path = Controls::textBox(this, "Text1");
     const Controls::PathPairControls image = Controls::pathPair(
-        context, Controls::textBox(this, "Text1"),
+        context, path,
         {"Label1", "Image Path", "Command1", "Find", "Check1", "Use Relative Path", "Text2"});
     source_ = image.pair;
     int row = Controls::addPathPair(grid, 0, image);
@@ -35,6 +37,8 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     grid->addWidget(center_, row++, 0);
     alt_ = Controls::textBox(this, "Text3");
     row = Controls::addFieldRows(grid, row, this, {{"Label2", "Text Alternative ", alt_}});
+    picture_ = new PicturePreview(context, path);
+    grid->addWidget(picture_, 0, 3, row, 1, Qt::AlignTop);
 
     // Border, alignment, size and spacing side by side.
     auto *middle = new QHBoxLayout;
@@ -57,13 +61,19 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     alignColumn->addWidget(align_);
     Controls::setTextWidth(align_, 12);
     align_->setMaximumHeight(align_->fontMetrics().height() * 6);
+    alignColumn->addStretch(1);
     middle->addLayout(alignColumn);
 
     QGroupBox *sizeFrame = Controls::frame(this, "Frame2", "Size");
     width_ = Controls::textBox(sizeFrame, "Text5");
     height_ = Controls::textBox(sizeFrame, "Text6");
-    Controls::addFieldRows(sizeFrame,
-                           {{"Label5", "Width", width_}, {"Label6", "Height", height_}});
+    keepRatio_ = Controls::checkBox(sizeFrame, "chkKeepRatio", "Keep Ratio");
+    useSize_ = Controls::commandButton(sizeFrame, "cmdUseSize", "Use Picture Size");
+    auto *sizeGrid = new QGridLayout(sizeFrame);
+    int sizeRow = Controls::addFieldRows(sizeGrid, 0, sizeFrame,
+                                         {{"Label5", "Width", width_}, {"Label6", "Height", height_}});
+    sizeGrid->addWidget(keepRatio_, sizeRow++, 0, 1, 2);
+    sizeGrid->addWidget(useSize_, sizeRow, 0, 1, 2);
     middle->addWidget(sizeFrame);
 
     QGroupBox *spaceFrame = Controls::frame(this, "Frame3", "Space");
@@ -113,13 +123,48 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
 
     Controls::setTabOrder({image.pathBox, image.button, image.useRelative, image.relativeBox,
                                preview, center_, alt_, borderYes_, borderNo_, borderWidth_, align_,
-                               width_, height_, vspace_, hspace_, imageMap_, clientSide_,
+                               width_, height_, keepRatio_, useSize_, vspace_, hspace_,
+                               imageMap_, clientSide_,
                                serverSide_, mapName_, map.pathBox, map.button, map.useRelative,
                                map.relativeBox, createMap, buttons.ok, buttons.cancel,
                                buttons.help});
 
     connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
     connect(createMap, &QPushButton::clicked, this, &ImageWizard::startMapEditor);
+    connect(useSize_, &QPushButton::clicked, this, &ImageWizard::usePictureSize);
+    connect(width_, &QLineEdit::textEdited, this, [this] { keepRatio(width_); });
+    connect(height_, &QLineEdit::textEdited, this, [this] { keepRatio(height_); });
+    connect(picture_, &PicturePreview::pictureChanged, this, &ImageWizard::followPicture);
+    followPicture();
+}
+
+void ImageWizard::followPicture()
+{
+    // Both wait for a picture whose size is known.
+    const bool known = picture_->pictureSize().has_value();
+    useSize_->setEnabled(known);
+    keepRatio_->setEnabled(known);
+}
+
+void ImageWizard::usePictureSize()
+{
+    const std::optional<QSize> size = picture_->pictureSize();
+    if (!size)
+        return;
+    width_->setText(QString::number(size->width()));
+    height_->setText(QString::number(size->height()));
+    keepRatio_->setChecked(true);
+}
+
+void ImageWizard::keepRatio(QLineEdit *typed)
+{
+    const std::optional<QSize> size = picture_->pictureSize();
+    if (!size || !Controls::ticked(keepRatio_))
+        return;
+    const bool width = typed == width_;
+    (width ? height_ : width_)
+        ->setText(keptRatioSide(Controls::value(typed), width ? size->width() : size->height(),
+                                width ? size->height() : size->width()));
 }
 
 void ImageWizard::onLoad()

@@ -4,9 +4,11 @@
 #include "wizards/builders/ImageMarkup.h"
 
 class PathPair;
+class PicturePreview;
 class QCheckBox;
 class QLineEdit;
 class QListWidget;
+class QPushButton;
 class QRadioButton;
 
 // Puts an inline image after the selection: its source (relative to the
@@ -15,6 +17,13 @@ class QRadioButton;
 // a server-side map, a client-side map or both. Preview/Edit opens the
 // picture in the graphic editor and Create Map starts the image-map
 // editor; both leave the dialog open.
+//
+// A thumbnail of the picture shows its real size, which "Use Picture
+// Size" puts into the width and height boxes with one click, ticking
+// "Keep Ratio": while that is ticked, a whole number of pixels typed into
+// one of the two boxes sets the other to match the picture's ratio, and
+// anything else typed there (a percentage, say) empties the other, so the
+// browser keeps the ratio. The box typed into is always kept as typed.
 class ImageWizard : public FieldsWizard<ImageFields, buildImageMarkup> {
     Q_OBJECT
 
@@ -26,6 +35,11 @@ public:
 
 private:
     void onLoad() override;
+    // The picture's size into the boxes, the ratio kept from now on.
+    void usePictureSize();
+    // The other box after one was typed into, while the ratio is kept.
+    void keepRatio(QLineEdit *typed);
+    void followPicture();
     ImageFields fields() const override;
     void showFields(const ImageFields &fields) override;
 
@@ -45,4 +59,7 @@ private:
     QCheckBox *serverSide_;   // Check5
     QLineEdit *mapName_;      // Text11
     PathPair *serverMap_;     // Text9 / Text10 / Check6
+    PicturePreview *picture_;
+    QPushButton *useSize_;    // cmdUseSize
+    QCheckBox *keepRatio_;    // chkKeepRatio
 };

@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QRandomGenerator>
 #include <QSignalSpy>
 
@@ -424,6 +426,73 @@ private slots:
         QCOMPARE(box.text(), QStringLiteral("page!"));
         QTest::keyClick(input(box), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box.text(), QStringLiteral("page!"));
+    }
+
+    // A selection that grows from where the caret already stands (Select
+    // All with the caret at the end) moves no caret but is a change of the
+    // selection; a caret moved along with it is both.
+    void selectionChangesAreReported()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("one two"));
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        box.SetSelStart(7);
+        QSignalSpy selected(&box, &TextBox::selectionChanged);
+        QSignalSpy moved(&box, &TextBox::caretMoved);
+        QTest::keyClick(input(box), Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(selected.count(), 1);
+        QCOMPARE(box.SelLength(), 7);
+        QCOMPARE(moved.count(), 0);
+        box.select(0, 3);
+        QTRY_COMPARE(selected.count(), 2);
+        QCOMPARE(moved.count(), 1);
+    }
+
+    // A box only to read: keys change nothing, Tab moves the focus on and
+    // Enter and Esc go to its window; it is as high as the lines asked for.
+    void aReadOnlyViewLeavesTheKeysToItsWindow()
+    {
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        auto *view = new TextBox(&window);
+        auto *after = new QLineEdit(&window);
+        layout->addWidget(view);
+        layout->addWidget(after);
+        view->setReadOnlyView(3);
+        loadText(*view, QStringLiteral("<B>kept</B>"));
+        QStringList passedOn;
+        struct KeyWatcher : QObject {
+            QStringList *seen;
+            bool eventFilter(QObject *, QEvent *event) override
+            {
+                if (event->type() == QEvent::KeyPress)
+                    *seen << QKeySequence(static_cast<QKeyEvent *>(event)->key()).toString();
+                return false;
+            }
+        } watcher;
+        watcher.seen = &passedOn;
+        window.installEventFilter(&watcher);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+
+        QVERIFY(!(input(*view)->focusPolicy() & Qt::TabFocus));
+        QTest::mouseClick(input(*view)->findChild<QWidget *>("qt_scrollarea_viewport"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(input(*view)->hasFocus());
+        QTest::keyClicks(input(*view), "typed");
+        QTest::keyClick(input(*view), Qt::Key_Delete);
+        QCOMPARE(view->text(), QStringLiteral("<B>kept</B>"));
+        QTest::keyClick(input(*view), Qt::Key_Return);
+        QTest::keyClick(input(*view), Qt::Key_Escape);
+        QCOMPARE(passedOn, QStringList({"Return", "Esc"}));
+        QTest::keyClick(input(*view), Qt::Key_Tab);
+        QVERIFY(after->hasFocus());
+
+        const int line = view->fontMetrics().height();
+        QVERIFY2(view->height() >= 3 * line && view->height() < 5 * line,
+                 qPrintable(QString::number(view->height())));
     }
 
     void loadedTextHasNoUndoHistory()

@@ -1,11 +1,16 @@
 #include "support/WizardFixture.h"
 
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
 #include "wizards/Wizards.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QRadioButton>
+#include <QSettings>
 
 namespace DialogInput {
 
@@ -57,6 +62,51 @@ WizardDialog *loadedWizard(const QString &formName)
             return dialog;
     }
     return nullptr;
+}
+
+QString shownMarkup(const QWidget *dialog)
+{
+    QCoreApplication::processEvents();
+    return control<TextBox>(dialog, QStringLiteral("txtMarkup"))->text();
+}
+
+QString markupCaption(const QWidget *dialog)
+{
+    QCoreApplication::processEvents();
+    return control<QLabel>(dialog, QStringLiteral("lblMarkup"))->text();
+}
+
+void changeEveryControl(QWidget *dialog)
+{
+    const auto takesInput = [](const QWidget *w) { return w->isEnabled() && w->isVisible(); };
+    for (QCheckBox *box : dialog->findChildren<QCheckBox *>()) {
+        if (takesInput(box) && box->objectName() != QLatin1String("chkShowMarkup"))
+            QTest::mouseClick(box, Qt::LeftButton);
+    }
+    for (QRadioButton *option : dialog->findChildren<QRadioButton *>()) {
+        if (takesInput(option))
+            QTest::mouseClick(option, Qt::LeftButton);
+    }
+    for (QListWidget *list : dialog->findChildren<QListWidget *>()) {
+        if (takesInput(list) && list->count() > 0)
+            pick(list, list->item(list->count() - 1)->text());
+    }
+    for (QLineEdit *box : dialog->findChildren<QLineEdit *>()) {
+        if (takesInput(box) && !box->isReadOnly())
+            QTest::keyClicks(box, QStringLiteral("7"));
+    }
+    for (QPlainTextEdit *box : dialog->findChildren<QPlainTextEdit *>()) {
+        if (takesInput(box)) {
+            QTest::keyClicks(box, QStringLiteral("p"));
+            QTest::keyClick(box, Qt::Key_Return);
+            QTest::keyClicks(box, QStringLiteral("q"));
+        }
+    }
+}
+
+void resetMarkupViewSetting()
+{
+    QSettings(AppPaths::settingsFile(), QSettings::IniFormat).remove(QStringLiteral("Wizards"));
 }
 
 void setProgram(FakeDialogContext &context, ProgramSetting setting, const QString &program)

@@ -51,6 +51,22 @@ private:
 // when none is loaded: an unloaded one waiting to be deleted is not.
 WizardDialog *loadedWizard(const QString &formName);
 
+// What the wizard's markup view shows, and the caption above it, once the
+// events of the last change are over.
+QString shownMarkup(const QWidget *dialog);
+QString markupCaption(const QWidget *dialog);
+
+// Changes every control of the dialog that takes input, as a user would:
+// ticks or unticks each check box (all but the markup view's switch) and
+// chooses the last option of each group, then picks the last entry of
+// each list and types into every text box that can be typed into
+// ("7", and two lines in a multi-line box).
+void changeEveryControl(QWidget *dialog);
+
+// Keeps the markup view on for the next wizards opened (the switch's
+// setting back to its first state).
+void resetMarkupViewSetting();
+
 // The setting names program, in its settings file and in the context.
 void setProgram(FakeDialogContext &context, ProgramSetting setting, const QString &program);
 // A stand-in program at folder/name that writes its argument count and

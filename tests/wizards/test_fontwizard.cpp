@@ -45,7 +45,11 @@ private slots:
         QVERIFY(modes->selectedItems().isEmpty() && faces->selectedItems().isEmpty());
         QPushButton *ok = control<QPushButton>(w, "Command2");
         QCOMPARE(ok->text(), QString("OK"));
+        // OK is the default button once the focus leaves Select Color,
+        // which answers Enter while it has the focus.
+        box(w, "Text3")->setFocus(Qt::TabFocusReason);
         QVERIFY(ok->isDefault());
+        control<QWidget>(w, "Command1")->setFocus(Qt::TabFocusReason);
         QCOMPARE(control<QPushButton>(w, "Command3")->text(), QString("Cancel"));
         QCOMPARE(control<QPushButton>(w, "Command4")->text(), QString("Help"));
         QVERIFY(!(w->windowFlags() & Qt::WindowCloseButtonHint));
@@ -54,8 +58,8 @@ private slots:
         // Space meant for Select Color would press OK), and Tab goes
         // through the controls as they are laid out.
         QCOMPARE(w->focusWidget(), control<QPushButton>(w, "Command1"));
-        QCOMPARE(tabWalk(6), QStringList({"Command1", "Text3", "List2", "List1", "Command2",
-                                          "Command3", "Command4"}));
+        QCOMPARE(tabWalk(7), QStringList({"Command1", "Text3", "List2", "List1", "chkShowMarkup",
+                                          "Command2", "Command3", "Command4"}));
     }
 
     // The worked example through the real controls: size 2, REL+, pure red
@@ -155,9 +159,21 @@ private slots:
         QCOMPARE(bare.context.document(bareDoc)->text(), QString("<FONT>Hi</FONT>"));
     }
 
+    // Enter in any control but a command button acts as OK; on Select Color,
+    // where the dialog opens, it opens the colour dialog.
     void enterAnywhereActsAsOk()
     {
-        for (const char *name : {"Text3", "List2", "List1", "Command1"}) {
+        {
+            WizardFixture f;
+            const int doc = f.context.addDocument(kPage, "Hi");
+            WizardDialog *w = f.open(Font);
+            f.context.scripted.answerColor(std::nullopt);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QCOMPARE(f.context.scripted.colorRequests.size(), 1);
+            QCOMPARE(f.context.document(doc)->text(), QString("Hi"));
+            QVERIFY(w->isVisible());
+        }
+        for (const char *name : {"Text3", "List2", "List1"}) {
             WizardFixture f;
         const int doc = f.context.addDocument(kPage, "Hi");
             WizardDialog *w = f.open(Font);

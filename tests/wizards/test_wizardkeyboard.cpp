@@ -1,7 +1,9 @@
 // The keyboard in all 26 wizards, each as its row says: where the focus
 // stands at opening, the order Tab walks the controls (the reading order
 // of the layout: top to bottom, left to right within a row, a group's
-// controls together), and Enter pressing OK.
+// controls together, the markup view's switch beside the command
+// buttons), and Enter pressing
+// the command button that has the focus, or else OK.
 
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
@@ -39,8 +41,9 @@ struct KeyboardRow {
     const char *form;
     const char *ok;
     const char *opensOn; // the control with the focus at opening
-    QStringList order;   // every Tab stop of the design state, from the top
+    QStringList order;   // every Tab stop of the design state, from the top, but the switch
 };
+
 
 const KeyboardRow kWizards[] = {
     {"headwizfrm", "Command1", "Text1",
@@ -131,6 +134,88 @@ QString focused()
     return tabWalk(0).constFirst();
 }
 
+// The Tab stops of the row with the markup view's switch, which stands
+// at the left of the command buttons, or below them where they are a
+// column (the marquee wizard's).
+QStringList tabStops(const KeyboardRow &r)
+{
+    QStringList stops = r.order;
+    if (QLatin1String(r.form) == QLatin1String("MarqueeForm"))
+        stops << "chkShowMarkup";
+    else
+        stops.insert(stops.indexOf(QLatin1String(r.ok)), "chkShowMarkup");
+    return stops;
+}
+
+// The first Tab stop of the row that is not a command button.
+QWidget *firstField(const QWidget *dialog, const KeyboardRow &r)
+{
+    for (const QString &name : r.order) {
+        auto *stop = control<QWidget>(dialog, name);
+        if (!qobject_cast<QPushButton *>(stop))
+            return qobject_cast<QComboBox *>(stop) ? static_cast<QComboBox *>(stop)->lineEdit() : stop;
+    }
+    return nullptr;
+}
+
+// What pressing a button led to: every request made of the prompts, the
+// document's text and the dialog's state.
+struct Outcome {
+    int fileRequests;
+    QStringList messages;
+    QList<QColor> colours;
+    QStringList starts;
+    QString text;
+    bool visible;
+    bool unloaded;
+
+    bool operator==(const Outcome &other) const
+    {
+        return fileRequests == other.fileRequests && messages == other.messages
+               && colours == other.colours && starts == other.starts && text == other.text
+               && visible == other.visible && unloaded == other.unloaded;
+    }
+};
+
+char *toString(const Outcome &o)
+{
+    return qstrdup(qPrintable(QStringLiteral("files %1, messages [%2], colours %3, starts [%4], "
+                                             "text \"%5\", %6, %7")
+                                  .arg(o.fileRequests)
+                                  .arg(o.messages.join(" | "))
+                                  .arg(o.colours.size())
+                                  .arg(o.starts.join(" | "), o.text,
+                                       o.visible ? "shown" : "hidden",
+                                       o.unloaded ? "unloaded" : "loaded")));
+}
+
+// A wizard over a saved page whose text is selected, with an answer ready
+// for any file or colour dialog and every message answered.
+struct ButtonFixture {
+    WizardFixture f;
+    int doc = f.addSavedDocument("site/a.htm", "text");
+    WizardDialog *dialog = nullptr;
+
+    explicit ButtonFixture(const char *form)
+    {
+        f.context.document(doc)->select(0, 4);
+        f.context.scripted.allowUnscriptedMessages = true;
+        f.context.scripted.cancelFile();
+        f.context.scripted.answerColor(std::nullopt);
+        dialog = f.open(form);
+    }
+
+    Outcome outcome() const
+    {
+        const ScriptedPrompts &s = f.context.scripted;
+        QStringList starts;
+        for (const ScriptedPrompts::Start &start : s.starts)
+            starts << start.program + ' ' + start.arguments.join(' ');
+        return {int(s.fileRequests.size()), s.messageTexts(), s.colorRequests, starts,
+                f.context.document(doc)->text(), dialog->isVisible(), dialog->isUnloaded()};
+    }
+};
+
 } // namespace
 
 class TestWizardKeyboard : public QObject {
@@ -150,16 +235,19 @@ private slots:
         f.open(r.form);
         QCOMPARE(focused(), QString(r.opensOn));
 
-        const qsizetype start = r.order.indexOf(QLatin1String(r.opensOn));
+        const QStringList stops = tabStops(r);
+        const qsizetype start = stops.indexOf(QLatin1String(r.opensOn));
         QVERIFY(start >= 0);
-        const QStringList fromStart = r.order.mid(start) + r.order.mid(0, start);
-        QCOMPARE(tabWalk(int(r.order.size())), fromStart + QStringList{fromStart.constFirst()});
+        const QStringList fromStart = stops.mid(start) + stops.mid(0, start);
+        QCOMPARE(tabWalk(int(stops.size())), fromStart + QStringList{fromStart.constFirst()});
     }
 
     void enterPressesOk_data() { addWizardRows(); }
 
-    // Enter in the control the dialog opens on does all that a click on OK
-    // does, and leaves the dialog as OK leaves it.
+    // Enter in the first control that is not a command button does all
+    // that a click on OK does, and leaves the dialog as OK leaves it; so
+    // it does after the focus has been on Cancel, which answered Enter
+    // while it had the focus.
     void enterPressesOk()
     {
         QFETCH(int, index);
@@ -168,8 +256,18 @@ private slots:
         const int keyed = byKey.addSavedDocument("site/a.htm", "text");
         byKey.context.document(keyed)->select(0, 4);
         WizardDialog *dialog = byKey.open(r.form);
-        QVERIFY(dialog->findChild<QPushButton *>(r.ok)->isDefault());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        auto *ok = control<QPushButton>(dialog, r.ok);
+        QPushButton *cancel = nullptr;
+        for (QPushButton *b : dialog->findChildren<QPushButton *>())
+            if (b->text() == "Cancel")
+                cancel = b;
+        QVERIFY(cancel);
+        cancel->setFocus(Qt::TabFocusReason);
+        QVERIFY(cancel->isDefault() && !ok->isDefault());
+        QWidget *field = firstField(dialog, r);
+        field->setFocus(Qt::TabFocusReason);
+        QVERIFY(ok->isDefault());
+        QTest::keyClick(field, Qt::Key_Return);
         QVERIFY(!dialog->isVisible());
         const bool unloaded = dialog->isUnloaded();
 
@@ -182,6 +280,36 @@ private slots:
         QCOMPARE(byKey.context.document(keyed)->text(), byMouse.context.document(clicked)->text());
         QCOMPARE(unloaded, pressed->isUnloaded());
         QCOMPARE(byKey.context.wizardSteps, byMouse.context.wizardSteps);
+    }
+
+    void enterPressesTheFocusedButton_data() { addWizardRows(); }
+
+    // Enter on a command button with the focus does what a click on it
+    // does, and never what OK does: one dialog pressed by key beside one
+    // clicked, button by button.
+    void enterPressesTheFocusedButton()
+    {
+        QFETCH(int, index);
+        const KeyboardRow &r = kWizards[index];
+        QStringList buttons;
+        {
+            ButtonFixture probe(r.form);
+            for (const QString &name : r.order)
+                if (name != QLatin1String(r.ok) && qobject_cast<QPushButton *>(control<QWidget>(probe.dialog, name)))
+                    buttons << name;
+        }
+        QVERIFY(!buttons.isEmpty()); // Cancel at least
+        for (const QString &name : buttons) {
+            ButtonFixture byKey(r.form);
+            auto *pressed = control<QPushButton>(byKey.dialog, name);
+            pressed->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(pressed, Qt::Key_Return);
+            const Outcome keyed = byKey.outcome();
+            ButtonFixture byMouse(r.form);
+            press(byMouse.dialog, name);
+            QCOMPARE(keyed, byMouse.outcome());
+            QVERIFY2(keyed.text == "text", qPrintable(name));
+        }
     }
 
     // A multi-line box keeps Enter for a new line.

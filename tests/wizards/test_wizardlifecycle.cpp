@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QLayout>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
@@ -154,6 +155,7 @@ class TestWizardLifecycle : public QObject {
 private slots:
     void cleanup()
     {
+        resetMarkupViewSetting();
         storeHelpSiteBase(QString());
         QFile::remove(ExternalPrograms::settingsFilePath(ProgramSetting::Browser));
     }
@@ -369,6 +371,87 @@ private slots:
         QCOMPARE(f.context.document(doc)->text(), QString("kept"));
         QVERIFY(!f.context.document(doc)->canUndo());
         QVERIFY(f.context.scripted.messageRequests.isEmpty());
+    }
+
+    void markupViewShowsWhatOkInserts_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("changed");
+        for (int i = 0; i < int(std::size(kWizards)); ++i) {
+            QTest::addRow("%s at design", kWizards[i].form) << i << false;
+            QTest::addRow("%s every control changed", kWizards[i].form) << i << true;
+        }
+    }
+
+    // Below its controls the wizard shows exactly what OK then puts in the
+    // place of the selected lines of a page with LF line breaks, as it
+    // opens and with every control changed; the dialog keeps its size
+    // whatever the view shows.
+    void markupViewShowsWhatOkInserts()
+    {
+        QFETCH(int, index);
+        QFETCH(bool, changed);
+        const WizardRow &r = kWizards[index];
+        WizardFixture f;
+        const int doc = f.context.addDocument("/home/ann/site/a.htm", "start\none\ntwo\nend");
+        TextBox *page = f.context.document(doc);
+        page->setLineBreak("\n");
+        page->select(6, 7);
+        WizardDialog *dialog = f.open(r.form);
+        const QSize size = dialog->size();
+        if (changed)
+            changeEveryControl(dialog);
+        const QString shown = shownMarkup(dialog);
+        QCOMPARE(dialog->size(), size);
+
+        press(dialog, r.ok);
+        const QString text = page->text();
+        if (shown.isEmpty()) {
+            // Markup with nothing in it (no heading ticked, say): the page
+            // stays as it was, and the view says so.
+            QCOMPARE(markupCaption(dialog), QString("Nothing to insert"));
+            QCOMPARE(text, QString("start\none\ntwo\nend"));
+            return;
+        }
+        QVERIFY2(text.startsWith("start\n") && text.endsWith("\nend"), qPrintable(text));
+        QCOMPARE(shown, text.mid(6, text.size() - 6 - 4));
+    }
+
+    void theSwitchHidesTheViewAndIsKept_data() { addWizardRows(); }
+
+    // Switched off, the view goes and the dialog shrinks by it; the next
+    // run opens it so, a fixed-size one with that very size. Switched on
+    // and off again, it takes the same sizes again.
+    void theSwitchHidesTheViewAndIsKept()
+    {
+        QFETCH(int, index);
+        const WizardRow &r = kWizards[index];
+        WizardFixture f;
+        f.context.addDocument("/home/ann/site/a.htm", "text");
+        WizardDialog *dialog = f.open(r.form);
+        auto *view = control<QWidget>(dialog, "txtMarkup");
+        QVERIFY(view->isVisible());
+        const QSize withView = dialog->size();
+        press(dialog, "chkShowMarkup");
+        QVERIFY(!view->isVisible());
+        QTRY_VERIFY(dialog->height() < withView.height());
+        const QSize without = dialog->size();
+
+        {
+            WizardFixture nextRun;
+            nextRun.context.addDocument("/home/ann/site/a.htm", "text");
+            WizardDialog *fresh = nextRun.open(r.form);
+            QVERIFY(!check(fresh, "chkShowMarkup")->isChecked());
+            QVERIFY(!control<QWidget>(fresh, "txtMarkup")->isVisible());
+            if (fresh->layout()->sizeConstraint() == QLayout::SetFixedSize)
+                QCOMPARE(fresh->size(), without);
+        }
+
+        press(dialog, "chkShowMarkup");
+        QVERIFY(view->isVisible());
+        QTRY_COMPARE(dialog->size(), withView);
+        press(dialog, "chkShowMarkup");
+        QTRY_COMPARE(dialog->size(), without);
     }
 
     void helpShowsTheWizardsPage_data() { addWizardRows(); }

@@ -364,6 +364,26 @@ void Controls::onLostFocus(QWidget *control, std::function<void()> handler)
     target->installEventFilter(new FocusOutWatcher(control, std::move(handler)));
 }
 
+void Controls::onAnyChange(QWidget *window, std::function<void()> handler)
+{
+    const auto changed = [handler = std::move(handler)](auto &&...) { handler(); };
+    for (QLineEdit *box : window->findChildren<QLineEdit *>())
+        QObject::connect(box, &QLineEdit::textChanged, window, changed);
+    for (QPlainTextEdit *box : window->findChildren<QPlainTextEdit *>())
+        QObject::connect(box, &QPlainTextEdit::textChanged, window, changed);
+    for (QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (button->isCheckable())
+            QObject::connect(button, &QAbstractButton::toggled, window, changed);
+    }
+    for (QListWidget *list : window->findChildren<QListWidget *>())
+        QObject::connect(list, &QListWidget::itemSelectionChanged, window, changed);
+    // A combo box's edit part is a text box of its own, above.
+    for (QComboBox *combo : window->findChildren<QComboBox *>()) {
+        if (!combo->isEditable())
+            QObject::connect(combo, &QComboBox::currentIndexChanged, window, changed);
+    }
+}
+
 QVBoxLayout *Controls::fixedColumn(QWidget *dialog)
 {
     auto *column = new QVBoxLayout(dialog);

@@ -49,7 +49,8 @@ class WizardDialog;
 //    QRadioButton, QGroupBox, QPushButton, QLabel.
 //  - control arrays: widgets named "Text1(0)", "Text1(1)", ...
 // Command buttons are never picked as default on their own: only the one
-// made the default button answers Enter.
+// made the default button answers Enter (a wizard lets a command button
+// that has the focus answer it too; see WizardDialog).
 namespace Controls {
 
 // The object name of element index of a control array: "Text1(0)".
@@ -120,6 +121,10 @@ void onClick(QComboBox *combo, QObject *context, std::function<void()> handler);
 // window; a drop-down opening or the window losing activation does not
 // count.
 void onLostFocus(QWidget *control, std::function<void()> handler);
+// Any change of the value of any control on the window made so far (a
+// text typed or set, a tick, an option chosen, a list entry selected),
+// however it was made.
+void onAnyChange(QWidget *window, std::function<void()> handler);
 
 // Layout.
 

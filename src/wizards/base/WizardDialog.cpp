@@ -1,13 +1,18 @@
 #include "wizards/base/WizardDialog.h"
 
+#include "edit/TextBox.h"
 #include "markup/Insertion.h"
 #include "services/ExternalPrograms.h"
+#include "wizards/base/Controls.h"
 #include "wizards/base/DialogContext.h"
+#include "wizards/base/MarkupView.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 
 namespace {
 
@@ -19,6 +24,19 @@ Qt::WindowFlags flagsOf(const WizardTraits &traits)
     return flags;
 }
 
+// The layout that holds the widget, below layout; null when none does.
+QBoxLayout *rowOf(QLayout *layout, const QWidget *widget)
+{
+    for (int i = 0; layout && i < layout->count(); ++i) {
+        QLayoutItem *item = layout->itemAt(i);
+        if (item->widget() == widget)
+            return qobject_cast<QBoxLayout *>(layout);
+        if (QBoxLayout *found = rowOf(item->layout(), widget))
+            return found;
+    }
+    return nullptr;
+}
+
 } // namespace
 
 WizardDialog::WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent)
@@ -26,6 +44,9 @@ WizardDialog::WizardDialog(DialogContext &context, const WizardTraits &traits, Q
                      flagsOf(traits), parent),
       context_(context), traits_(traits)
 {
+    markupTimer_.setSingleShot(true);
+    markupTimer_.setInterval(0);
+    connect(&markupTimer_, &QTimer::timeout, this, &WizardDialog::refreshMarkupView);
 }
 
 void WizardDialog::load()
@@ -38,8 +59,124 @@ void WizardDialog::load()
         context_.wizardStep();
         onLoad();
     }
+    setUpMarkupView();
+    // A command button with the focus answers Enter itself (and shows it is
+    // the one that will); the focus elsewhere, OK answers it again.
+    for (QPushButton *button : findChildren<QPushButton *>())
+        button->setAutoDefault(true);
     focusFirstTextBox();
     fitCaption();
+}
+
+void WizardDialog::setUpMarkupView()
+{
+    auto *column = qobject_cast<QBoxLayout *>(layout());
+    Q_ASSERT_X(column, "WizardDialog::load", "a wizard's layout is a column");
+    if (!column)
+        return;
+    markupView_ = new MarkupView(this);
+    column->addWidget(markupView_);
+    placeSwitch(markupView_->switchBox());
+    connect(markupView_, &MarkupView::switchClicked, this, &WizardDialog::switchMarkupView);
+    Controls::onAnyChange(this, [this] { markupChanged(); });
+    context_.onActiveDocumentChanged(this, [this] {
+        followActiveEditor();
+        markupChanged();
+    });
+    followActiveEditor();
+}
+
+void WizardDialog::placeSwitch(QCheckBox *box)
+{
+    // Beside the command buttons: at the left of their row, or below them
+    // in a column; Tab takes it just before them or after them.
+    QPushButton *ok = nullptr;
+    for (QPushButton *button : findChildren<QPushButton *>())
+        if (button->isDefault())
+            ok = button;
+    QBoxLayout *row = ok ? rowOf(layout(), ok) : nullptr;
+    Q_ASSERT_X(row, "WizardDialog::load", "a wizard's OK is in a row or column of buttons");
+    if (!row)
+        return;
+    if (row->direction() == QBoxLayout::LeftToRight) {
+        row->insertWidget(0, box);
+        QWidget *before = ok->previousInFocusChain();
+        while (before != ok && !(before->focusPolicy() & Qt::TabFocus))
+            before = before->previousInFocusChain();
+        QWidget::setTabOrder(before, box);
+    } else {
+        int last = 0;
+        for (int i = 0; i < row->count(); ++i)
+            if (qobject_cast<QPushButton *>(row->itemAt(i)->widget()))
+                last = i;
+        row->insertWidget(last + 1, box);
+    }
+}
+
+void WizardDialog::followActiveEditor()
+{
+    TextBox *editor = context_.ActiveEditor();
+    if (editor == shownEditor_)
+        return;
+    if (shownEditor_)
+        disconnect(shownEditor_, nullptr, this, nullptr);
+    shownEditor_ = editor;
+    if (!editor)
+        return;
+    connect(editor, &TextBox::selectionChanged, this, &WizardDialog::markupChanged);
+    connect(editor, &TextBox::changed, this, &WizardDialog::markupChanged);
+}
+
+void WizardDialog::markupChanged()
+{
+    if (isVisible() && markupView_->isOn())
+        markupTimer_.start();
+}
+
+void WizardDialog::refreshMarkupView()
+{
+    markupTimer_.stop();
+    if (isUnloaded() || !markupView_ || !markupView_->isOn())
+        return;
+    const TextBox *editor = context_.ActiveEditor();
+    if (!editor) {
+        markupView_->showNothing(QStringLiteral("No document open"));
+        return;
+    }
+    const Markup markup = buildMarkup();
+    if (markup.isEmpty()) {
+        markupView_->showNothing(QStringLiteral("Nothing to insert"));
+        return;
+    }
+    const InsertedText text = insertedText(markup, editor->lineBreak());
+    QString caption = QStringLiteral("At the caret:");
+    if (editor->SelLength() > 0)
+        caption = text.keepsSelection ? QStringLiteral("The selection becomes:")
+                                      : QStringLiteral("In place of the selection:");
+    markupView_->showInsertion(caption, text,
+                               text.keepsSelection ? MarkupView::selectionExcerpt(*editor)
+                                                   : QString());
+}
+
+void WizardDialog::switchMarkupView(bool on)
+{
+    const int before = height();
+    markupView_->setOn(on);
+    if (on)
+        refreshMarkupView();
+    // A fixed-size dialog takes the size its layout needs; a resizable one
+    // grows or shrinks by the view, keeping the size the user gave it.
+    if (layout()->sizeConstraint() == QLayout::SetFixedSize
+        || !(isVisible() || testAttribute(Qt::WA_Resized)))
+        return;
+    // The minimum height with the view or without it, which may grow the
+    // window by itself.
+    markupView_->layout()->invalidate();
+    markupView_->layout()->activate();
+    layout()->invalidate();
+    layout()->activate();
+    const int change = markupView_->viewHeight();
+    resize(width(), qMax(minimumHeight(), before + (on ? change : -change)));
 }
 
 void WizardDialog::focusFirstTextBox()
@@ -74,6 +211,13 @@ void WizardDialog::focusFirstTextBox()
 
 void WizardDialog::setVisible(bool visible)
 {
+    // Shown with the choice last made in any wizard, and what OK would
+    // insert now.
+    if (visible && markupView_ && !isVisible()) {
+        if (MarkupView::keptChoice() != markupView_->isOn())
+            switchMarkupView(!markupView_->isOn());
+        refreshMarkupView();
+    }
     ModelessDialog::setVisible(visible);
     // Shown, a dialog hands the control it opens on a Tab focus, which
     // selects all of a text box; like every other dialog it opens with

@@ -7,12 +7,16 @@
 #include <QList>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <vector>
 
 class DialogContext;
+class MarkupView;
+class QCheckBox;
 class QLineEdit;
+class TextBox;
 
 // What distinguishes one kind of wizard dialog from another in the shared
 // pattern. Each dialog class states its own as kTraits.
@@ -45,12 +49,20 @@ struct WizardTraits {
 // when none is open), makes the wizard-closing step and hides or unloads
 // the dialog as its traits say.
 //
+// Below its controls every wizard shows, read-only, the text OK would
+// insert into the document active now, around the selection it would
+// wrap (see MarkupView): the same markup through the same rule as OK
+// (insertedText), worked out again after every change of a control, of
+// the active document or of its selection, and whenever the dialog is
+// shown.
+//
 // Unloading destroys the dialog, so the next opening starts from the
 // design values with its lists filled afresh; hiding keeps every field.
-// Enter presses OK, the default button, from anywhere in the dialog but a
-// multi-line box, which keeps it for a new line. Esc runs cancel();
-// the close box (only with a control box) unloads without inserting. A
-// dialog without a control box has no close button.
+// Enter on a command button that has the focus presses that button;
+// anywhere else it presses OK, the default button, but in a multi-line
+// box, which keeps it for a new line. Esc runs cancel(); the close box
+// (only with a control box) unloads without inserting. A dialog without a
+// control box has no close button.
 class WizardDialog : public ModelessDialog {
     Q_OBJECT
 
@@ -58,10 +70,12 @@ public:
     WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent);
 
     // Once, right after creation: the design values, then the
-    // wizard-opening step and onLoad(). The dialog opens with the focus on
-    // its first Tab stop, or in its first text box when that stop is a
-    // check box, unless its constructor gave a control the focus; it is
-    // wide enough for its caption.
+    // wizard-opening step and onLoad(); then the markup view goes below the
+    // controls, at the end of the dialog's layout (a QBoxLayout), and its
+    // switch beside OK. The dialog opens with the focus on its first Tab
+    // stop, or in its first text box when that stop is a check box, unless
+    // its constructor gave a control the focus; it is wide enough for its
+    // caption.
     void load();
 
     void setVisible(bool visible) override;
@@ -102,12 +116,25 @@ private:
 
     void finish(WizardTraits::After after);
     void focusFirstTextBox();
+    void setUpMarkupView();
+    void placeSwitch(QCheckBox *box);
+    // The markup view follows the document active now.
+    void followActiveEditor();
+    // Works the markup view out again once the current event is over.
+    void markupChanged();
+    void refreshMarkupView();
+    // Turns the markup view on or off; the dialog takes the size it needs.
+    void switchMarkupView(bool on);
 
     DialogContext &context_;
     const WizardTraits traits_;
     bool listsBeforeOpeningStep_ = false;
     // The text box focusFirstTextBox() chose, until the first show.
     QPointer<QLineEdit> openingBox_;
+    MarkupView *markupView_ = nullptr;
+    QTimer markupTimer_;
+    // The document whose selection the markup view shows.
+    QPointer<TextBox> shownEditor_;
 };
 
 // "Fields in, markup out": a wizard whose OK inserts what build makes of

@@ -1,3 +1,4 @@
+#include "markup/Insertion.h"
 #include "support/EnginePage.h"
 #include "support/TestMain.h"
 #include "wizards/builders/AnchorRangeScriptMarkup.h"
@@ -56,9 +57,7 @@ QString printed(const QJsonValue &value)
 // The markup as the wizard puts it into a document round a selection.
 QString inserted(const Markup &markup, const QString &selection = QStringLiteral("chosen text"))
 {
-    if (markup.insertion == Markup::Insertion::ReplaceSelection)
-        return markup.opening;
-    return markup.opening + selection + markup.closing;
+    return insertedText(markup, QStringLiteral("\r\n")).around(selection);
 }
 
 } // namespace

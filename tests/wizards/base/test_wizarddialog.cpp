@@ -30,12 +30,14 @@ struct SampleFields {
     QString name = QStringLiteral("design"); // Text1
     QString item;                            // List1: the selected entry, empty for none
     bool bold = false;                       // Check1
+    QString lines;                           // Text2, multi-line
 };
 
 Markup buildSampleMarkup(const SampleFields &f)
 {
     QString opening = QStringLiteral("<W") + ifFilled(" NAME=\"", f.name, "\"")
-                      + ifFilled(" ITEM=", f.item, QString()) + QStringLiteral(">");
+                      + ifFilled(" ITEM=", f.item, QString())
+                      + ifFilled(" LINES=", f.lines, QString()) + QStringLiteral(">");
     if (f.bold)
         opening += QStringLiteral("<B>");
     return Markup::around(opening, f.bold ? QStringLiteral("</B></W>") : QStringLiteral("</W>"));
@@ -53,9 +55,11 @@ public:
         text = Controls::textBox(this, "Text1");
         list = Controls::listBox(this, "List1");
         bold = Controls::checkBox(this, "Check1", "Bold");
+        lines = Controls::multiLineTextBox(this, "Text2");
         layout->addWidget(text);
         layout->addWidget(list);
         layout->addWidget(bold);
+        layout->addWidget(lines);
         const Controls::CommandButtons buttons = Controls::addCommandRow(
             layout, this, {"Command1", "Command2", "Command3"});
         okButton = buttons.ok;
@@ -66,6 +70,7 @@ public:
     QLineEdit *text;
     QListWidget *list;
     QCheckBox *bold;
+    QPlainTextEdit *lines;
     QPushButton *okButton;
     QPushButton *cancelButton;
     QPushButton *helpButton;
@@ -84,6 +89,7 @@ private:
         f.name = Controls::value(text);
         f.item = Controls::value(list);
         f.bold = Controls::ticked(bold);
+        f.lines = Controls::value(lines);
         return f;
     }
 
@@ -92,6 +98,7 @@ private:
         text->setText(f.name);
         Controls::select(list, f.item);
         bold->setChecked(f.bold);
+        Controls::setValue(lines, f.lines);
     }
 };
 
@@ -134,7 +141,31 @@ struct Fixture {
 } // namespace
 
 using DialogInput::loadedWizard;
+using DialogInput::markupCaption;
 using DialogInput::processDeferredDeletes;
+using DialogInput::resetMarkupViewSetting;
+using DialogInput::shownMarkup;
+
+namespace {
+
+// The active document's text box, shown as a document window shows it, so
+// that it reports what the user selects.
+TextBox *shownDocument(FakeDialogContext &context, int index)
+{
+    TextBox *box = context.document(index);
+    box->show();
+    if (!QTest::qWaitForWindowExposed(box))
+        QTest::qFail("the document did not show", __FILE__, __LINE__);
+    return box;
+}
+
+// The text the markup view has selected: the selection OK would keep.
+QString keptInView(const QWidget *dialog)
+{
+    return DialogInput::control<TextBox>(dialog, "txtMarkup")->SelText();
+}
+
+} // namespace
 
 class TestWizardDialog : public QObject {
     Q_OBJECT
@@ -377,6 +408,77 @@ private slots:
                              " Been Defined Or Path Has Changed\r\n"
                              "To Correct: Select Application in File-Preferences"});
         QVERIFY(other->isVisible());
+    }
+
+    // The view follows every kind of control, the selection of the
+    // document as the user makes it, the document that is active, and
+    // what happened while the dialog was hidden.
+    void theMarkupViewFollowsEveryChange()
+    {
+        Fixture f;
+        const int doc = f.context.addDocument("/home/ann/a.htm", "say Go now");
+        TextBox *page = shownDocument(f.context, doc);
+        SampleWizard *wizard = f.open(Usual);
+        QCOMPARE(markupCaption(wizard), QString("At the caret:"));
+        QCOMPARE(shownMarkup(wizard), QString("<W NAME=\"design\"></W>"));
+
+        page->select(4, 2);
+        QTRY_COMPARE(shownMarkup(wizard), QString("<W NAME=\"design\">Go</W>"));
+        QCOMPARE(markupCaption(wizard), QString("The selection becomes:"));
+        QCOMPARE(keptInView(wizard), QString("Go"));
+
+        QTest::keyClicks(wizard->text, "!");
+        QCOMPARE(shownMarkup(wizard), QString("<W NAME=\"design!\">Go</W>"));
+        QTest::mouseClick(wizard->list->viewport(), Qt::LeftButton, {},
+                          wizard->list->visualItemRect(wizard->list->item(2)).center());
+        QCOMPARE(shownMarkup(wizard), QString("<W NAME=\"design!\" ITEM=two>Go</W>"));
+        QTest::keyClick(wizard->bold, Qt::Key_Space);
+        QCOMPARE(shownMarkup(wizard), QString("<W NAME=\"design!\" ITEM=two><B>Go</B></W>"));
+        QTest::keyClicks(wizard->lines, "l");
+        QCOMPARE(shownMarkup(wizard),
+                 QString("<W NAME=\"design!\" ITEM=two LINES=l><B>Go</B></W>"));
+
+        // Select All in the document with the caret at its end.
+        page->SetSelStart(page->length());
+        QTRY_COMPARE(shownMarkup(wizard),
+                     QString("<W NAME=\"design!\" ITEM=two LINES=l><B></B></W>"));
+        QTest::keyClick(page->findChild<QWidget *>("editor"), Qt::Key_A, Qt::ControlModifier);
+        QTRY_COMPARE(keptInView(wizard), QString("say Go now"));
+
+        const int other = f.context.addDocument("/home/ann/b.htm", "b");
+        QCOMPARE(shownMarkup(wizard),
+                 QString("<W NAME=\"design!\" ITEM=two LINES=l><B></B></W>"));
+        f.context.activate(-1);
+        QCOMPARE(markupCaption(wizard), QString("No document open"));
+        QCOMPARE(shownMarkup(wizard), QString());
+
+        // Hidden by OK, it shows the document as it is at the next opening.
+        f.context.activate(other);
+        wizard->ok();
+        TextBox *second = f.context.document(other);
+        QCOMPARE(second->text(), QString("<W NAME=\"design!\" ITEM=two LINES=l><B></B></W>b"));
+        second->select(second->length() - 1, 1);
+        f.open(Usual);
+        QCOMPARE(shownMarkup(wizard), QString("<W NAME=\"design!\" ITEM=two LINES=l><B>b</B></W>"));
+    }
+
+    // A long selection is shown by its start and its end around a marked
+    // gap, cut only between whole characters; OK inserts all of it.
+    void aLongSelectionIsShownShortened()
+    {
+        Fixture f;
+        const QString face = QString::fromUtf8("\xF0\x9F\x98\x80"); // one character, two units
+        const QString selection = QString(599, 'a') + face + QString(3799, 'b') + QString(600, 'c');
+        QCOMPARE(selection.size(), 5000);
+        const int doc = f.context.addDocument("/home/ann/a.htm", selection);
+        f.context.document(doc)->select(0, 5000);
+        SampleWizard *wizard = f.open(Usual);
+        const QString excerpt = QString(599, 'a') + QString::fromUtf8("\n\u2026 3801 characters not shown \u2026\n")
+                                + QString(600, 'c');
+        QCOMPARE(shownMarkup(wizard), "<W NAME=\"design\">" + excerpt + "</W>");
+        QCOMPARE(keptInView(wizard), excerpt);
+        wizard->ok();
+        QCOMPARE(f.context.document(doc)->text(), "<W NAME=\"design\">" + selection + "</W>");
     }
 
     void listBoxes()
