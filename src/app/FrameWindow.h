@@ -144,6 +144,7 @@ private:
     // PreviewHost
     void openLinkedPage(const QString &path) override;
     void openInBrowser(const QString &address) override;
+    // And PageCheckHost's.
     void keepWindowsInView() override;
 
     // PageCheckHost

@@ -192,6 +192,7 @@ void PageCheckDock::check(Document *document)
         // A third of the frame the first time it opens.
         if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !checked_ && !checking_)
             frame->resizeDocks({this}, {frame->height() / 3}, Qt::Vertical);
+        host_.keepWindowsInView();
     }
     raise();
     document_ = document;
@@ -222,8 +223,9 @@ void PageCheckDock::showResult(const PageCheckResult &result)
     model_->setResult(result, hiddenKinds_, firstCheck);
     spanKindRows();
     view_->expandAll();
+    stopped_ = !result.failure.isEmpty();
     failure_->setText(result.failure);
-    failure_->setVisible(!result.failure.isEmpty());
+    failure_->setVisible(stopped_);
     again_->setEnabled(document_ && !closed_);
     hint_->setVisible(model_->kindRowCount() > 0);
     showHeader();
@@ -253,11 +255,14 @@ void PageCheckDock::showHeader()
         const int errors = model_->errorCount();
         const int warnings = model_->warningCount();
         text = name + QStringLiteral(": ");
-        if (errors == 0 && warnings == 0)
+        if (errors == 0 && warnings == 0 && !stopped_)
             text += QStringLiteral("no errors or warnings");
         else
             text += counted(errors, "error", "errors") + QStringLiteral(", ")
                     + counted(warnings, "warning", "warnings");
+        // Why is said below.
+        if (stopped_)
+            text += QStringLiteral(" before the check stopped");
         if (const int hidden = model_->hiddenCount(); hidden > 0)
             text += QStringLiteral(" (%1 hidden)").arg(hidden);
         if (closed_)

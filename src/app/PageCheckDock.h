@@ -22,6 +22,9 @@ public:
     virtual ~PageCheckHost() = default;
     // The document's window becomes the active one, its editor with the focus.
     virtual void showDocument(Document &document) = 0;
+    // The panel has taken room from the document windows: none is left
+    // reaching out of sight.
+    virtual void keepWindowsInView() = 0;
 };
 
 // Tools > Check Page and the panel that lists what it finds. A check runs
@@ -81,6 +84,7 @@ private:
     bool outOfDate_ = false;
     bool closed_ = false;
     bool checked_ = false; // the list holds a result
+    bool stopped_ = false; // before the end of the page
     QList<QMetaObject::Connection> watching_;
     QSet<QString> hiddenKinds_;
     // The documents checked in this run.

@@ -34,7 +34,6 @@ public:
     // The finding of a row; null for a kind's row and the row of those not
     // listed.
     const PageFinding *findingAt(const QModelIndex &index) const;
-    bool isKindRow(const QModelIndex &index) const;
     int kindRowCount() const { return int(groups_.size()); }
 
     // Of the whole page, hidden or not, listed or not.
@@ -71,6 +70,7 @@ private:
         int childCount() const { return listed ? rowsWhenListed() : 0; }
     };
 
+    bool isKindRow(const QModelIndex &index) const;
     QString label(const Group &group) const;
     QVariant kindData(const Group &group, int column, int role) const;
     QVariant findingData(const Group &group, int row, int column, int role) const;

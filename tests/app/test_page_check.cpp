@@ -324,27 +324,33 @@ private slots:
     void badInputGivesAListOrAMessage_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::addColumn<QString>("header");
+        QTest::addColumn<QString>("header"); // empty: any list
+        QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("at"); // where the first finding leads; empty: anywhere
         const QByteArray top = "<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n";
         QTest::newRow("10 MB on one line")
             << top + "<p>" + QByteArray("word ").repeated(2 * 1024 * 1024) + "AT&T</p></body></html>"
-            << "page.htm: 0 errors, 1 warning" << "&T";
+            << "page.htm: 0 errors, 1 warning" << "" << "&T";
         QTest::newRow("NUL bytes") << top + QByteArray("<p>a\0\0b AT&T</p>\n</body></html>\n", 32)
-                                   << "page.htm: 0 errors, 1 warning" << "&T";
-        QByteArray binary(64 * 1024, '\0');
+                                   << "page.htm: 0 errors, 1 warning" << "" << "&T";
+        QByteArray binary(60000, '\0');
         QRandomGenerator random(5);
         for (char &c : binary)
             c = char(random.bounded(256));
-        QTest::newRow("binary") << binary << "" << "";
+        QTest::newRow("binary") << binary << "" << "" << "";
         QTest::newRow("invalid UTF-8") << top + "<p>\xff\xfe\xc3(\xe2\x82 AT&T</p>\n</body></html>\n"
-                                       << "" << "&T";
+                                       << "" << "" << "&T";
+        // (On lines of their own: a line of nothing but '<' is slow to draw.)
+        QTest::newRow("more tags than Tidy can take")
+            << QByteArray("<\n").repeated(6000000) << "page.htm: 0 errors, 0 warnings before the check stopped"
+            << "This page has more tags than HTML Tidy can check (more than 5 million)." << "";
     }
 
     void badInputGivesAListOrAMessage()
     {
         QFETCH(QByteArray, bytes);
         QFETCH(QString, header);
+        QFETCH(QString, failure);
         QFETCH(QString, at);
         FrameFixture f;
         f.prompts.allowUnscriptedMessages = true; // what the reading says of the bytes
@@ -361,7 +367,9 @@ private slots:
         QVERIFY(p.header->text().endsWith(QStringLiteral("\u2014 out of date")));
         if (!header.isEmpty())
             QCOMPARE(p.header->text(), header + QStringLiteral(" \u2014 out of date"));
-        QVERIFY(p.view->model()->rowCount() > 0 || !p.failure->text().isEmpty());
+        QCOMPARE(p.failure->text(), failure);
+        QCOMPARE(p.failure->isVisible(), !failure.isEmpty());
+        QVERIFY(p.view->model()->rowCount() > 0 || !failure.isEmpty());
         if (at.isEmpty())
             return;
         f.editor()->undo();
