@@ -43,7 +43,8 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     : QDockWidget(QStringLiteral("Page Check"), frame),
       host_(host),
       model_(new PageCheckModel(this)),
-      checkItem_(new QAction(QStringLiteral("&Check Page"), this))
+      checkItem_(new QAction(QStringLiteral("&Check Page"), this)),
+      listItem_(new QAction(QStringLiteral("Page Check &List"), this))
 {
     setObjectName(QStringLiteral("PageCheckDock"));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
@@ -53,6 +54,8 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     checkItem_->setEnabled(false);
     connect(checkItem_, &QAction::triggered, this, &PageCheckDock::checkActivePage);
     frame->addAction(checkItem_);
+    listItem_->setObjectName(QStringLiteral("mnuWCheckList"));
+    connect(listItem_, &QAction::triggered, this, &PageCheckDock::showList);
 
     auto *body = new QWidget(this);
     auto *layout = new QVBoxLayout(body);
@@ -139,8 +142,33 @@ void PageCheckDock::addMenuItems(const QList<QMenu *> &menus)
         if (menu->objectName() == QLatin1String("toolmnu1mnu")) {
             menu->addSeparator()->setObjectName(QStringLiteral("mnuTCheckSep"));
             menu->addAction(checkItem_);
+        } else if (menu->objectName() == QLatin1String("mnuWindow")) {
+            menu->addAction(listItem_);
         }
     }
+}
+
+void PageCheckDock::open()
+{
+    if (!isHidden())
+        return;
+    show();
+    // A third of the frame the first time it opens.
+    if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !sized_) {
+        frame->resizeDocks({this}, {frame->height() / 3}, Qt::Vertical);
+        sized_ = true;
+    }
+    host_.keepWindowsInView();
+}
+
+void PageCheckDock::showList()
+{
+    // The way to the list from the keyboard: the editor keeps Tab.
+    open();
+    raise();
+    view_->setFocus();
+    if (!view_->currentIndex().isValid() && model_->rowCount() > 0)
+        view_->setCurrentIndex(model_->index(0, 0));
 }
 
 void PageCheckDock::follow(Document *document)
@@ -187,13 +215,7 @@ void PageCheckDock::watch(Document *document)
 
 void PageCheckDock::check(Document *document)
 {
-    if (isHidden()) {
-        show();
-        // A third of the frame the first time it opens.
-        if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !checked_ && !checking_)
-            frame->resizeDocks({this}, {frame->height() / 3}, Qt::Vertical);
-        host_.keepWindowsInView();
-    }
+    open();
     raise();
     document_ = document;
     caption_ = document->caption();

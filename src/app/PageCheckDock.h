@@ -44,8 +44,9 @@ public:
     PageCheckDock(PageCheckHost &host, QMainWindow *frame);
     ~PageCheckDock() override;
 
-    // Tools > Check Page (F4) in a document window's menus; the frame holds
-    // it too, so its key works whichever menus are showing.
+    // Tools > Check Page (F4) and Window > Page Check List in a document
+    // window's menus; the frame holds the first too, so its key works
+    // whichever menus are showing.
     void addMenuItems(const QList<QMenu *> &menus);
 
     // The active document from now on (null: none), which Check Page checks.
@@ -57,6 +58,9 @@ public:
     void checkActivePage();
 
 private:
+    void open();
+    // Opens the panel with the focus in its list.
+    void showList();
     void check(Document *document);
     void showResult(const PageCheckResult &result);
     void showHeader();
@@ -76,6 +80,7 @@ private:
     QLabel *hint_;
     QToolButton *again_;
     QAction *checkItem_;
+    QAction *listItem_;
     QPointer<Document> active_;
     // The document of the check under way, or of the list.
     QPointer<Document> document_;
@@ -85,6 +90,7 @@ private:
     bool closed_ = false;
     bool checked_ = false; // the list holds a result
     bool stopped_ = false; // before the end of the page
+    bool sized_ = false;   // the panel has had its first size
     QList<QMetaObject::Connection> watching_;
     QSet<QString> hiddenKinds_;
     // The documents checked in this run.

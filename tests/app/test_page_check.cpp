@@ -189,6 +189,25 @@ private slots:
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
     }
 
+    // The editor keeps Tab, so Window > Page Check List is the way into
+    // the list from the keyboard; it opens the panel when it is closed.
+    void theListIsReachedFromTheKeyboard()
+    {
+        FrameFixture f;
+        typePage(f, kFaultyPage);
+        const Panel p = panel(f);
+        f.key(Qt::Key_F4);
+        QVERIFY(waitForList(p));
+        p.dock->close();
+        f.choose(QStringLiteral("mnuWCheckList"));
+        QVERIFY(p.dock->isVisible());
+        QCOMPARE(QApplication::focusWidget(), p.view);
+        QTest::keyClick(p.view, Qt::Key_Down); // from the first kind to its finding
+        QTest::keyClick(p.view, Qt::Key_Return);
+        QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
+        QCOMPARE(QApplication::focusWidget(), editorInput(f));
+    }
+
     void theKeyChecksAndAnotherDocumentsCheckReplacesTheList()
     {
         FrameFixture f;
