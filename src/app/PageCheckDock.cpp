@@ -57,6 +57,25 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     listItem_->setObjectName(QStringLiteral("mnuWCheckList"));
     connect(listItem_, &QAction::triggered, this, &PageCheckDock::showList);
 
+    setWidget(buildBody());
+
+    connect(view_, &QAbstractItemView::activated, this, &PageCheckDock::goToFinding);
+    connect(model_, &PageCheckModel::kindHidden, this, &PageCheckDock::setKindHidden);
+    // A kind listed again opens with its findings showing.
+    connect(model_, &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex &parent) { view_->expand(parent); });
+    connect(&runner_, &PageCheckRunner::finished, this, &PageCheckDock::showResult);
+
+    const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    const QStringList hidden = store.value(QLatin1String(kHiddenKindsKey)).toStringList();
+    hiddenKinds_ = QSet<QString>(hidden.begin(), hidden.end());
+
+    frame->addDockWidget(Qt::BottomDockWidgetArea, this);
+    hide();
+}
+
+QWidget *PageCheckDock::buildBody()
+{
     auto *body = new QWidget(this);
     auto *layout = new QVBoxLayout(body);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -93,6 +112,13 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
         layout->addWidget(label);
     }
 
+    buildList(body);
+    layout->addWidget(view_, 1);
+    return body;
+}
+
+void PageCheckDock::buildList(QWidget *body)
+{
     view_ = new QTreeView(body);
     view_->setObjectName(QStringLiteral("lstCheckFindings"));
     view_->setModel(model_);
@@ -112,22 +138,6 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     const int icon = view_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, view_);
     columns->resizeSection(PageCheckModel::LevelColumn,
                            icon + metrics.horizontalAdvance(QStringLiteral("Warning")) + 2 * padding);
-    layout->addWidget(view_, 1);
-    setWidget(body);
-
-    connect(view_, &QAbstractItemView::activated, this, &PageCheckDock::goToFinding);
-    connect(model_, &PageCheckModel::kindHidden, this, &PageCheckDock::setKindHidden);
-    // A kind listed again opens with its findings showing.
-    connect(model_, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &parent) { view_->expand(parent); });
-    connect(&runner_, &PageCheckRunner::finished, this, &PageCheckDock::showResult);
-
-    const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    const QStringList hidden = store.value(QLatin1String(kHiddenKindsKey)).toStringList();
-    hiddenKinds_ = QSet<QString>(hidden.begin(), hidden.end());
-
-    frame->addDockWidget(Qt::BottomDockWidgetArea, this);
-    hide();
 }
 
 PageCheckDock::~PageCheckDock()

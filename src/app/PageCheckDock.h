@@ -58,6 +58,8 @@ public:
     void checkActivePage();
 
 private:
+    QWidget *buildBody();
+    void buildList(QWidget *body);
     void open();
     // Opens the panel with the focus in its list.
     void showList();
