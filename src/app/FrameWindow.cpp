@@ -80,6 +80,9 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connect(recovery_, &CrashRecovery::problemChanged, status_, &StatusLine::showRecoveryProblem);
     preview_ = new PreviewDock(prompts_, static_cast<PreviewHost &>(*this), this);
     connect(this, &FrameWindow::activeDocumentChanged, preview_, &PreviewDock::follow);
+    checks_ = new PageCheckDock(static_cast<PageCheckHost &>(*this), this);
+    connect(this, &FrameWindow::activeDocumentChanged, checks_, &PageCheckDock::follow);
+    connect(this, &FrameWindow::documentClosed, checks_, &PageCheckDock::forget);
     buildFrameMenus();
     files_ = std::make_unique<FileCommands>(prompts, CMDialog1, static_cast<DocumentFactory &>(*this), *recent_,
                                             [this](Document &document) { return recovery_->keepNow(&document); });
@@ -259,6 +262,7 @@ DocumentWindow *FrameWindow::createDocumentWindow(int slot)
                                       *options_);
     table_.setWindow(slot, window);
     preview_->addMenuItems(window->menus());
+    checks_->addMenuItems(window->menus());
     // The line break of new text; a file read into the window brings its own.
     if (options_->isOn(Option::NewDocumentsUseLf))
         window->document().setNewTextLineBreak(QStringLiteral("\n"));
@@ -347,6 +351,16 @@ void FrameWindow::keepWindowsInView()
             window->setGeometry(place);
         }
     });
+}
+
+void FrameWindow::showDocument(Document &document)
+{
+    for (DocumentWindow *window : table_.openWindows()) {
+        if (&window->document() == &document) {
+            activate(window);
+            window->Text1()->setFocus();
+        }
+    }
 }
 
 void FrameWindow::openInBrowser(const QString &address)

@@ -3,6 +3,7 @@
 #include "app/DocumentCommands.h"
 #include "app/DocumentFactory.h"
 #include "app/DocumentTable.h"
+#include "app/PageCheckDock.h"
 #include "app/PreviewDock.h"
 #include "app/WindowArrangement.h"
 #include "edit/Find.h"
@@ -40,7 +41,7 @@ class WizardWindows;
 // recovery through DocumentFactory.
 //
 // Whatever follows the documents (the status line, the crash recovery,
-// the preview pane) connects to the signals below and to each Document's
+// the preview pane, the page check) connects to the signals below and to each Document's
 // own.
 class FrameWindow : public QMainWindow,
                     public DialogContext,
@@ -48,7 +49,8 @@ class FrameWindow : public QMainWindow,
                     public WindowArrangement,
                     private DocumentCommands,
                     private MarkupCommands,
-                    private PreviewHost {
+                    private PreviewHost,
+                    private PageCheckHost {
     Q_OBJECT
 
 public:
@@ -142,7 +144,11 @@ private:
     // PreviewHost
     void openLinkedPage(const QString &path) override;
     void openInBrowser(const QString &address) override;
+    // And PageCheckHost's.
     void keepWindowsInView() override;
+
+    // PageCheckHost
+    void showDocument(Document &document) override;
 
     // Creates the window of a slot: its Tag, its Load, shown and active.
     DocumentWindow *createDocumentWindow(int slot);
@@ -185,6 +191,7 @@ private:
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
     PreviewDock *preview_ = nullptr;
+    PageCheckDock *checks_ = nullptr;
     QPointer<Document> active_;
     bool maximizedBeforeTabs_ = false;
 };

@@ -567,6 +567,15 @@ int TextBox::caretColumn() const
     return int(utf16Units(bytes, pos - lineStart));
 }
 
+int TextBox::positionAt(int line, int column) const
+{
+    const long lines = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    const long at = std::clamp<long>(line, 0, lines - 1);
+    const int start = toChars(send(QsciScintillaBase::SCI_POSITIONFROMLINE, at));
+    const int end = toChars(send(QsciScintillaBase::SCI_GETLINEENDPOSITION, at));
+    return start + std::clamp(column, 0, end - start);
+}
+
 void TextBox::followCaret()
 {
     const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);

@@ -89,6 +89,11 @@ public:
 
     int caretLine() const;   // 0-based
     int caretColumn() const; // 0-based, in characters
+    // The position of a place given by its line (0-based, as the editor
+    // breaks lines: at CR LF, CR or LF) and its column (0-based, in
+    // characters of the line); a column past the line's end gives its end,
+    // a line past the last the last.
+    int positionAt(int line, int column) const;
 
     // Makes the box one the user reads but does not edit, such as a view of
     // markup: read-only, without caret or line numbers, long lines wrapped

@@ -9,7 +9,9 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 
 // Options > Standard Keys, through key presses on a real document window:
@@ -149,6 +151,49 @@ private slots:
         QCOMPARE(f.editor()->text(), QStringLiteral("page"));
         f.key(Qt::Key_Y, Qt::ControlModifier);
         QCOMPARE(f.editor()->text(), QStringLiteral("page!"));
+    }
+
+    // Whether the standard keys are on or off, every key of a document
+    // window runs one command: the items of its menus (those the preview
+    // pane and the page check put there among them), the frame's own
+    // commands, the zoom keys of its text box and its window menu's.
+    void noTwoCommandsShareAKey()
+    {
+        FrameFixture f;
+        for (const bool standard : {false, true}) {
+            if (standard)
+                f.choose(QStringLiteral("mnuOStandardKeys"));
+            QList<QAction *> actions = f.frame->actions() + f.editor()->actions()
+                                       + f.activeWindow()->subWindow()->systemMenu()->actions();
+            QList<QMenu *> menus;
+            for (QAction *top : f.frame->menuBar()->actions())
+                menus << top->menu();
+            while (!menus.isEmpty()) {
+                for (QAction *action : menus.takeFirst()->actions()) {
+                    if (action->menu())
+                        menus << action->menu();
+                    else
+                        actions << action;
+                }
+            }
+            QHash<QKeySequence, QAction *> owners;
+            QStringList clashes;
+            for (QAction *action : std::as_const(actions)) {
+                for (const QKeySequence &key : action->shortcuts()) {
+                    QAction *owner = owners.value(key);
+                    if (owner && owner != action)
+                        clashes << QStringLiteral("%1: %2 and %3").arg(key.toString(), owner->objectName(), action->objectName());
+                    owners.insert(key, action);
+                }
+            }
+            QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
+            QCOMPARE(owners.value(keys("F4"))->objectName(), QStringLiteral("mnuTCheckPage"));
+            QCOMPARE(owners.value(keys("F9"))->objectName(), QStringLiteral("mnuWPreviewPane"));
+            QCOMPARE(owners.value(keys("Ctrl+J"))->objectName(), QStringLiteral("mnuEMatchTag"));
+            QVERIFY(owners.contains(keys("Ctrl+0")));
+            QCOMPARE(owners.value(keys("Ctrl+Z"))->objectName(),
+                     standard ? QStringLiteral("mnuEUndo") : QStringLiteral("previewmnu"));
+        }
     }
 
     void theFrameOpensWithCtrlOWhenNoWindowIsOpen()

@@ -80,6 +80,39 @@ private slots:
         }
     }
 
+    // A place given by line and column, as the page check gives it: lines
+    // end at CR LF, CR or LF; columns count UTF-16 units, so a character
+    // outside the basic plane takes two; a place past the end is clamped.
+    void positionOfALineAndColumn_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("column");
+        QTest::addColumn<int>("position");
+        const QString mixed = QStringLiteral("ab\r\ncd\ref\ngh");
+        QTest::newRow("first line") << mixed << 0 << 1 << 1;
+        QTest::newRow("after CR LF") << mixed << 1 << 0 << 4;
+        QTest::newRow("after a lone CR") << mixed << 2 << 1 << 8;
+        QTest::newRow("after LF") << mixed << 3 << 2 << 12;
+        QTest::newRow("past the line's end") << mixed << 1 << 9 << 6;
+        QTest::newRow("past the last line") << mixed << 7 << 0 << 10;
+        QTest::newRow("negative") << mixed << -1 << -3 << 0;
+        const QString wide = QStringLiteral("x\n\u00e9\U0001F600<") + QChar(0) + QStringLiteral("b");
+        QTest::newRow("after an emoji") << wide << 1 << 3 << 5;
+        QTest::newRow("after NUL") << wide << 1 << 5 << 7;
+    }
+
+    void positionOfALineAndColumn()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, line);
+        QFETCH(int, column);
+        QFETCH(int, position);
+        TextBox box;
+        loadText(box, text);
+        QCOMPARE(box.positionAt(line, column), position);
+    }
+
     // An all-ASCII text counts bytes as characters until other characters
     // come in, whichever way they come.
     void positionsFollowCharactersEnteringAnAsciiText_data()
