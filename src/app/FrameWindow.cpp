@@ -233,6 +233,14 @@ TextBox *FrameWindow::ActiveEditor() const
     return window ? window->Text1() : nullptr;
 }
 
+bool FrameWindow::isOpenDocument(const TextBox *editor) const
+{
+    for (DocumentWindow *window : table_.openWindows())
+        if (editor && window->Text1() == editor)
+            return true;
+    return false;
+}
+
 QString FrameWindow::activeCaption() const
 {
     DocumentWindow *window = activeWindow();
@@ -448,6 +456,13 @@ void FrameWindow::findNext()
 void FrameWindow::openReplace()
 {
     replace_->openReplace();
+}
+
+void FrameWindow::editTag(TextBox *editor)
+{
+    const int caret = editor->positionAt(editor->caretLine(), editor->caretColumn());
+    if (!wizards_->editTagAt(editor, caret))
+        statusBar()->showMessage(QStringLiteral("No tag a wizard writes at the caret"), 5000);
 }
 
 void FrameWindow::insert(const QString &opening, const QString &closing)

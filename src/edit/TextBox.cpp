@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QWheelEvent>
 #include <QStringDecoder>
 #include <QVBoxLayout>
@@ -220,9 +221,17 @@ TextBox::TextBox(QWidget *parent)
     send(QsciScintillaBase::SCI_SETMODEVENTMASK,
          QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
     connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char *, int length) {
+            [this](int position, int type, const char *text, int length) {
                 changePending_ = true;
                 changedAt_ = position;
+                // Worked out in characters only for a box something follows.
+                if (isSignalConnected(QMetaMethod::fromSignal(&TextBox::aboutToChange))) {
+                    const int at = toChars(position);
+                    if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                        emit aboutToChange(at, 0, int(text ? utf16Units(text, length) : length));
+                    else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+                        emit aboutToChange(at, toChars(position + length) - at, 0);
+                }
                 if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
                     index_.beforeInsert(position, length);
                 else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)

@@ -141,6 +141,11 @@ public:
 
 signals:
     void changed();
+    // Sent just before each piece of a change (an edit, an undo, a text
+    // read in) is made to the text, in characters: at position, `removed`
+    // characters are about to go, or `added` to come. The text is still
+    // the old one; a receiver must not touch the box.
+    void aboutToChange(int position, int removed, int added);
     void focusReceived();
     void caretMoved();
     // The caret or the other end of the selection moved, as the box shows

@@ -248,6 +248,7 @@ FontFields readFont(Attributes &a)
 MarqueeFields readMarquee(Attributes &a)
 {
     MarqueeFields f;
+    f.text.clear(); // the element's content
     f.align = a.takeFilled(u"align");
     f.behavior = a.takeFilled(u"behavior");
     f.bgColor = a.takeFilled(u"bgcolor");
