@@ -461,8 +461,17 @@ void FrameWindow::openReplace()
 void FrameWindow::editTag(TextBox *editor)
 {
     const int caret = editor->positionAt(editor->caretLine(), editor->caretColumn());
-    if (!wizards_->editTagAt(editor, caret))
+    switch (wizards_->editTagAt(editor, caret)) {
+    case WizardWindows::Editing:
+        break;
+    case WizardWindows::NoTag:
         statusBar()->showMessage(QStringLiteral("No tag a wizard writes at the caret"), 5000);
+        break;
+    case WizardWindows::CannotShow:
+        statusBar()->showMessage(
+            QStringLiteral("The wizard of this tag cannot show all of its values"), 5000);
+        break;
+    }
 }
 
 void FrameWindow::insert(const QString &opening, const QString &closing)

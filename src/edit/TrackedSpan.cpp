@@ -6,7 +6,7 @@ TrackedSpan::TrackedSpan(TextBox *box, int start, int end)
     : box_(box), start_(start), end_(end)
 {
     if (box)
-        connect(box, &TextBox::aboutToChange, this, &TrackedSpan::follow);
+        connect(box, &TextBox::textEdited, this, &TrackedSpan::follow);
 }
 
 void TrackedSpan::follow(int position, int removed, int added)

@@ -280,13 +280,29 @@ void WizardDialog::cancel()
         finish(traits_.afterCancel);
 }
 
-void WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
+bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                            WizardTraits::After afterEdit)
 {
     if (isUnloaded() || !editor)
-        return;
-    if (!edit_) {
+        return false;
+    const bool editing = edit_ != nullptr;
+    const WizardFields before = tagFields();
+    if (!editing)
         keepPlainFields();
+    showTagFields(reading.fields);
+    // A value its controls cannot hold (a list entry the wizard does not
+    // offer) would be lost on OK: such a tag is not edited. List entries
+    // may differ in case from the value written, which means the same.
+    const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
+    const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
+    if (!asRead || !asShown || asRead->compare(*asShown, Qt::CaseInsensitive) != 0) {
+        if (editing)
+            showTagFields(before);
+        else
+            restorePlainFields();
+        return false;
+    }
+    if (!editing) {
         edit_ = std::make_unique<TagEdit>();
         edit_->afterEdit = afterEdit;
         for (QWidget *control : controlsBesideTheTag())
@@ -300,11 +316,11 @@ void WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     edit_->text = editor->textRange(start, end - start);
     disconnect(edit_->documentChanged);
     edit_->documentChanged = connect(editor, &TextBox::changed, this, &WizardDialog::markupChanged);
-    showTagFields(reading.fields);
     for (const auto &[control, enabled] : std::as_const(edit_->besideTheTag))
         if (control)
             control->setEnabled(false);
     markupChanged();
+    return true;
 }
 
 QString WizardDialog::tagProblem() const
@@ -436,25 +452,30 @@ WizardDialog *WizardWindows::dialogOf(Kind &kind)
     });
 }
 
-WizardDialog *WizardWindows::editTagAt(TextBox *editor, int position)
+WizardWindows::TagEditing WizardWindows::editTagAt(TextBox *editor, int position)
 {
     if (!editor)
-        return nullptr;
+        return NoTag;
     const std::optional<StartTag> tag = startTagAround(editor->text(), position);
     const std::optional<TagReading> reading = tag ? readTagFields(*tag) : std::nullopt;
     if (!reading)
-        return nullptr;
+        return NoTag;
     for (const std::unique_ptr<Kind> &entry : kinds_) {
         if (!entry->kind.edits(reading->fields))
             continue;
         const bool loaded = entry->window.window() != nullptr;
         WizardDialog *dialog = dialogOf(*entry);
-        dialog->editTag(editor, *tag, *reading, loaded ? WizardTraits::Hide : WizardTraits::Unload);
+        if (!dialog->editTag(editor, *tag, *reading,
+                             loaded ? WizardTraits::Hide : WizardTraits::Unload)) {
+            if (!loaded)
+                dialog->unload();
+            return CannotShow;
+        }
         dialog->showInFront();
-        return dialog;
+        return Editing;
     }
     Q_ASSERT_X(false, "WizardWindows::editTagAt", "no wizard edits the fields read");
-    return nullptr;
+    return NoTag;
 }
 
 WizardDialog *WizardWindows::open(const QString &formName)

@@ -101,11 +101,13 @@ public:
 
     // Edit mode on the start tag `tag` of the editor's text, read into
     // `reading`, whose fields are this dialog's (see WizardKind::edits);
-    // shows the read fields. In edit
-    // mode already, the dialog turns to this tag instead. `afterEdit`:
-    // what OK or Cancel does to the dialog once the edit is over (see
-    // above); a dialog in edit mode already keeps the one it was given.
-    void editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
+    // shows the read fields. In edit mode already, the dialog turns to
+    // this tag instead. `afterEdit`: what OK or Cancel does to the dialog
+    // once the edit is over (see above); a dialog in edit mode already
+    // keeps the one it was given. False, and the dialog shows what it
+    // showed before, when its controls cannot hold a value read (a list
+    // entry it does not offer), which OK would lose.
+    bool editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                  WizardTraits::After afterEdit);
     bool isEditingTag() const { return edit_ != nullptr; }
 
@@ -300,8 +302,10 @@ public:
     // Edit Tag: shows the wizard that writes the start tag the position (a
     // caret) of the editor's text is inside, in edit mode on that tag (see
     // WizardDialog::editTag), whether it was open, hidden or not loaded.
-    // Null, and nothing opens, when the position is in no such tag.
-    WizardDialog *editTagAt(TextBox *editor, int position);
+    // Nothing opens when the position is in no such tag, or the wizard
+    // cannot show all its values.
+    enum TagEditing { Editing, NoTag, CannotShow };
+    TagEditing editTagAt(TextBox *editor, int position);
 
 private:
     struct Kind {
