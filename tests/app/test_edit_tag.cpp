@@ -43,6 +43,13 @@ void pressEditTag(FrameFixture &f)
     QTest::keySequence(QApplication::focusWidget(), keys);
 }
 
+// Edit > Edit Tag, and the wizard of that form it shows (null when none).
+QWidget *editTag(FrameFixture &f, const QString &form)
+{
+    f.choose(QStringLiteral("mnuEEditTag"));
+    return shownWindow(form);
+}
+
 QString statusMessage(const FrameFixture &f)
 {
     return f.frame->statusBar()->currentMessage();
@@ -192,8 +199,7 @@ private slots:
         QVERIFY(!shownWindow(QStringLiteral("FormInputWiz")));
 
         loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"CheckBox\" NAME=\"a\" CHECKED|>"));
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QWidget *dialog = shownWindow(QStringLiteral("FormInputWiz"));
+        QWidget *dialog = editTag(f, QStringLiteral("FormInputWiz"));
         QVERIFY(dialog);
         press(dialog, QStringLiteral("Command1"));
         QCOMPARE(f.editor()->text(), QStringLiteral("<INPUT type=\"checkbox\" CHECKED name=\"a\">"));
@@ -205,8 +211,7 @@ private slots:
     {
         FrameFixture f;
         loadAtCaret(f, QStringLiteral("<A HREF=\"old.htm\"|>x</A>"));
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QWidget *dialog = shownWindow(QStringLiteral("HyperLinkTxtfrm"));
+        QWidget *dialog = editTag(f, QStringLiteral("HyperLinkTxtfrm"));
         QVERIFY(dialog);
         retype(textBox(dialog, QStringLiteral("Text2")), QStringLiteral("new.htm"));
         press(dialog, QStringLiteral("Command3"));
@@ -234,8 +239,7 @@ private slots:
         retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("7"));
 
         f.editor()->SetSelStart(3);
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QCOMPARE(shownWindow(QStringLiteral("FontWizfrm")), dialog);
+        QCOMPARE(editTag(f, QStringLiteral("FontWizfrm")), dialog);
         QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("2"));
         retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("3"));
         press(dialog, QStringLiteral("Command2"));
@@ -252,8 +256,7 @@ private slots:
     {
         FrameFixture f;
         loadAtCaret(f, QStringLiteral("<BASEFONT SIZE=\"3\"|>"));
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QWidget *dialog = shownWindow(QStringLiteral("BaseFontWiz"));
+        QWidget *dialog = editTag(f, QStringLiteral("BaseFontWiz"));
         QVERIFY(dialog);
         retype(box(dialog, QStringLiteral("Text1")), QStringLiteral("5"));
 
@@ -264,8 +267,7 @@ private slots:
 
         f.editor()->SetSelStart(6);
         processDeferredDeletes();
-        f.choose(QStringLiteral("mnuEEditTag"));
-        dialog = shownWindow(QStringLiteral("BaseFontWiz"));
+        dialog = editTag(f, QStringLiteral("BaseFontWiz"));
         QVERIFY(dialog);
         f.editor()->SetSelStart(9);
         f.editor()->SetSelText(QStringLiteral("X"));
@@ -284,8 +286,7 @@ private slots:
     {
         FrameFixture f;
         loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"a\"|>"));
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QWidget *dialog = shownWindow(QStringLiteral("FormInputWiz"));
+        QWidget *dialog = editTag(f, QStringLiteral("FormInputWiz"));
         QVERIFY(dialog);
         QVERIFY(!box(dialog, QStringLiteral("Text4"))->isEnabled());
         press(dialog, QStringLiteral("Command2"));
