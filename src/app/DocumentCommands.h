@@ -5,6 +5,7 @@
 
 class Document;
 class QAction;
+class TextBox;
 
 // The commands of a document window's menus that reach beyond the window:
 // the file commands, the search dialogs, the frame's toolbar and the end of
@@ -36,6 +37,9 @@ public:
     virtual void openFind() = 0;
     virtual void findNext() = 0;
     virtual void openReplace() = 0;
+    // Edit > Edit Tag: the wizard of the start tag at the caret of the
+    // window's text box, on that tag; a note when there is none.
+    virtual void editTag(TextBox *editor) = 0;
 
     // Run > Preview of the active document.
     virtual void PreviewDocument() = 0;

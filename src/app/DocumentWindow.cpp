@@ -215,6 +215,8 @@ QMenu *DocumentWindow::buildEditMenu()
     menu->addSeparator()->setObjectName(QStringLiteral("mnuESep2"));
     onEditor(addMenuItem(menu, "mnuEMatchTag", QStringLiteral("Go to &Matching Tag"), QKeySequence(Qt::CTRL | Qt::Key_J)),
              GoToMatchingTag);
+    connect(addMenuItem(menu, "mnuEEditTag", QStringLiteral("&Edit Tag"), QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, [this] { commands_.editTag(text_); });
     return menu;
 }
 

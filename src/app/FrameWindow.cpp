@@ -233,6 +233,14 @@ TextBox *FrameWindow::ActiveEditor() const
     return window ? window->Text1() : nullptr;
 }
 
+bool FrameWindow::isOpenDocument(const TextBox *editor) const
+{
+    for (DocumentWindow *window : table_.openWindows())
+        if (editor && window->Text1() == editor)
+            return true;
+    return false;
+}
+
 QString FrameWindow::activeCaption() const
 {
     DocumentWindow *window = activeWindow();
@@ -448,6 +456,22 @@ void FrameWindow::findNext()
 void FrameWindow::openReplace()
 {
     replace_->openReplace();
+}
+
+void FrameWindow::editTag(TextBox *editor)
+{
+    const int caret = editor->positionAt(editor->caretLine(), editor->caretColumn());
+    switch (wizards_->editTagAt(editor, caret)) {
+    case WizardWindows::Editing:
+        break;
+    case WizardWindows::NoTag:
+        statusBar()->showMessage(QStringLiteral("No tag a wizard writes at the caret"), 5000);
+        break;
+    case WizardWindows::CannotShow:
+        statusBar()->showMessage(
+            QStringLiteral("The wizard of this tag cannot show all of its values"), 5000);
+        break;
+    }
 }
 
 void FrameWindow::insert(const QString &opening, const QString &closing)

@@ -76,6 +76,7 @@ public:
 
     // DialogContext
     TextBox *ActiveEditor() const override;
+    bool isOpenDocument(const TextBox *editor) const override;
     QString activeCaption() const override;
     void onActiveDocumentChanged(QObject *receiver, std::function<void()> changed) override;
     Prompts &prompts() override { return prompts_; }
@@ -132,6 +133,7 @@ private:
     void openFind() override;
     void findNext() override;
     void openReplace() override;
+    void editTag(TextBox *editor) override;
     void PreviewDocument() override;
 
     // MarkupCommands

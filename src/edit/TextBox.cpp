@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMetaMethod>
 #include <QWheelEvent>
 #include <QStringDecoder>
 #include <QVBoxLayout>
@@ -22,6 +23,10 @@
 #include <string>
 
 namespace {
+
+// The component's notices of changes the box takes in any case.
+constexpr unsigned long kPlainEventMask =
+    QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE;
 // The longest line the lexer colours. After every change the component
 // lays out the changed line whole: a coloured line of this length takes
 // about 12 ms, and longer ones cost more for each character as the
@@ -216,17 +221,33 @@ TextBox::TextBox(QWidget *parent)
     // Only the notices sent before a change: the component's own work
     // after each change (counting characters from the start of the text)
     // would make every edit cost as much as the document is long. The
-    // change is announced when the edit is over.
-    send(QsciScintillaBase::SCI_SETMODEVENTMASK,
-         QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE);
+    // change is announced when the edit is over. While something follows
+    // the pieces of each change (textEdited), the notice after an
+    // insertion comes too: only then is its length in characters known.
+    send(QsciScintillaBase::SCI_SETMODEVENTMASK, kPlainEventMask);
     connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) {
-                changePending_ = true;
-                changedAt_ = position;
-                if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
+                if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT
+                            | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
+                    changePending_ = true;
+                    changedAt_ = position;
+                }
+                if (followed_ && !isSignalConnected(QMetaMethod::fromSignal(&TextBox::textEdited))) {
+                    followed_ = false;
+                    send(QsciScintillaBase::SCI_SETMODEVENTMASK, kPlainEventMask);
+                }
+                if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
                     index_.beforeInsert(position, length);
-                else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
+                } else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
+                    if (followed_) {
+                        const int at = toChars(position);
+                        emit textEdited(at, toChars(position + length) - at, 0);
+                    }
                     index_.beforeDelete(position, length);
+                } else if (followed_ && (type & QsciScintillaBase::SC_MOD_INSERTTEXT)) {
+                    const int at = toChars(position);
+                    emit textEdited(at, 0, toChars(position + length) - at);
+                }
             });
     // The component's own handler of every caret move works out the caret's
     // column by counting from the start of its line, and so do its brace
@@ -283,6 +304,15 @@ QByteArray TextBox::utf8() const
 int TextBox::length() const
 {
     return toChars(send(QsciScintillaBase::SCI_GETLENGTH));
+}
+
+void TextBox::connectNotify(const QMetaMethod &signal)
+{
+    if (signal == QMetaMethod::fromSignal(&TextBox::textEdited) && !followed_) {
+        followed_ = true;
+        send(QsciScintillaBase::SCI_SETMODEVENTMASK,
+             kPlainEventMask | QsciScintillaBase::SC_MOD_INSERTTEXT);
+    }
 }
 
 void TextBox::announceChange()

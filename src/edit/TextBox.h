@@ -141,6 +141,11 @@ public:
 
 signals:
     void changed();
+    // Each piece of a change to the text (an edit, an undo, a text read
+    // in), in order, in characters: at position, `removed` characters go
+    // (sent just before they do), or `added` came (sent just after). A
+    // receiver must not touch the box.
+    void textEdited(int position, int removed, int added);
     void focusReceived();
     void caretMoved();
     // The caret or the other end of the selection moved, as the box shows
@@ -157,6 +162,7 @@ signals:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void connectNotify(const QMetaMethod &signal) override;
 
 private:
     class Editor;
@@ -176,6 +182,8 @@ private:
     QsciLexer *lexer_ = nullptr;
     bool colouring_ = true;
     bool changePending_ = false;
+    // Something follows textEdited: the notices after insertions come too.
+    bool followed_ = false;
     long changedAt_ = -1; // where the last change began, until announced
     long lastCaret_ = 0;
     long lastAnchor_ = 0;

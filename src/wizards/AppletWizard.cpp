@@ -78,3 +78,12 @@ void AppletWizard::showFields(const AppletFields &f)
         values_.at(i)->setText(row.value);
     }
 }
+
+QList<QWidget *> AppletWizard::controlsBesideTheTag() const
+{
+    // The parameters are PARAM elements inside the applet.
+    QList<QWidget *> controls;
+    for (int i = 0; i < kParameterRows; ++i)
+        controls << ticked_.at(i) << names_.at(i) << values_.at(i);
+    return controls;
+}

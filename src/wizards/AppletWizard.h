@@ -26,6 +26,7 @@ private:
 
     AppletFields fields() const override;
     void showFields(const AppletFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     PathPair *code_;               // Text1 / Text6 / Check2
     QLineEdit *width_;             // Text2

@@ -65,3 +65,10 @@ void BackgroundSoundWizard::showFields(const BackgroundSoundFields &f)
     bgsound_->setChecked(f.bgsound);
     embed_->setChecked(f.embed);
 }
+
+QList<QWidget *> BackgroundSoundWizard::controlsBesideTheTag() const
+{
+    // Whether there is a BGSOUND, and an EMBED beside it: elements of
+    // their own.
+    return {bgsound_, embed_};
+}

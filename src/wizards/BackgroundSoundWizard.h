@@ -23,6 +23,7 @@ public:
 private:
     BackgroundSoundFields fields() const override;
     void showFields(const BackgroundSoundFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     PathPair *source_;   // Combo1 / Text2 / Check1
     QLineEdit *loop_;    // Text1

@@ -128,3 +128,9 @@ void FigureWizard::showFields(const FigureFields &f)
     Controls::setValue(description_, f.description);
     credit_->setText(f.credit);
 }
+
+QList<QWidget *> FigureWizard::controlsBesideTheTag() const
+{
+    // The caption, description and credit are elements inside the figure.
+    return {caption_, description_, credit_};
+}

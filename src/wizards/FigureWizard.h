@@ -27,6 +27,7 @@ private:
     void onLoad() override;
     FigureFields fields() const override;
     void showFields(const FigureFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     QLineEdit *caption_;          // Text7
     PathPair *source_;            // Text1 / Text2 / Check1

@@ -80,8 +80,6 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
 
     Controls::setTabOrder(
         {selectColor_, size_, modes_, faces_, buttons.ok, buttons.cancel, buttons.help});
-    // The first control has the focus, not the default button.
-    selectColor_->setFocus();
 
     connect(selectColor_, &QPushButton::clicked, this, &FontWizard::chooseColor);
 }

@@ -77,3 +77,9 @@ void FrameSetWizard::showFields(const FrameSetFields &f)
     // The text from its beginning.
     noFramesText_->setCursorPosition(0);
 }
+
+QList<QWidget *> FrameSetWizard::controlsBesideTheTag() const
+{
+    // The NOFRAMES element inside the frame set.
+    return {noFramesText_};
+}

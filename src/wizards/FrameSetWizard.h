@@ -23,6 +23,7 @@ public:
 private:
     FrameSetFields fields() const override;
     void showFields(const FrameSetFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     QCheckBox *writeRows_ = nullptr;                       // Check1
     std::array<QLineEdit *, FrameSetFields::Sizes> rows_{}; // Text1(0..4)

@@ -105,6 +105,7 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
         {"Label10", "Server Side Map File URL", "Command6", "Find", "Check6", "Use Relative",
          "Text10"});
     serverMap_ = map.pair;
+    serverMapControls_ = {map.label, map.pathBox, map.button, map.useRelative, map.relativeBox};
     int mapRow = Controls::addPathPair(mapGrid, 2, map);
     QPushButton *createMap = Controls::commandButton(mapFrame, "Command7", "Create Map");
     mapGrid->addWidget(createMap, mapRow - 1, 2);
@@ -211,4 +212,11 @@ void ImageWizard::showFields(const ImageFields &f)
     serverSide_->setChecked(f.serverSide);
     mapName_->setText(f.mapName);
     serverMap_->showValue(f.serverMapFile);
+}
+
+QList<QWidget *> ImageWizard::controlsBesideTheTag() const
+{
+    // The centring and the server-side map's link are elements around the
+    // image.
+    return QList<QWidget *>{center_} + serverMapControls_;
 }

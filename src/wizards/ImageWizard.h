@@ -42,6 +42,7 @@ private:
     void followPicture();
     ImageFields fields() const override;
     void showFields(const ImageFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     PathPair *source_;        // Text1 / Text2 / Check1
     QCheckBox *center_;       // Check2
@@ -59,6 +60,7 @@ private:
     QCheckBox *serverSide_;   // Check5
     QLineEdit *mapName_;      // Text11
     PathPair *serverMap_;     // Text9 / Text10 / Check6
+    QList<QWidget *> serverMapControls_; // its label, boxes, button and check box
     PicturePreview *picture_;
     QPushButton *useSize_;    // cmdUseSize
     QCheckBox *keepRatio_;    // chkKeepRatio

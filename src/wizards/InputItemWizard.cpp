@@ -213,3 +213,9 @@ void InputItemWizard::showFields(const InputItemFields &f)
     name_->setText(f.name);
     value_->setText(f.value);
 }
+
+QList<QWidget *> InputItemWizard::controlsBesideTheTag() const
+{
+    // The description goes in front of the tag.
+    return {description_};
+}

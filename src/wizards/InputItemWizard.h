@@ -25,6 +25,7 @@ private:
     void onLoad() override;
     InputItemFields fields() const override;
     void showFields(const InputItemFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
     // Shows the fields of the chosen type and hides, empties or keeps the
     // others.
     void showFieldsFor(const QString &type);

@@ -161,3 +161,9 @@ void MarqueeWizard::showFields(const MarqueeFields &f)
     vspace_->setText(f.vspace);
     width_->setText(f.width);
 }
+
+QList<QWidget *> MarqueeWizard::controlsBesideTheTag() const
+{
+    // The marquee's own text, its content.
+    return {text_};
+}

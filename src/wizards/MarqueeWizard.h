@@ -23,6 +23,7 @@ private:
     void onLoad() override;
     MarqueeFields fields() const override;
     void showFields(const MarqueeFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     QLineEdit *text_;         // Text1
     QListWidget *align_;      // AlignMarqueeList

@@ -98,3 +98,12 @@ void SelectListWizard::showFields(const SelectListFields &f)
         row.disabled->setChecked(f.options[i].disabled);
     }
 }
+
+QList<QWidget *> SelectListWizard::controlsBesideTheTag() const
+{
+    // The options are the element's content, the description text before it.
+    QList<QWidget *> controls{description_};
+    for (const OptionRow &row : options_)
+        controls << row.text << row.value << row.selected << row.disabled;
+    return controls;
+}

@@ -24,6 +24,7 @@ public:
 private:
     SelectListFields fields() const override;
     void showFields(const SelectListFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     struct OptionRow {
         QLineEdit *text = nullptr;     // Text1(i)

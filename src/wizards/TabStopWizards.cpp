@@ -121,3 +121,9 @@ void TabToWizard::showFields(const TabToFields &f)
     name_->setText(f.name);
     Controls::select(align_, f.align);
 }
+
+QList<QWidget *> TabSetWizard::controlsBesideTheTag() const
+{
+    // Each ticked row is a TAB of its own; the tag edited is one row.
+    return {ticked_.begin(), ticked_.end()};
+}

@@ -25,6 +25,7 @@ private:
     void onLoad() override;
     TabSetFields fields() const override;
     void showFields(const TabSetFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
     void enableRow(int row);
 
     std::array<QCheckBox *, kTabSetRows> ticked_{};  // Check1(0..4)

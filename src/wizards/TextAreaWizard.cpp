@@ -82,3 +82,9 @@ void TextAreaWizard::showFields(const TextAreaFields &f)
     Controls::select(wrap_, f.wrap);
     Controls::setValue(text_, f.text);
 }
+
+QList<QWidget *> TextAreaWizard::controlsBesideTheTag() const
+{
+    // The description goes before the element, the text is its content.
+    return {description_, text_};
+}

@@ -24,6 +24,7 @@ private:
     void onLoad() override;
     TextAreaFields fields() const override;
     void showFields(const TextAreaFields &fields) override;
+    QList<QWidget *> controlsBesideTheTag() const override;
 
     QLineEdit *description_ = nullptr; // Text5
     QLineEdit *name_ = nullptr;        // Text2

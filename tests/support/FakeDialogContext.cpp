@@ -49,6 +49,14 @@ TextBox *FakeDialogContext::ActiveEditor() const
     return document(active_);
 }
 
+bool FakeDialogContext::isOpenDocument(const TextBox *editor) const
+{
+    for (const std::shared_ptr<Document> &document : documents_)
+        if (editor && document->box.get() == editor)
+            return true;
+    return false;
+}
+
 QString FakeDialogContext::activeCaption() const
 {
     return active_ >= 0 ? documents_[active_]->caption : QString();

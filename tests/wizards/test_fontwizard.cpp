@@ -159,14 +159,17 @@ private slots:
         QCOMPARE(bare.context.document(bareDoc)->text(), QString("<FONT>Hi</FONT>"));
     }
 
-    // Enter in any control but a command button acts as OK; on Select Color,
-    // where the dialog opens, it opens the colour dialog.
+    // Enter in any control but a command button acts as OK; on Select Color
+    // it opens the colour dialog. The dialog opens in the size box, so
+    // that Enter there is OK too.
     void enterAnywhereActsAsOk()
     {
         {
             WizardFixture f;
             const int doc = f.context.addDocument(kPage, "Hi");
             WizardDialog *w = f.open(Font);
+            QCOMPARE(QApplication::focusWidget()->objectName(), QString("Text3"));
+            control<QWidget>(w, "Command1")->setFocus();
             f.context.scripted.answerColor(std::nullopt);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
             QCOMPARE(f.context.scripted.colorRequests.size(), 1);

@@ -71,9 +71,9 @@ const KeyboardRow kWizards[] = {
      rows({"Check1(%1)", "Text1(%1)", "BodyHeadNumtxt(%1)"}, 6) + QStringList{"Command1", "Command2"}},
     {"BaseFontWiz", "Command1", "Text1", {"Text1", "Command1", "Command2"}},
     {"TableWiz", "OK", "Text1(0)", tableOrder()},
-    // The colour code is read-only and no Tab stop; the dialog opens on
-    // its first control.
-    {"FontWizfrm", "Command2", "Command1",
+    // The colour code is read-only and no Tab stop; the dialog opens in
+    // the size box, where Enter is OK, not on Select Color.
+    {"FontWizfrm", "Command2", "Text3",
      {"Command1", "Text3", "List2", "List1", "Command2", "Command3", "Command4"}},
     {"MarqueeForm", "Command1", "Text1",
      {"Text1", "AlignMarqueeList", "MarqueeBKColorList", "MarqueeBehaviorList",

@@ -333,10 +333,13 @@ std::optional<QColor> Controls::pickColor(DialogContext &context, const QColor &
 
 void Controls::select(QListWidget *list, const QString &entry)
 {
-    for (int row = 0; row < list->count(); ++row) {
-        if (list->item(row)->text() == entry) {
-            list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
-            return;
+    // The entry as written, else one that differs from it only in case.
+    for (Qt::CaseSensitivity cs : {Qt::CaseSensitive, Qt::CaseInsensitive}) {
+        for (int row = 0; row < list->count(); ++row) {
+            if (list->item(row)->text().compare(entry, cs) == 0) {
+                list->setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
         }
     }
     clearSelection(list);

@@ -110,7 +110,8 @@ void setColor(QLineEdit *swatch, const QColor &color);
 // cancel changes nothing and returns nothing.
 std::optional<QColor> pickColor(DialogContext &context, const QColor &start, QLineEdit *hexBox,
                                 QLineEdit *swatch);
-// Selects the first entry with this text; no such entry: nothing selected.
+// Selects the first entry with this text, or else the first that differs
+// from it only in case; no such entry: nothing selected.
 void select(QListWidget *list, const QString &entry);
 void clearSelection(QListWidget *list);
 

@@ -66,7 +66,8 @@ MarkupView::MarkupView(QWidget *dialog)
     caption_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     int captionWidth = 0;
     for (const char *caption : {"The selection becomes:", "In place of the selection:",
-                                "At the caret:", "Nothing to insert", "No document open"})
+                                "At the caret:", "Nothing to insert", "No document open",
+                                "The tag becomes:", "This tag has changed in its document."})
         captionWidth = qMax(captionWidth, caption_->fontMetrics().horizontalAdvance(caption));
     caption_->setMinimumWidth(captionWidth);
 

@@ -1,14 +1,17 @@
 #include "wizards/base/WizardDialog.h"
 
 #include "edit/TextBox.h"
+#include "edit/TrackedSpan.h"
 #include "markup/Insertion.h"
 #include "services/ExternalPrograms.h"
+#include "services/Prompts.h"
 #include "wizards/base/Controls.h"
 #include "wizards/base/DialogContext.h"
 #include "wizards/base/MarkupView.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
+#include <QPair>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -39,6 +42,18 @@ QBoxLayout *rowOf(QLayout *layout, const QWidget *widget)
 
 } // namespace
 
+struct WizardDialog::TagEdit {
+    // Where the tag stands in its document, followed through its edits.
+    std::unique_ptr<TrackedSpan> span;
+    StartTag tag;
+    QList<TagAttribute> kept;
+    QString text; // the tag as it was written
+    WizardTraits::After afterEdit = WizardTraits::Hide;
+    // The controls beside the tag, each with whether it was enabled.
+    QList<QPair<QPointer<QWidget>, bool>> besideTheTag;
+    QMetaObject::Connection documentChanged;
+};
+
 WizardDialog::WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent)
     : ModelessDialog(QLatin1String(traits.formName), QLatin1String(traits.caption),
                      flagsOf(traits), parent),
@@ -48,6 +63,8 @@ WizardDialog::WizardDialog(DialogContext &context, const WizardTraits &traits, Q
     markupTimer_.setInterval(0);
     connect(&markupTimer_, &QTimer::timeout, this, &WizardDialog::refreshMarkupView);
 }
+
+WizardDialog::~WizardDialog() = default;
 
 void WizardDialog::load()
 {
@@ -138,6 +155,16 @@ void WizardDialog::refreshMarkupView()
     markupTimer_.stop();
     if (isUnloaded() || !markupView_ || !markupView_->isOn())
         return;
+    if (edit_) {
+        const QString problem = tagProblem();
+        const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
+        if (tag)
+            markupView_->showInsertion(QStringLiteral("The tag becomes:"), {*tag, false, QString()},
+                                       QString());
+        else
+            markupView_->showNothing(problem.isEmpty() ? noTagReason() : problem);
+        return;
+    }
     const TextBox *editor = context_.ActiveEditor();
     if (!editor) {
         markupView_->showNothing(QStringLiteral("No document open"));
@@ -193,12 +220,13 @@ void WizardDialog::focusFirstTextBox()
                    && !qobject_cast<const QComboBox *>(w->parentWidget()));
     };
     // The first Tab stop takes the focus, unless it is a check box, where
-    // the first key typed (a space) would tick it: then the first text box
-    // takes it.
+    // the first key typed (a space) would tick it, or a command button,
+    // which Enter would press instead of OK: then the first text box takes
+    // it.
     QWidget *first = nextInFocusChain();
     while (first && first != this && !takesTab(first))
         first = first->nextInFocusChain();
-    if (!qobject_cast<QCheckBox *>(first))
+    if (!qobject_cast<QCheckBox *>(first) && !qobject_cast<QPushButton *>(first))
         return;
     for (QWidget *w = first; w && w != this; w = w->nextInFocusChain()) {
         if (isTextBox(w) && takesTab(w)) {
@@ -232,6 +260,10 @@ void WizardDialog::ok()
 {
     if (isUnloaded())
         return;
+    if (edit_) {
+        writeTag();
+        return;
+    }
     WriteMarkup(context_.ActiveEditor(), buildMarkup());
     context_.wizardStep();
     finish(traits_.afterOk);
@@ -242,7 +274,110 @@ void WizardDialog::cancel()
     if (isUnloaded())
         return;
     context_.wizardStep();
-    finish(traits_.afterCancel);
+    if (edit_)
+        endTagEdit();
+    else
+        finish(traits_.afterCancel);
+}
+
+bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
+                           WizardTraits::After afterEdit)
+{
+    if (isUnloaded() || !editor)
+        return false;
+    const bool editing = edit_ != nullptr;
+    const WizardFields before = tagFields();
+    if (!editing)
+        keepPlainFields();
+    showTagFields(reading.fields);
+    // A value its controls cannot hold (a list entry the wizard does not
+    // offer) would be lost on OK: such a tag is not edited. List entries
+    // may differ in case from the value written, which means the same.
+    const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
+    const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
+    if (!asRead || !asShown || asRead->compare(*asShown, Qt::CaseInsensitive) != 0) {
+        if (editing)
+            showTagFields(before);
+        else
+            restorePlainFields();
+        return false;
+    }
+    if (!editing) {
+        edit_ = std::make_unique<TagEdit>();
+        edit_->afterEdit = afterEdit;
+        for (QWidget *control : controlsBesideTheTag())
+            edit_->besideTheTag.append({control, control->isEnabled()});
+    }
+    const int start = int(tag.start);
+    const int end = int(tag.end);
+    edit_->span = std::make_unique<TrackedSpan>(editor, start, end);
+    edit_->tag = tag;
+    edit_->kept = reading.kept;
+    edit_->text = editor->textRange(start, end - start);
+    disconnect(edit_->documentChanged);
+    edit_->documentChanged = connect(editor, &TextBox::changed, this, &WizardDialog::markupChanged);
+    for (const auto &[control, enabled] : std::as_const(edit_->besideTheTag))
+        if (control)
+            control->setEnabled(false);
+    markupChanged();
+    return true;
+}
+
+QString WizardDialog::tagProblem() const
+{
+    const TrackedSpan &span = *edit_->span;
+    const TextBox *box = span.box();
+    if (!box || !context_.isOpenDocument(box))
+        return QStringLiteral("The document of this tag is closed.");
+    if (span.isLost() || span.end() > box->length()
+        || box->textRange(span.start(), span.end() - span.start()) != edit_->text)
+        return QStringLiteral("This tag has changed in its document.");
+    return QString();
+}
+
+QString WizardDialog::noTagReason() const
+{
+    return QStringLiteral("These fields make no %1 tag.").arg(edit_->tag.name.toUpper());
+}
+
+std::optional<QString> WizardDialog::rewrittenTag() const
+{
+    return rewriteStartTag(edit_->tag, edit_->kept, tagFields());
+}
+
+void WizardDialog::writeTag()
+{
+    const TrackedSpan &span = *edit_->span;
+    QString problem = tagProblem();
+    if (problem.isEmpty()) {
+        // Still a tag of its own, read as a browser reads the text now: a
+        // comment opened before it, say, would have made it text.
+        const std::optional<StartTag> now = startTagAround(span.box()->text(), span.start() + 1);
+        if (!now || now->start != span.start() || now->end != span.end())
+            problem = QStringLiteral("This tag has changed in its document.");
+    }
+    const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
+    if (!tag) {
+        context_.prompts().inform((problem.isEmpty() ? noTagReason() : problem)
+                                  + QStringLiteral(" Nothing was written."));
+        return;
+    }
+    TextBox *box = span.box();
+    box->select(span.start(), span.end() - span.start());
+    box->SetSelText(*tag);
+    context_.wizardStep();
+    endTagEdit();
+}
+
+void WizardDialog::endTagEdit()
+{
+    const std::unique_ptr<TagEdit> edit = std::move(edit_);
+    disconnect(edit->documentChanged);
+    restorePlainFields();
+    for (const auto &[control, enabled] : std::as_const(edit->besideTheTag))
+        if (control)
+            control->setEnabled(enabled);
+    finish(edit->afterEdit);
 }
 
 void WizardDialog::help()
@@ -282,7 +417,11 @@ void WizardDialog::reject()
 bool WizardDialog::closeWindow()
 {
     if (traits_.hasControlBox) {
-        unload();
+        // Closed while it edits a tag, it leaves the tag as Cancel does.
+        if (edit_)
+            cancel();
+        else
+            unload();
         return true;
     }
     // No close box: a close the window system asks for acts like Esc, and
@@ -304,6 +443,41 @@ WizardWindows::WizardWindows(DialogContext &context, const QList<WizardKind> &ki
 
 WizardWindows::~WizardWindows() = default;
 
+WizardDialog *WizardWindows::dialogOf(Kind &kind)
+{
+    return kind.window.open([this, &kind] {
+        WizardDialog *made = kind.kind.make(context_, dialogParent_.data());
+        made->load();
+        return made;
+    });
+}
+
+WizardWindows::TagEditing WizardWindows::editTagAt(TextBox *editor, int position)
+{
+    if (!editor)
+        return NoTag;
+    const std::optional<StartTag> tag = startTagAround(editor->text(), position);
+    const std::optional<TagReading> reading = tag ? readTagFields(*tag) : std::nullopt;
+    if (!reading)
+        return NoTag;
+    for (const std::unique_ptr<Kind> &entry : kinds_) {
+        if (!entry->kind.edits(reading->fields))
+            continue;
+        const bool loaded = entry->window.window() != nullptr;
+        WizardDialog *dialog = dialogOf(*entry);
+        if (!dialog->editTag(editor, *tag, *reading,
+                             loaded ? WizardTraits::Hide : WizardTraits::Unload)) {
+            if (!loaded)
+                dialog->unload();
+            return CannotShow;
+        }
+        dialog->showInFront();
+        return Editing;
+    }
+    Q_ASSERT_X(false, "WizardWindows::editTagAt", "no wizard edits the fields read");
+    return NoTag;
+}
+
 WizardDialog *WizardWindows::open(const QString &formName)
 {
     Kind *found = nullptr;
@@ -316,11 +490,7 @@ WizardDialog *WizardWindows::open(const QString &formName)
         Q_ASSERT_X(false, "WizardWindows::open", "no wizard of that form name");
         return nullptr;
     }
-    WizardDialog *dialog = found->window.open([this, found] {
-        WizardDialog *made = found->kind.make(context_, dialogParent_.data());
-        made->load();
-        return made;
-    });
+    WizardDialog *dialog = dialogOf(*found);
     dialog->showInFront();
     return dialog;
 }

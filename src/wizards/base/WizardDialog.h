@@ -3,6 +3,7 @@
 #include "markup/Markup.h"
 #include "services/SingleWindow.h"
 #include "wizards/base/ModelessDialog.h"
+#include "wizards/builders/TagFields.h"
 
 #include <QList>
 #include <QPointer>
@@ -10,6 +11,8 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
+#include <type_traits>
 #include <vector>
 
 class DialogContext;
@@ -17,6 +20,7 @@ class MarkupView;
 class QCheckBox;
 class QLineEdit;
 class TextBox;
+class TrackedSpan;
 
 // What distinguishes one kind of wizard dialog from another in the shared
 // pattern. Each dialog class states its own as kTraits.
@@ -56,6 +60,20 @@ struct WizardTraits {
 // the active document or of its selection, and whenever the dialog is
 // shown.
 //
+// Edit Tag opens a wizard on a start tag it writes instead (editTag()):
+// its fields show what was read from the tag, the markup view shows the
+// tag OK will write in its place ("The tag becomes:"), and OK replaces
+// just that tag in its document, in one undo step, with the caret after
+// it; the attributes the wizard has no field for are written back after
+// its own. Controls for what the wizard writes beside the start tag (the
+// element's content, text in front of it, other elements) are disabled
+// meanwhile. OK writes only while the document is open and the tag's text
+// still stands, unchanged, where the tag went (edits before it move it);
+// otherwise it says so and the dialog stays. After OK or Cancel the
+// dialog shows again the fields it held before the edit and is put away:
+// hidden, or unloaded when it was not loaded before, so its next plain
+// opening is the one it would have had without the edit.
+//
 // Unloading destroys the dialog, so the next opening starts from the
 // design values with its lists filled afresh; hiding keeps every field.
 // Enter on a command button that has the focus presses that button;
@@ -68,6 +86,7 @@ class WizardDialog : public ModelessDialog {
 
 public:
     WizardDialog(DialogContext &context, const WizardTraits &traits, QWidget *parent);
+    ~WizardDialog() override;
 
     // Once, right after creation: the design values, then the
     // wizard-opening step and onLoad(); then the markup view goes below the
@@ -79,6 +98,18 @@ public:
     void load();
 
     void setVisible(bool visible) override;
+
+    // Edit mode on the start tag `tag` of the editor's text, read into
+    // `reading`, whose fields are this dialog's (see WizardKind::edits);
+    // shows the read fields. In edit mode already, the dialog turns to
+    // this tag instead. `afterEdit`: what OK or Cancel does to the dialog
+    // once the edit is over (see above); a dialog in edit mode already
+    // keeps the one it was given. False, and the dialog shows what it
+    // showed before, when its controls cannot hold a value read (a list
+    // entry it does not offer), which OK would lose.
+    bool editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
+                 WizardTraits::After afterEdit);
+    bool isEditingTag() const { return edit_ != nullptr; }
 
 public slots:
     // Inserts the markup of the fields into the document active now, makes
@@ -108,11 +139,38 @@ protected:
     void reject() override;
     bool closeWindow() override;
 
+    // The controls for what OK writes beside the start tag: the element's
+    // content, text in front of the tag, other elements around it. Edit
+    // mode disables them, since only the tag is written then.
+    virtual QList<QWidget *> controlsBesideTheTag() const { return {}; }
+
 private:
+    struct TagEdit;
+
     // The fields' design values into the controls.
     virtual void showDesignValues() = 0;
     // The markup of the fields as they stand.
     virtual Markup buildMarkup() const = 0;
+    // Edit mode: the fields read from a tag (that editsFields()) into the
+    // controls; the fields as they stand, as the tag's wizard reads them.
+    virtual void showTagFields(const WizardFields &fields) = 0;
+    virtual WizardFields tagFields() const = 0;
+    // The fields as they stand, kept while the dialog edits a tag, and
+    // shown again afterwards.
+    virtual void keepPlainFields() = 0;
+    virtual void restorePlainFields() = 0;
+
+    // Edit mode: why OK cannot write the tag now (the document closed, the
+    // tag changed); empty when it can.
+    QString tagProblem() const;
+    // The tag OK writes; nothing when the fields make no such tag.
+    std::optional<QString> rewrittenTag() const;
+    // What the view and OK say then.
+    QString noTagReason() const;
+    // OK in edit mode: the tag replaced, or the reason it cannot be.
+    void writeTag();
+    // Leaves edit mode: the fields from before it, then hidden or unloaded.
+    void endTagEdit();
 
     void finish(WizardTraits::After after);
     void focusFirstTextBox();
@@ -135,16 +193,39 @@ private:
     QTimer markupTimer_;
     // The document whose selection the markup view shows.
     QPointer<TextBox> shownEditor_;
+    // The tag being edited; null outside edit mode.
+    std::unique_ptr<TagEdit> edit_;
 };
+
+// Whether Fields is one of the alternatives of WizardFields.
+template <class Fields, class Variant>
+struct IsFieldsAlternative;
+template <class Fields, class... Alternatives>
+struct IsFieldsAlternative<Fields, std::variant<Alternatives...>>
+    : std::disjunction<std::is_same<Fields, Alternatives>...> {};
 
 // "Fields in, markup out": a wizard whose OK inserts what build makes of
 // its Fields. The dialog reads its controls into the struct (fields())
 // and shows a struct in its controls (showFields()); it shows Fields{}
 // when it is loaded, so the struct's defaults are its design values.
+//
+// A wizard whose Fields are one of WizardFields' alternatives edits the
+// start tags read into them (see WizardDialog::editTag).
 template <class Fields, Markup (*build)(const Fields &)>
 class FieldsWizard : public WizardDialog {
 public:
     using WizardDialog::WizardDialog;
+
+    static constexpr bool kEditsTags = IsFieldsAlternative<Fields, WizardFields>::value;
+
+    // Whether the dialog edits the start tags these fields were read from.
+    static bool edits(const WizardFields &fields)
+    {
+        if constexpr (kEditsTags)
+            return std::holds_alternative<Fields>(fields);
+        else
+            return false;
+    }
 
 protected:
     // The fields as the controls hold them.
@@ -155,6 +236,27 @@ protected:
 private:
     void showDesignValues() final { showFields(Fields{}); }
     Markup buildMarkup() const final { return build(fields()); }
+    void showTagFields(const WizardFields &fields) final
+    {
+        if constexpr (kEditsTags)
+            showFields(std::get<Fields>(fields));
+    }
+    WizardFields tagFields() const final
+    {
+        if constexpr (kEditsTags)
+            return fields();
+        else
+            return {};
+    }
+    void keepPlainFields() final { plain_ = fields(); }
+    void restorePlainFields() final
+    {
+        if (plain_)
+            showFields(*plain_);
+        plain_.reset();
+    }
+
+    std::optional<Fields> plain_;
 };
 
 // One kind of wizard: its traits and how to make its dialog, a top-level
@@ -162,16 +264,20 @@ private:
 struct WizardKind {
     WizardTraits traits;
     WizardDialog *(*make)(DialogContext &context, QWidget *parent);
+    // Whether its dialog edits the start tags these fields were read from.
+    bool (*edits)(const WizardFields &fields);
 };
 
-// The kind of a dialog class, which states its kTraits and is made with
-// (DialogContext &, QWidget *parent).
+// The kind of a dialog class (a FieldsWizard), which states its kTraits
+// and is made with (DialogContext &, QWidget *parent).
 template <class Dialog>
 WizardKind wizardKind()
 {
-    return {Dialog::kTraits, [](DialogContext &context, QWidget *parent) -> WizardDialog * {
+    return {Dialog::kTraits,
+            [](DialogContext &context, QWidget *parent) -> WizardDialog * {
                 return new Dialog(context, parent);
-            }};
+            },
+            &Dialog::edits};
 }
 
 // The wizard dialogs of the program, opened by form name, at most one of
@@ -193,11 +299,22 @@ public:
     // output and nothing opens (null).
     WizardDialog *open(const QString &formName);
 
+    // Edit Tag: shows the wizard that writes the start tag the position (a
+    // caret) of the editor's text is inside, in edit mode on that tag (see
+    // WizardDialog::editTag), whether it was open, hidden or not loaded.
+    // Nothing opens when the position is in no such tag, or the wizard
+    // cannot show all its values.
+    enum TagEditing { Editing, NoTag, CannotShow };
+    TagEditing editTagAt(TextBox *editor, int position);
+
 private:
     struct Kind {
         WizardKind kind;
         SingleWindow<WizardDialog> window;
     };
+
+    // The kind's dialog, made and loaded when it has none.
+    WizardDialog *dialogOf(Kind &kind);
 
     DialogContext &context_;
     QPointer<QWidget> dialogParent_;

@@ -248,6 +248,7 @@ FontFields readFont(Attributes &a)
 MarqueeFields readMarquee(Attributes &a)
 {
     MarqueeFields f;
+    f.text.clear(); // the element's content
     f.align = a.takeFilled(u"align");
     f.behavior = a.takeFilled(u"behavior");
     f.bgColor = a.takeFilled(u"bgcolor");
@@ -294,16 +295,19 @@ FormFields readForm(Attributes &a)
 InputItemFields readInputItem(Attributes &a)
 {
     InputItemFields f;
-    f.type = a.takeFilled(u"type");
-    // Each type has its own extras; the builder writes no other.
-    if (f.type == QLatin1String("checkbox")) {
+    // A type means the same in any case; the builder and the wizard's list
+    // know it in small letters. Each type has its own extras; the builder
+    // writes no other.
+    f.type = a.takeFilled(u"type").toLower();
+    const QString &type = f.type;
+    if (type == QLatin1String("checkbox")) {
         f.checkboxChecked = a.takeFlag(u"checked");
-    } else if (f.type == QLatin1String("radio")) {
+    } else if (type == QLatin1String("radio")) {
         f.radioDefaultOn = a.takeFlag(u"checked");
-    } else if (f.type == QLatin1String("image")) {
+    } else if (type == QLatin1String("image")) {
         f.imageSource = a.takeFilled(u"src");
         f.imageAlign = a.takeFilled(u"align");
-    } else if (f.type == QLatin1String("password") || f.type == QLatin1String("text")) {
+    } else if (type == QLatin1String("password") || type == QLatin1String("text")) {
         f.size = a.takeFilled(u"size");
         f.maxLength = a.takeFilled(u"maxlength");
     }

@@ -124,7 +124,8 @@ WizardKind sampleKind()
 {
     return {traits, [](DialogContext &context, QWidget *parent) -> WizardDialog * {
                 return new SampleWizard(context, traits, parent);
-            }};
+            },
+            &SampleWizard::edits};
 }
 
 struct Fixture {

@@ -186,8 +186,12 @@ private slots:
         QCOMPARE(text.maxLength, QString("9"));
         QCOMPARE(kept, QStringList({"checked", "src"})); // not a text box's
         kept.clear();
-        fieldsOf<InputItemFields>("<INPUT type=Checkbox checked>", &kept);
-        QCOMPARE(kept, QStringList({"checked"})); // the builder matches the type as written
+        // A type in other capitals is the same type, in the builder's small
+        // letters.
+        const InputItemFields box = fieldsOf<InputItemFields>("<INPUT type=CheckBox checked>", &kept);
+        QCOMPARE(box.type, QString("checkbox"));
+        QVERIFY(box.checkboxChecked);
+        QCOMPARE(kept, QStringList());
 
         kept.clear();
         const FrameSetFields frames =

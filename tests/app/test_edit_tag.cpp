@@ -1,0 +1,303 @@
+#include "app/FrameWindow.h"
+#include "edit/TextBox.h"
+#include "services/AppPaths.h"
+#include "support/DialogInput.h"
+#include "support/FrameFixture.h"
+#include "support/TestMain.h"
+#include "support/TextBoxText.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLineEdit>
+#include <QStatusBar>
+
+// Edit > Edit Tag in a real document window: the wizard of the start tag
+// at the caret opens on that tag, and OK writes just that tag again.
+
+using namespace DialogInput;
+
+namespace {
+
+// The text with "|" at the caret (from "|" in the text given).
+void loadAtCaret(FrameFixture &f, QString marked)
+{
+    const int caret = int(marked.indexOf(QLatin1Char('|')));
+    marked.remove(caret, 1);
+    loadText(*f.editor(), marked);
+    f.editor()->SetSelStart(caret);
+}
+
+// The text box of that name, or a combo box's edit part.
+QLineEdit *textBox(const QWidget *dialog, const QString &name)
+{
+    if (name.startsWith(QLatin1String("Combo")))
+        return combo(dialog, name)->lineEdit();
+    return box(dialog, name);
+}
+
+// The key the item offers, as the user presses it.
+void pressEditTag(FrameFixture &f)
+{
+    const QKeySequence keys = f.menuItem(QStringLiteral("mnuEEditTag"))->shortcut();
+    QCOMPARE(keys.count(), 1);
+    QTest::keySequence(QApplication::focusWidget(), keys);
+}
+
+// Edit > Edit Tag, and the wizard of that form it shows (null when none).
+QWidget *editTag(FrameFixture &f, const QString &form)
+{
+    f.choose(QStringLiteral("mnuEEditTag"));
+    return shownWindow(form);
+}
+
+QString statusMessage(const FrameFixture &f)
+{
+    return f.frame->statusBar()->currentMessage();
+}
+
+} // namespace
+
+class TestEditTag : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { QFile::remove(AppPaths::settingsFile()); }
+
+    // Every kind of start tag a wizard writes opens its wizard on the tag;
+    // a field changed and OK write the tag again in its place, the other
+    // attributes after the wizard's own, content and end tag untouched.
+    void everyKindOfTag_data()
+    {
+        QTest::addColumn<QString>("page");  // "|" marks the caret
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field"); // the text box retyped
+        QTest::addColumn<QString>("shown"); // what it held on opening
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("after");
+
+        QTest::newRow("hyperlink")
+            << "<P><A HR|EF=\"old.htm\" class=note>the link</A></P>" << "HyperLinkTxtfrm"
+            << "Text2" << "old.htm" << "new.htm" << "Command2"
+            << "<P><A HREF=\"new.htm\" class=note>the link</A></P>";
+        QTest::newRow("anchor") << "<A NAME=\"t|op\"></A>x" << "HyperAnchorfrm" << "Text1" << "top"
+                                << "start" << "Command1" << "<A name=\"start\"></A>x";
+        QTest::newRow("image") << "<IMG SRC=\"a.gif\" |ALT=\"A cat\">" << "ImageWiz" << "Text3"
+                               << "A cat" << "A dog" << "Command3"
+                               << "<IMG src=\"a.gif\" alt=\"A dog\">";
+        QTest::newRow("area map")
+            << "<MAP><AREA SHAPE=\"RECT\" COORDS=\"1,2,3,4\" HREF=\"a.htm\"|></MAP>"
+            << "ClientAreaMapfrm" << "Text3(2)" << "3" << "30" << "Command2"
+            << "<MAP><AREA coords=\"1, 2, 30, 4\" href=\"a.htm\" SHAPE=\"RECT\"></MAP>";
+        QTest::newRow("dynamic image")
+            << "<I|MG DYNSRC=\"clip.avi\" LOOP=\"2\">" << "DynaImageFrm" << "Text2" << "clip.avi"
+            << "film.avi" << "Command3" << "<IMG dynsrc=\"film.avi\" loop=\"2\">";
+        QTest::newRow("figure") << "<FIG SRC=\"f.gif\"|><CAPTION>Cap</CAPTION></FIG>" << "FigWiz"
+                                << "Text2" << "f.gif" << "g.gif" << "Command4"
+                                << "<FIG src=\"g.gif\"><CAPTION>Cap</CAPTION></FIG>";
+        QTest::newRow("background sound")
+            << "<BGSOUND SRC=\"s.wav\" |LOOP=\"3\">" << "BackSoundfrm" << "Text1" << "3" << "5"
+            << "Command1" << "<BGSOUND src=\"s.wav\" loop=\"5\">";
+        QTest::newRow("applet")
+            << "<APPLET CODE=\"A.class\" WIDTH=\"10\" HEIGHT=\"20\"|>\r\n<PARAM NAME=\"p\" VALUE=\"v\">\r\n</APPLET>"
+            << "Appletfrm" << "Text2" << "10" << "99" << "Command2"
+            << "<APPLET code=\"A.class\" width=\"99\" height=\"20\">\r\n<PARAM NAME=\"p\" VALUE=\"v\">\r\n</APPLET>";
+        QTest::newRow("font") << "x<font size=4 |face=Arial>Hi</font>y" << "FontWizfrm" << "Text3"
+                              << "4" << "5" << "Command2"
+                              << "x<FONT SIZE=\"5\" FACE=\"Arial\">Hi</font>y";
+        QTest::newRow("base font") << "<BASEFONT| SIZE=\"3\">" << "BaseFontWiz" << "Text1" << "3"
+                                   << "6" << "Command1" << "<BASEFONT SIZE=6>";
+        QTest::newRow("marquee")
+            << "<MARQUEE LOOP=\"2\"|>News</MARQUEE>" << "MarqueeForm" << "Text4" << "2" << "4"
+            << "Command1" << "<MARQUEE LOOP=\"4\" >News</MARQUEE>";
+        QTest::newRow("body") << "<BODY BGCOLOR=\"#FFFFFF\"|>\r\n</BODY>" << "BodyAttribWizard"
+                              << "Text11" << "" << "back.gif" << "Command13"
+                              << "<BODY background=\"back.gif\" bgcolor=\"#FFFFFF\">\r\n</BODY>";
+        QTest::newRow("form") << "<FORM ACTION=\"a.cgi\"|>\r\n</FORM>" << "FormWiz" << "Text1"
+                              << "a.cgi" << "b.cgi" << "Command1"
+                              << "<FORM action=\"b.cgi\">\r\n</FORM>";
+        QTest::newRow("input item")
+            << "Name: <INPUT TYPE=\"TEXT\" NAME=\"who\"|>" << "FormInputWiz" << "Text1" << "who"
+            << "name" << "Command1" << "Name: <INPUT type=\"text\" name=\"name\">";
+        QTest::newRow("select list")
+            << "<SELECT NAME=\"s\"|>\r\n<OPTION>one\r\n</SELECT>" << "FormList" << "Text4" << "s"
+            << "t" << "Command1" << "<SELECT name=\"t\">\r\n<OPTION>one\r\n</SELECT>";
+        QTest::newRow("text area")
+            << "<TEXTAREA NAME=\"t\" ROWS=\"2\" COLS=\"3\"|>Hello</TEXTAREA>" << "FormTextAreaWiz"
+            << "Text2" << "t" << "u" << "Command1"
+            << "<TEXTAREA name=\"u\" cols=\"3\" rows=\"2\">Hello</TEXTAREA>";
+        QTest::newRow("frame set")
+            << "<FRAMESET ROWS=\"50%,50%\"|>\r\n<FRAME SRC=\"a.htm\">\r\n</FRAMESET>"
+            << "FrameSetOnlyWiz" << "Text1(0)" << "50" << "30" << "Command1"
+            << "<FRAMESET rows=\"30%, 50%\">\r\n<FRAME SRC=\"a.htm\">\r\n</FRAMESET>";
+        QTest::newRow("frame") << "<FRAMESET>\r\n<FRAME SRC=\"a.htm\"|>\r\n</FRAMESET>"
+                               << "FrameSourceWiz" << "Text2" << "a.htm" << "b.htm" << "OK"
+                               << "<FRAMESET>\r\n<FRAME src=\"b.htm\">\r\n</FRAMESET>";
+        QTest::newRow("tab set") << "<TAB ID=\"t1\"|>x" << "Tabsetfrm" << "Text1(0)" << "t1"
+                                 << "t2" << "Command1" << "<TAB ID=\"t2\">x";
+        QTest::newRow("tab to") << "<TAB TO=\"t1\"|>x" << "TabTofrm" << "Text1" << "t1" << "t2"
+                                << "Command1" << "<TAB TO=\"t2\">x";
+    }
+    void everyKindOfTag()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        QFETCH(QString, typed);
+        QFETCH(QString, ok);
+        QFETCH(QString, after);
+
+        FrameFixture f;
+        loadAtCaret(f, page);
+        pressEditTag(f);
+        QWidget *dialog = shownWindow(form);
+        QVERIFY2(dialog, qPrintable(form));
+        QCOMPARE(textBox(dialog, field)->text(), shown);
+        retype(textBox(dialog, field), typed);
+        press(dialog, ok);
+        QCOMPARE(f.editor()->text(), after);
+        QVERIFY(!shownWindow(form));
+        // One undo step brings the tag back.
+        f.choose(QStringLiteral("mnuEUndo"));
+        page.remove(QLatin1Char('|'));
+        QCOMPARE(f.editor()->text(), page);
+    }
+
+    // Outside a tag a wizard writes, the command says so and opens nothing.
+    void noTagAtTheCaret_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::newRow("text") << "<P>te|xt</P>";
+        QTest::newRow("a tag no wizard writes") << "<P CLA|SS=\"x\">text</P>";
+        QTest::newRow("an end tag") << "<A HREF=\"a\">x</|A>";
+        QTest::newRow("before the <") << "|<A HREF=\"a\">x</A>";
+        QTest::newRow("in a comment") << "<!-- <A HR|EF=\"a\"> -->";
+    }
+    void noTagAtTheCaret()
+    {
+        QFETCH(QString, page);
+        FrameFixture f;
+        loadAtCaret(f, page);
+        f.choose(QStringLiteral("mnuEEditTag"));
+        QCOMPARE(statusMessage(f), QStringLiteral("No tag a wizard writes at the caret"));
+        QVERIFY(!shownWindow(QStringLiteral("HyperLinkTxtfrm")));
+        page.remove(QLatin1Char('|'));
+        QCOMPARE(f.editor()->text(), page);
+    }
+
+    // A value the wizard's controls cannot hold would be lost on OK: the
+    // command says so and opens nothing. A list value in other capitals is
+    // the wizard's own entry.
+    void aTagTheWizardCannotShow()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"email\" NAME=\"a\"|>"));
+        f.choose(QStringLiteral("mnuEEditTag"));
+        QCOMPARE(statusMessage(f),
+                 QStringLiteral("The wizard of this tag cannot show all of its values"));
+        QVERIFY(!shownWindow(QStringLiteral("FormInputWiz")));
+
+        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"CheckBox\" NAME=\"a\" CHECKED|>"));
+        QWidget *dialog = editTag(f, QStringLiteral("FormInputWiz"));
+        QVERIFY(dialog);
+        press(dialog, QStringLiteral("Command1"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<INPUT type=\"checkbox\" CHECKED name=\"a\">"));
+    }
+
+    // Cancel leaves the tag as it is; the next plain opening of the wizard
+    // shows its design values, not the tag's.
+    void cancelChangesNothing()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<A HREF=\"old.htm\"|>x</A>"));
+        QWidget *dialog = editTag(f, QStringLiteral("HyperLinkTxtfrm"));
+        QVERIFY(dialog);
+        retype(textBox(dialog, QStringLiteral("Text2")), QStringLiteral("new.htm"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<A HREF=\"old.htm\">x</A>"));
+        QVERIFY(!shownWindow(QStringLiteral("HyperLinkTxtfrm")));
+        processDeferredDeletes();
+
+        f.editor()->SetSelStart(f.editor()->length());
+        f.choose(QStringLiteral("Hyperlinkmnu"));
+        dialog = shownWindow(QStringLiteral("HyperLinkTxtfrm"));
+        QVERIFY(dialog);
+        QCOMPARE(textBox(dialog, QStringLiteral("Combo1"))->text(), QStringLiteral("http://"));
+        QCOMPARE(textBox(dialog, QStringLiteral("Text2"))->text(), QString());
+    }
+
+    // A wizard open with fields of its own keeps them: after the edit of a
+    // tag it shows them again.
+    void theFieldsBeforeTheEditComeBack()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("|<FONT SIZE=\"2\">a</FONT>"));
+        f.choose(QStringLiteral("fontcolormnu"));
+        QWidget *dialog = shownWindow(QStringLiteral("FontWizfrm"));
+        QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("7"));
+
+        f.editor()->SetSelStart(3);
+        QCOMPARE(editTag(f, QStringLiteral("FontWizfrm")), dialog);
+        QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("2"));
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("3"));
+        press(dialog, QStringLiteral("Command2"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<FONT SIZE=\"3\">a</FONT>"));
+
+        f.choose(QStringLiteral("fontcolormnu"));
+        QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("7"));
+    }
+
+    // The document may change while the dialog is open: text before the
+    // tag moves it, and OK writes it where it went; a change to the tag
+    // itself stops OK, which says why and writes nothing.
+    void theDocumentChangesMeanwhile()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<BASEFONT SIZE=\"3\"|>"));
+        QWidget *dialog = editTag(f, QStringLiteral("BaseFontWiz"));
+        QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text1")), QStringLiteral("5"));
+
+        f.editor()->SetSelStart(0);
+        f.editor()->SetSelText(QStringLiteral("<P>"));
+        press(dialog, QStringLiteral("Command1"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><BASEFONT SIZE=5>"));
+
+        f.editor()->SetSelStart(6);
+        processDeferredDeletes();
+        dialog = editTag(f, QStringLiteral("BaseFontWiz"));
+        QVERIFY(dialog);
+        f.editor()->SetSelStart(9);
+        f.editor()->SetSelText(QStringLiteral("X"));
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        press(dialog, QStringLiteral("Command1"));
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("This tag has changed in its document. Nothing was written."));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><BASEFXONT SIZE=5>"));
+        QVERIFY(shownWindow(QStringLiteral("BaseFontWiz")));
+    }
+
+    // What the wizard writes beside the tag (here the description in
+    // front of the input item) cannot be changed while it edits a tag, and
+    // can again afterwards.
+    void controlsBesideTheTagAreOffMeanwhile()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"TEXT\" NAME=\"a\"|>"));
+        QWidget *dialog = editTag(f, QStringLiteral("FormInputWiz"));
+        QVERIFY(dialog);
+        QVERIFY(!box(dialog, QStringLiteral("Text4"))->isEnabled());
+        press(dialog, QStringLiteral("Command2"));
+
+        f.editor()->SetSelStart(0);
+        f.choose(QStringLiteral("generalinputmnu"));
+        dialog = shownWindow(QStringLiteral("FormInputWiz"));
+        QVERIFY(dialog);
+        QVERIFY(box(dialog, QStringLiteral("Text4"))->isEnabled());
+    }
+};
+
+TAVELO_TEST_MAIN(TestEditTag)
+#include "test_edit_tag.moc"
