@@ -237,7 +237,8 @@ Attributes kept(const StartTag &tag)
 
 // Every attribute of `before` that the standard keeps is in `after` with
 // the same value; a flag's value may change between empty and its name,
-// and lists (coordinates, frame sizes) in the blanks after their commas.
+// lists (coordinates, frame sizes) in the blanks after their commas, and
+// an input's type in case.
 bool keepsEveryAttribute(const StartTag &before, const StartTag &after)
 {
     for (const TagAttribute &a : before.attributes) {
@@ -252,8 +253,11 @@ bool keepsEveryAttribute(const StartTag &before, const StartTag &after)
             was.remove(QLatin1Char(' '));
             is.remove(QLatin1Char(' '));
         }
+        // An input's type is the same in any case.
+        const Qt::CaseSensitivity cs =
+            a.name == QLatin1String("type") ? Qt::CaseInsensitive : Qt::CaseSensitive;
         const bool flag = was.isEmpty() || was.compare(a.name, Qt::CaseInsensitive) == 0;
-        if (is != was && !(flag && is.isEmpty()))
+        if (is.compare(was, cs) != 0 && !(flag && is.isEmpty()))
             return false;
     }
     return true;

@@ -295,11 +295,14 @@ FormFields readForm(Attributes &a)
 InputItemFields readInputItem(Attributes &a)
 {
     InputItemFields f;
-    // A type means the same in any case; the builder and the wizard's list
-    // know it in small letters. Each type has its own extras; the builder
-    // writes no other.
-    f.type = a.takeFilled(u"type").toLower();
-    const QString &type = f.type;
+    // Each type has its own extras; the builder writes no other. A type
+    // means the same in any case: one with extras is read in the small
+    // letters the builder matches.
+    f.type = a.takeFilled(u"type");
+    const QString type = f.type.toLower();
+    for (const char16_t *withExtras : {u"checkbox", u"radio", u"image", u"password", u"text"})
+        if (type == QStringView(withExtras))
+            f.type = type;
     if (type == QLatin1String("checkbox")) {
         f.checkboxChecked = a.takeFlag(u"checked");
     } else if (type == QLatin1String("radio")) {
