@@ -4,9 +4,9 @@
 #include "edit/TextBox.h"
 #include "files/DocumentCodec.h"
 #include "services/AppPaths.h"
+#include "support/FileBytes.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTest>
 
 DocumentFixture::DocumentFixture()
@@ -57,18 +57,14 @@ QStringList DocumentFixture::shownRecentFiles() const
 QString DocumentFixture::writeFile(const QString &name, const QByteArray &bytes)
 {
     const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    if (!writeBytes(path, bytes))
         QTest::qFail("could not write fixture file", __FILE__, __LINE__);
     return path;
 }
 
 QByteArray DocumentFixture::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
+    return readBytes(path);
 }
 
 void DocumentFixture::type(Document &document, const QString &text)
