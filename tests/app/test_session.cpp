@@ -57,10 +57,7 @@ class TestSession : public QObject {
 
     QString file(const char *name, const QByteArray &bytes)
     {
-        const QString path = folder_.filePath(QLatin1String(name));
-        if (!writeBytes(path, bytes))
-            QTest::qFail("could not write a file", __FILE__, __LINE__);
-        return path;
+        return writeFileIn(folder_, QLatin1String(name), bytes);
     }
 
     // A run that ends with a.htm (caret 3) and b.htm (caret 5) open, a

@@ -56,10 +56,7 @@ QStringList DocumentFixture::shownRecentFiles() const
 
 QString DocumentFixture::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = folder.filePath(name);
-    if (!writeBytes(path, bytes))
-        QTest::qFail("could not write fixture file", __FILE__, __LINE__);
-    return path;
+    return writeFileIn(folder, name, bytes);
 }
 
 QByteArray DocumentFixture::readFile(const QString &path)

@@ -164,10 +164,7 @@ QStringList FrameFixture::menuBarTitles() const
 
 QString FrameFixture::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = files.filePath(name);
-    if (!writeBytes(path, bytes))
-        QTest::qFail("could not write fixture file", __FILE__, __LINE__);
-    return path;
+    return writeFileIn(files, name, bytes);
 }
 
 QByteArray FrameFixture::readFile(const QString &path)
