@@ -69,19 +69,26 @@ void keystroke(TextBox *box, int key, const QString &text)
     QCoreApplication::sendEvent(input, &release);
 }
 
-// "<" typed in a table cell: the list of element names comes up.
-void openList(benchmark::State &state)
+// One key typed before a table cell's end tag, timed with all that the
+// comforts do on it; then undone, and a list it brought up closed.
+void keyBeforeCellEnd(benchmark::State &state, int key, const QString &text)
 {
     PageWindow page(state);
     const int caret = page.cellEnd();
     for (auto _ : state) {
         page.box->SetSelStart(caret);
         const Clock::time_point start = Clock::now();
-        keystroke(page.box, Qt::Key_Less, QStringLiteral("<"));
+        keystroke(page.box, key, text);
         state.SetIterationTime(since(start));
         page.box->hideCompletionList();
         page.box->undo();
     }
+}
+
+// "<" typed in a table cell: the list of element names comes up.
+void openList(benchmark::State &state)
+{
+    keyBeforeCellEnd(state, Qt::Key_Less, QStringLiteral("<"));
 }
 
 // "/" after "<" in a table cell: the cell's end tag is written.
@@ -113,15 +120,7 @@ void closeTag(benchmark::State &state)
 // the pair is worked out again.
 void tagPairOnTyping(benchmark::State &state)
 {
-    PageWindow page(state);
-    const int caret = page.cellEnd();
-    for (auto _ : state) {
-        page.box->SetSelStart(caret);
-        const Clock::time_point start = Clock::now();
-        keystroke(page.box, Qt::Key_X, QStringLiteral("x"));
-        state.SetIterationTime(since(start));
-        page.box->undo();
-    }
+    keyBeforeCellEnd(state, Qt::Key_X, QStringLiteral("x"));
 }
 
 // The pair of the page's BODY tag, whose end tag lies a megabyte further on,

@@ -93,6 +93,38 @@ int firstFrom(QStringView text, QStringView needle, int from,
     return int(text.indexOf(needle, qMax(0, from), cs));
 }
 
+// Follows the attributes of a tag one character at a time: a quote right
+// after an '=' (spaces between) opens a value that the same quote closes.
+class QuotedValues {
+public:
+    // Takes the next character; true when it belongs to a quoted value,
+    // its quotes included.
+    bool take(QChar c)
+    {
+        if (!quote_.isNull()) {
+            if (c == quote_)
+                quote_ = QChar();
+            return true;
+        }
+        if ((c == u'"' || c == u'\'') && afterEquals_) {
+            quote_ = c;
+            afterEquals_ = false;
+            return true;
+        }
+        if (c == u'=')
+            afterEquals_ = true;
+        else if (!c.isSpace())
+            afterEquals_ = false;
+        return false;
+    }
+    // Whether the characters taken end inside a quoted value.
+    bool inValue() const { return !quote_.isNull(); }
+
+private:
+    QChar quote_;
+    bool afterEquals_ = false;
+};
+
 // What a '<' begins.
 struct Parsed {
     int nameStart = 0;
@@ -122,15 +154,11 @@ Parsed parseTag(QStringView text, int lt, int limit)
             ++i;
         p.nameEnd = i;
     }
-    QChar quote;
-    bool afterEquals = false;
+    QuotedValues values;
     for (; i < limit; ++i) {
         const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
+        if (values.take(c))
             continue;
-        }
         if (c == u'>') {
             p.end = i + 1;
             p.selfClosing = text[i - 1] == u'/';
@@ -138,14 +166,6 @@ Parsed parseTag(QStringView text, int lt, int limit)
         }
         if (c == u'<')
             return p;
-        if ((c == u'"' || c == u'\'') && afterEquals) {
-            quote = c;
-            afterEquals = false;
-        } else if (c == u'=') {
-            afterEquals = true;
-        } else if (!c.isSpace()) {
-            afterEquals = false;
-        }
     }
     p.ranOut = true;
     return p;
@@ -260,10 +280,19 @@ public:
             return true;
         }
     }
+    // The next start tag back of an element that has content; the names
+    // of the end tags passed on the way go to the end of endTags.
+    bool nextContentStart(std::vector<QStringView> &endTags)
+    {
+        while (next()) {
+            if (parsed_.closing)
+                endTags.push_back(name());
+            else if (!parsed_.selfClosing && !isVoid(name()))
+                return true;
+        }
+        return false;
+    }
     QStringView name() const { return text_.mid(parsed_.nameStart, parsed_.nameEnd - parsed_.nameStart); }
-    bool closing() const { return parsed_.closing; }
-    // A start tag of an element that has content.
-    bool opensContent() const { return !parsed_.closing && !parsed_.selfClosing && !isVoid(name()); }
     HtmlTag tag() const { return tagOf(text_, i_, parsed_); }
 
 private:
@@ -321,14 +350,8 @@ TagSearch openElementBefore(QStringView text, int position)
     std::vector<QStringView> closedLater;
     std::vector<QStringView> closed;
     BackwardTags tags(text, from);
-    while (tags.next()) {
+    while (tags.nextContentStart(closedLater)) {
         const QStringView name = tags.name();
-        if (tags.closing()) {
-            closedLater.push_back(name);
-            continue;
-        }
-        if (!tags.opensContent())
-            continue;
         if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
             closedLater.erase(closedLater.begin() + at);
             closed.push_back(name);
@@ -366,14 +389,8 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
     if (tag.closing) {
         std::vector<QStringView> closedLater;
         BackwardTags tags(text, tag.start);
-        while (tags.next()) {
+        while (tags.nextContentStart(closedLater)) {
             const QStringView name = tags.name();
-            if (tags.closing()) {
-                closedLater.push_back(name);
-                continue;
-            }
-            if (!tags.opensContent())
-                continue;
             if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
                 closedLater.resize(size_t(at));
                 continue;
@@ -471,25 +488,10 @@ RegionAt regionAt(QStringView text, int position)
     if (!p.named())
         return at; // "a < b": a '<' in running text
     // Still in the name, or in a quoted value?
-    QChar quote;
-    bool afterEquals = false;
-    for (int i = p.nameEnd; i < position; ++i) {
-        const QChar c = text[i];
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-            continue;
-        }
-        if ((c == u'"' || c == u'\'') && afterEquals) {
-            quote = c;
-            afterEquals = false;
-        } else if (c == u'=') {
-            afterEquals = true;
-        } else if (!c.isSpace()) {
-            afterEquals = false;
-        }
-    }
-    if (p.nameEnd == position || !quote.isNull()) {
+    QuotedValues values;
+    for (int i = p.nameEnd; i < position; ++i)
+        values.take(text[i]);
+    if (p.nameEnd == position || values.inValue()) {
         at.region = TagRegion::Other;
         return at;
     }

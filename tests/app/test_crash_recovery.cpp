@@ -5,7 +5,10 @@
 #include "app/SystemQuitWatcher.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "support/ChildProcess.h"
 #include "support/DocumentFixture.h"
+#include "support/EndedRun.h"
+#include "support/FileBytes.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/TestMain.h"
@@ -146,16 +149,9 @@ private slots:
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.htm"));
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<p>saved</p>\r\n");
-        }
-        QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--type-and-wait"), path});
+        QVERIFY(writeBytes(path, "<p>saved</p>\r\n"));
+        ChildProcess typing({QStringLiteral("--type-and-wait"), path});
+        QProcess &child = typing.process;
         QVERIFY(child.waitForStarted());
         QVERIFY2(child.waitForReadyRead(20000), "the child editor did not get ready");
         QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
@@ -165,27 +161,18 @@ private slots:
         QCOMPARE(copies().size(), 1);
 
         // The next start offers the text back, in a window of its own.
-        FrameFixture::keepProgramsFromAsking();
-        ScriptedPrompts prompts;
-        prompts.answerMessage(MessageAnswer::Yes);
-        StartUp startUp(prompts, 0);
-        FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(prompts.messageRequests.size(), 1);
-        QCOMPARE(prompts.messageRequests.constFirst().text,
-                 QStringLiteral("Tavelo did not end normally. Restore the unsaved document?"));
-        DocumentWindow *restored = frame->activeWindow();
+        RestoringStart next;
+        QCOMPARE(next.prompts.messageTexts(), QStringList{kRestoreOneQuestion});
+        DocumentWindow *restored = next.restored();
         QCOMPARE(restored->document().caption(), path);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed before the crash <p>saved</p>\r\n"));
         QVERIFY(restored->document().isModified());
         // The old copy is gone; the restored window keeps a copy of its own.
-        QVERIFY(frame->recovery().staleCopies().isEmpty());
-        frame->recovery().writeAll();
+        QVERIFY(next.frame->recovery().staleCopies().isEmpty());
+        next.frame->recovery().writeAll();
         QCOMPARE(copies().size(), 1);
         // The file itself was never touched.
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        QCOMPARE(file.readAll(), QByteArray("<p>saved</p>\r\n"));
-        prompts.allowUnscriptedMessages = true;
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>saved</p>\r\n"));
     }
 
     // Copies of a run that died come back each in a new document, under
@@ -251,10 +238,8 @@ private slots:
     void declinedCopiesAreDropped()
     {
         QDir().mkpath(CrashRecovery::defaultFolder());
-        QFile stale(CrashRecovery::defaultFolder() + QStringLiteral("/999999999-2.tavelo-recovery"));
-        QVERIFY(stale.open(QIODevice::WriteOnly));
-        stale.write("not a copy");
-        stale.close();
+        QVERIFY(writeBytes(CrashRecovery::defaultFolder() + QStringLiteral("/999999999-2.tavelo-recovery"),
+                           "not a copy"));
         FrameFixture::keepProgramsFromAsking();
         ScriptedPrompts prompts;
         prompts.answerMessage(MessageAnswer::No);

@@ -6,17 +6,16 @@
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
-#include "wizards/base/DialogContext.h"
+#include "support/ChildProcess.h"
 #include "support/DialogInput.h"
+#include "support/EndedRun.h"
+#include "support/FileBytes.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
-#include <QElapsedTimer>
-#include <QPointer>
-#include <QTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
@@ -29,102 +28,7 @@
 #include <QSignalSpy>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
-
-namespace {
-
-// In the child process: every window that shows is reported on stdout as
-// "shown <object name>"; with TAVELO_CHILD_TYPES set, the text is typed
-// into the first document once the frame shows, then "typed" is reported.
-class WindowReporter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        auto *widget = qobject_cast<QWidget *>(watched);
-        if (event->type() == QEvent::Show && widget && widget->isWindow()) {
-            report("shown " + widget->objectName().toUtf8());
-            if (widget->isModal())
-                report("modal " + widget->windowTitle().toUtf8());
-            const QString text = qEnvironmentVariable("TAVELO_CHILD_TYPES");
-            if (widget->objectName() == QLatin1String("frmMDI") && !text.isEmpty() && !typed_) {
-                typed_ = true;
-                QPointer<QWidget> frame(widget);
-                QTimer::singleShot(0, this, [frame, text] {
-                    auto *context = dynamic_cast<DialogContext *>(frame.data());
-                    TextBox *box = context ? context->ActiveEditor() : nullptr;
-                    if (!box)
-                        return;
-                    QTest::keyClicks(box->findChild<QWidget *>(QStringLiteral("editor")), text);
-                    report("typed");
-                });
-            }
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    static void report(const QByteArray &line)
-    {
-        std::fputs((line + '\n').constData(), stdout);
-        std::fflush(stdout);
-    }
-    bool typed_ = false;
-};
-
-void reportWindowsInTheChild()
-{
-    if (qEnvironmentVariableIsSet("TAVELO_REPORT_WINDOWS"))
-        qApp->installEventFilter(new WindowReporter(qApp));
-}
-Q_COREAPP_STARTUP_FUNCTION(reportWindowsInTheChild)
-
-// The program started as main starts it, in a child process of this test.
-struct ChildProgram {
-    explicit ChildProgram(const QStringList &arguments, const QString &typed = QString())
-    {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("TAVELO_REPORT_WINDOWS"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        if (!typed.isEmpty())
-            env.insert(QStringLiteral("TAVELO_CHILD_TYPES"), typed);
-        process.setProcessEnvironment(env);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(),
-                      QStringList{QStringLiteral("--run-tavelo")} + arguments);
-    }
-    ~ChildProgram()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    // Reads the child's lines until this one comes.
-    bool waitForLine(const QByteArray &wanted)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 30000) {
-            while (process.canReadLine())
-                if (process.readLine().trimmed() == wanted)
-                    return true;
-            if (process.state() == QProcess::NotRunning)
-                return false;
-            process.waitForReadyRead(1000);
-        }
-        return false;
-    }
-
-    QProcess process;
-};
-
-} // namespace
 
 // What users of a modern editor expect around the classic commands: undo,
 // the usual file keys, the status bar and the command line.
@@ -232,14 +136,10 @@ private slots:
     {
         QFile::remove(AppPaths::settingsFile());
         QTemporaryDir dir;
-        auto make = [&dir](const char *name, const QByteArray &bytes) {
-            QFile file(dir.filePath(QLatin1String(name)));
-            file.open(QIODevice::WriteOnly);
-            file.write(bytes);
-            return file.fileName();
-        };
-        const QString a = make("a.htm", "<p>a");
-        const QString b = make("b.htm", QByteArray(70000, 'b')); // no size limit here
+        const QString a = dir.filePath(QStringLiteral("a.htm"));
+        const QString b = dir.filePath(QStringLiteral("b.htm"));
+        QVERIFY(writeBytes(a, "<p>a"));
+        QVERIFY(writeBytes(b, QByteArray(70000, 'b'))); // no size limit here
         const QString missing = dir.filePath(QStringLiteral("new.htm"));
         const QString folder = dir.filePath(QStringLiteral("folder"));
         QVERIFY(QDir().mkpath(folder));
@@ -321,9 +221,7 @@ private slots:
         QStringList arguments;
         if (withFile) {
             const QString page = dir.filePath(QStringLiteral("page.htm"));
-            QFile file(page);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<p>");
+            QVERIFY(writeBytes(page, "<p>"));
             arguments << page;
         }
         ChildProgram tavelo(arguments);
@@ -349,11 +247,7 @@ private slots:
         FrameFixture::keepProgramsFromAsking();
         QTemporaryDir dir;
         const QString page = dir.filePath(QStringLiteral("page.htm"));
-        {
-            QFile file(page);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<p>saved\r\n");
-        }
+        QVERIFY(writeBytes(page, "<p>saved\r\n"));
         ChildProgram tavelo({page}, QStringLiteral("typed at the end "));
         QVERIFY2(tavelo.waitForLine("typed"), "the program did not take the typing");
         // Ended before the copy's own moment came: the end writes it.
@@ -362,17 +256,12 @@ private slots:
         QCOMPARE(tavelo.process.exitCode(), 0);
         QCOMPARE(FrameFixture::readFile(page), QByteArray("<p>saved\r\n"));
 
-        ScriptedPrompts prompts;
-        prompts.answerMessage(MessageAnswer::Yes);
-        StartUp startUp(prompts, 0);
-        FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(prompts.messageTexts(),
-                 QStringList{QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")});
-        DocumentWindow *restored = frame->activeWindow();
+        RestoringStart next;
+        QCOMPARE(next.prompts.messageTexts(), QStringList{kRestoreOneQuestion});
+        DocumentWindow *restored = next.restored();
         QCOMPARE(restored->document().caption(), page);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed at the end <p>saved\r\n"));
         QVERIFY(restored->document().isModified());
-        prompts.allowUnscriptedMessages = true;
     }
 
     void versionAndHelp()
@@ -392,14 +281,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    TestEnvironment environment;
-    // The child: the program itself, with its own arguments.
-    if (argc >= 2 && qstrcmp(argv[1], "--run-tavelo") == 0)
-        return runTavelo(argc - 1, argv + 1);
-    QApplication app(argc, argv);
-    TestEditorComforts test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVELO_PROGRAM_TEST_MAIN(TestEditorComforts)
 #include "test_editor_comforts.moc"

@@ -12,66 +12,28 @@
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "support/DocumentFixture.h"
+#include "support/FileBytes.h"
+#include "support/FileSystemFaults.h"
 #include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <cerrno>
-#include <cstring>
 #include <limits>
 #include <optional>
 
 #include <linux/capability.h>
-#include <sys/mount.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemMessage(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 // A failed save names the file and the system's reason.
 QString cannotSave(const QString &path, const QString &reason)
 {
     return QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + reason;
 }
-
-bool isRoot()
-{
-    return geteuid() == 0;
-}
-
-// A tmpfs of the given size on a folder, unmounted again at the end.
-class SmallMount {
-public:
-    SmallMount(const QString &folder, const char *size) : folder_(QFile::encodeName(folder))
-    {
-        QDir().mkpath(folder);
-        const QByteArray options = QByteArray("size=") + size + ",mode=0755";
-        mounted_ = isRoot()
-                   && ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV,
-                              options.constData()) == 0;
-    }
-    ~SmallMount()
-    {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-    bool makeReadOnly()
-    {
-        return mounted_
-               && ::mount("tmpfs", folder_.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, nullptr) == 0;
-    }
-
-private:
-    QByteArray folder_;
-    bool mounted_ = false;
-};
 
 // While it lives, the calling thread obeys permission bits even as root:
 // the capabilities that override them leave its effective set.
@@ -114,11 +76,6 @@ bool canCreateIn(const QString &folder)
     return created;
 }
 
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
-}
-
 // File > Open with the dialog answered: the document read, or null.
 Document *open(DocumentFixture &d, const QString &path)
 {
@@ -142,11 +99,7 @@ private slots:
         const QString folder = d.folder.filePath(QStringLiteral("locked"));
         SmallMount mount(folder, "1m");
         const QString path = folder + QStringLiteral("/page.htm");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("old\r\n");
-        }
+        QVERIFY(writeBytes(path, "old\r\n"));
         // A folder that only refuses new files is written in place
         // (test_saving); a read-only file system refuses the file too.
         if (!mount.makeReadOnly())
@@ -172,7 +125,7 @@ private slots:
         d.prompts.answerFile(folder + QStringLiteral("/new.htm"));
         d.files.SaveAs(*document);
         QCOMPARE(d.prompts.lastMessage(), cannotSave(folder + QStringLiteral("/new.htm"), expected));
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
         QCOMPARE(document->caption(), path);
         QVERIFY(document->isModified());
         QCOMPARE(document->textBox()->text(), QStringLiteral("new old\r\n"));
@@ -186,11 +139,7 @@ private slots:
         if (!mount.mounted())
             QSKIP("mounting a small file system needs root");
         const QString path = folder + QStringLiteral("/page.htm");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<p>old</p>\r\n");
-        }
+        QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
         Document *document = open(d, path);
         QVERIFY(document);
         const QString big(200 * 1024, QLatin1Char('x'));
@@ -200,7 +149,7 @@ private slots:
         QCOMPARE(message.text, cannotSave(path, systemMessage(ENOSPC)));
         QVERIFY(message.icon == MessageIcon::Exclamation);
         QCOMPARE(DocumentFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")}); // no partial file left
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")}); // no partial file left
         QVERIFY(document->isModified());
         QCOMPARE(document->textBox()->length(), big.size() + 12);
 
@@ -232,11 +181,7 @@ private slots:
         const QString folder = d.folder.filePath(QStringLiteral("site"));
         QDir().mkpath(folder);
         const QString path = folder + QStringLiteral("/page.htm");
-        {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<p>one</p>\r\n");
-        }
+        QVERIFY(writeBytes(path, "<p>one</p>\r\n"));
         Document *document = open(d, path);
         QVERIFY(document);
         DocumentFixture::type(*document, QStringLiteral("<h1>"));
@@ -245,10 +190,7 @@ private slots:
             QVERIFY(QFile::remove(path));
         } else if (change == QLatin1String("replace")) {
             const QString other = folder + QStringLiteral("/other.htm");
-            QFile file(other);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("someone else's\r\n");
-            file.close();
+            QVERIFY(writeBytes(other, "someone else's\r\n"));
             QVERIFY(::rename(QFile::encodeName(other).constData(), QFile::encodeName(path).constData()) == 0);
         } else if (change == QLatin1String("delete folder")) {
             QVERIFY(QDir(folder).removeRecursively());

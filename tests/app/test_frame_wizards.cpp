@@ -7,8 +7,10 @@
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
 #include "support/FrameFixture.h"
+#include "support/MarkupExpectations.h"
 #include "support/TestMain.h"
 #include "support/TextBoxText.h"
+#include "support/WizardExamples.h"
 #include "support/WizardFixture.h"
 
 #include <QAction>
@@ -19,47 +21,7 @@ using namespace DialogInput;
 
 namespace {
 
-// Every menu item that opens a wizard, and the wizard's form.
-const struct {
-    const char *menuItem;
-    const char *form;
-} kWizardItems[] = {
-    {"wizardmnu", "headwizfrm"},        {"rangemnu", "RangeWiz"},
-    {"scriptmnu", "Scriptfrm1"},        {"attribmnu", "BodyAttribWizard"},
-    {"formmnuwiz", "FormWiz"},          {"generalinputmnu", "FormInputWiz"},
-    {"selectlistmnu", "FormList"},      {"textareamnu", "FormTextAreaWiz"},
-    {"headingsmnu", "BHeadingsfrm"},    {"basefontmnu", "BaseFontWiz"},
-    {"tablewizmnu", "TableWiz"},        {"fontcolormnu", "FontWizfrm"},
-    {"marqueemnu", "MarqueeForm"},      {"backsoundmnu", "BackSoundfrm"},
-    {"appletmnu", "Appletfrm"},         {"framn2", "FrameSetOnlyWiz"},
-    {"framn3", "FrameSourceWiz"},       {"avimnu", "DynaImageFrm"},
-    {"tabsetmnu", "Tabsetfrm"},         {"tabtomnu", "TabTofrm"},
-    {"figmnu", "FigWiz"},               {"doctypemnu", "DocTypefrm"},
-    {"hyperanchormnu", "HyperAnchorfrm"}, {"Hyperlinkmnu", "HyperLinkTxtfrm"},
-    {"Imagemnu", "ImageWiz"},           {"cliaremap", "ClientAreaMapfrm"},
-};
-
-QString block(const QString &firstLine)
-{
-    return firstLine
-           + "\r\n<HTML>\r\n<HEAD>\r\n<TITLE> Enter your Title </TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
-             "\r\n</BODY>\r\n</HTML>";
-}
-
 const QString kHtml30 = QStringLiteral("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 3.0//EN\">");
-
-QLineEdit *typeBox(QWidget *dialog)
-{
-    return combo(dialog, "Combo1")->lineEdit();
-}
-
-// Picks the list entry the way a user does with the arrow keys.
-void chooseEntry(QWidget *dialog, const QString &entry)
-{
-    QComboBox *types = combo(dialog, "Combo1");
-    arrowTo(types, int(entries(types).indexOf(entry)));
-    QCOMPARE(types->currentText(), entry);
-}
 
 // The program as the desktop starts it, every external program already
 // chosen, on its way to the start question.
@@ -85,21 +47,6 @@ void answer(bool yes)
     press(question(), yes ? "Command1" : "Command2");
 }
 
-// The worked example of the table wizard, typed and ticked into the
-// dialog: head and first row, first two columns, a row span.
-void fillTheTableExample(const QWidget *dialog)
-{
-    toggle(dialog, "Check2(0)");
-    toggle(dialog, "Check2(1)");
-    toggle(dialog, "Check1(0)");
-    toggle(dialog, "Check1(1)");
-    QTest::keyClicks(box(dialog, "Text1(0)"), "A");
-    QTest::keyClicks(box(dialog, "Text2(0)"), "B");
-    QTest::keyClicks(box(dialog, "Text1(1)"), "1");
-    QTest::keyClicks(box(dialog, "Text2(1)"), "2");
-    QTest::keyClicks(box(dialog, "Text8(1)"), "2");
-}
-
 } // namespace
 
 class TestFrameWizards : public QObject {
@@ -109,7 +56,7 @@ private slots:
     void everyWizardItemOpensItsWizard()
     {
         FrameFixture f;
-        for (const auto &item : kWizardItems) {
+        for (const WizardItem &item : wizardMenuItems()) {
             QAction *action = f.menuItem(item.menuItem);
             QVERIFY2(action && action->isEnabled(), item.menuItem);
             f.choose(item.menuItem);
@@ -299,11 +246,11 @@ private slots:
         QVERIFY(dialog && dialog->isVisible());
         QVERIFY(startUp.frame()->isVisible());
 
-        chooseEntry(dialog, "HTML 3.0");
+        chooseDocType(dialog, "HTML 3.0");
         press(dialog, "Command1");
         DocumentWindow *first = startUp.frame()->activeWindow();
         QCOMPARE(first->document().caption(), QString("Untitled"));
-        QCOMPARE(first->Text1()->text(), block(kHtml30));
+        QCOMPARE(first->Text1()->text(), docTypeBlock(kHtml30));
         QCOMPARE(first->Text1()->SelStart(), first->Text1()->length()); // after </HTML>
         QCOMPARE(first->Text1()->SelLength(), 0);
         QVERIFY(first->document().isModified());
@@ -337,7 +284,7 @@ private slots:
         DocumentWindow *second = frame->activeWindow();
         QVERIFY(second != first);
         press(loadedWizard("DocTypefrm"), "Command1");
-        QCOMPARE(second->Text1()->text(), block(QString())); // empty first line
+        QCOMPARE(second->Text1()->text(), docTypeBlock(QString())); // empty first line
         QCOMPARE(first->Text1()->text(), QString());
 
         // Common > Ins Min Required Tags reaches the same question; the
@@ -348,9 +295,9 @@ private slots:
         answer(true);
         WizardDialog *dialog = loadedWizard("DocTypefrm");
         QVERIFY(dialog && dialog->isVisible());
-        QTest::keyClicks(typeBox(dialog), "HTML 3.0");
+        QTest::keyClicks(docTypeBox(dialog), "HTML 3.0");
         press(dialog, "Command1");
-        QCOMPARE(second->Text1()->text(), block(kHtml30) + "keep");
+        QCOMPARE(second->Text1()->text(), docTypeBlock(kHtml30) + "keep");
         program.prompts.allowUnscriptedMessages = true;
     }
 };

@@ -109,6 +109,13 @@ bool waitForList(const Panel &p)
     return QTest::qWaitFor([&p] { return !p.header->text().startsWith(QLatin1String("Checking")); }, 100000);
 }
 
+// Checks the active document with F4 and waits for the list.
+bool checkWithF4(FrameFixture &f, const Panel &p)
+{
+    f.key(Qt::Key_F4);
+    return waitForList(p);
+}
+
 void doubleClick(const Panel &p, const QModelIndex &index)
 {
     p.view->scrollTo(index);
@@ -196,8 +203,7 @@ private slots:
         FrameFixture f;
         typePage(f, kFaultyPage);
         const Panel p = panel(f);
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         p.dock->close();
         f.choose(QStringLiteral("mnuWCheckList"));
         QVERIFY(p.dock->isVisible());
@@ -239,8 +245,7 @@ private slots:
         QTRY_COMPARE(QApplication::focusWidget(), editorInput(f));
 
         f.frame->activate(first);
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
         QCOMPARE(kindRows(p), kFaultyPageKinds);
     }
@@ -254,16 +259,14 @@ private slots:
             FrameFixture f;
             typePage(f, kFaultyPage);
             const Panel p = panel(f);
-            f.key(Qt::Key_F4);
-            QVERIFY(waitForList(p));
+            QVERIFY(checkWithF4(f, p));
             toggleKind(p, kRemovedKind);
             QCOMPARE(kindRows(p).at(kRemovedKind), QStringLiteral("Older markup: element removed from HTML5 (1, hidden)"));
             QCOMPARE(findingRows(p, kRemovedKind), QStringList());
             QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings (1 hidden)"));
             QCOMPARE(hiddenKindsStored(), QStringList{kRemovedKindKey});
             // The next check of this page leaves it out.
-            f.key(Qt::Key_F4);
-            QVERIFY(waitForList(p));
+            QVERIFY(checkWithF4(f, p));
             QCOMPARE(kindRows(p).at(kRemovedKind), QStringLiteral("Older markup: element removed from HTML5 (1, hidden)"));
             QCOMPARE(findingRows(p, kRemovedKind), QStringList());
             QCOMPARE(p.view->model()->index(kRemovedKind, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
@@ -272,15 +275,13 @@ private slots:
         FrameFixture f;
         typePage(f, kFaultyPage);
         const Panel p = panel(f);
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         QCOMPARE(kindRows(p).at(kRemovedKind),
                  QStringLiteral("Older markup: element removed from HTML5 (1, hidden from the next check)"));
         QCOMPARE(p.view->model()->index(kRemovedKind, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(findingRows(p, kRemovedKind), QStringList{"4 9 Warning <font> element removed from HTML5"});
         QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         QCOMPARE(findingRows(p, kRemovedKind), QStringList());
         QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings (1 hidden)"));
 
@@ -295,8 +296,7 @@ private slots:
         toggleKind(p, kRemovedKind);
         f.choose(QStringLiteral("mnuFNew"));
         typePage(f, kFaultyPage);
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         QCOMPARE(findingRows(p, kRemovedKind).size(), 1);
     }
 
@@ -305,8 +305,7 @@ private slots:
         FrameFixture f;
         typePage(f, kFaultyPage);
         const Panel p = panel(f);
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         // Typed and taken back: the text may be the same, but the list
         // does not know it.
         f.type(QStringLiteral("x"));
@@ -314,8 +313,7 @@ private slots:
         f.key(Qt::Key_Backspace);
         // Checked again, it is up to date; a change made while the check
         // runs makes the list out of date as it arrives.
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
         f.key(Qt::Key_F4);
         f.type(QStringLiteral("y"));
@@ -402,8 +400,7 @@ private slots:
         typePage(f, QStringLiteral("<!DOCTYPE html>\n<title>t</title>\n<p>") + QStringLiteral("A&B ").repeated(1203)
                         + QStringLiteral("</p>\n"));
         const Panel p = panel(f);
-        f.key(Qt::Key_F4);
-        QVERIFY(waitForList(p));
+        QVERIFY(checkWithF4(f, p));
         QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 1204 warnings"));
         QCOMPARE(kindRows(p), (QStringList{"Tag implied (1)", "Unescaped & or unknown entity (1203)"}));
         const QStringList rows = findingRows(p, 1);

@@ -4,6 +4,7 @@
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "support/FileBytes.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -161,10 +162,7 @@ private slots:
         FrameFixture f;
         QVERIFY(QDir().mkpath(QDir::homePath() + QStringLiteral("/site")));
         const QString path = QDir::homePath() + QStringLiteral("/site/R&D.htm");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("r&d");
-        file.close();
+        QVERIFY(writeBytes(path, "r&d"));
         f.open(path);
         f.choose(QStringLiteral("mnuFClose"));
         QAction *entry = f.menuItem(QStringLiteral("mnuRecentFile(1)"));
@@ -185,10 +183,7 @@ private slots:
         const QString path = dir.filePath(QStringLiteral("kept.htm"));
         {
             FrameFixture f;
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("kept");
-            file.close();
+            QVERIFY(writeBytes(path, "kept"));
             f.open(path);
         }
         FrameFixture again;

@@ -7,7 +7,9 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
-#include "files/DocumentIo.h"
+#include "support/EndedRun.h"
+#include "support/FileBytes.h"
+#include "support/FileSystemFaults.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/TestMain.h"
@@ -15,34 +17,15 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QProcess>
 
 #include <cerrno>
-#include <cstring>
 
 namespace {
-
-QString systemMessage(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
 
 QStringList copiesIn(const QString &folder)
 {
     return QDir(folder).entryList(QDir::Files);
 }
-
-// While it lives, new files are refused in these folders with this error.
-class RefusingFolders {
-public:
-    RefusingFolders(const QStringList &folders, int error)
-    {
-        setNewFileRule([folders, error](const QString &folder, NewFileKind) {
-            return folders.contains(QDir::cleanPath(folder)) ? error : 0;
-        });
-    }
-    ~RefusingFolders() { setNewFileRule({}); }
-};
 
 QLabel *recoveryNote(const FrameFixture &f)
 {
@@ -115,10 +98,7 @@ private slots:
         const QString primary = CrashRecovery::defaultFolder();
         const QString fallback = CrashRecovery::fallbackFolder();
         QVERIFY(!fallback.isEmpty());
-        {
-            QFile standIn(primary);
-            QVERIFY(standIn.open(QIODevice::WriteOnly));
-        }
+        QVERIFY(writeBytes(primary, QByteArray())); // a file standing where the folder belongs
         QString caption;
         {
             FrameFixture f;
@@ -134,27 +114,15 @@ private slots:
 
             // As if the run had been killed: the copy of a process that is
             // gone.
-            QProcess ended;
-            ended.start(QStringLiteral("true"), QStringList());
-            QVERIFY(ended.waitForStarted());
-            const qint64 pid = ended.processId();
-            QVERIFY(ended.waitForFinished());
             const QString name = copiesIn(fallback).constFirst();
             QVERIFY(QFile::copy(fallback + QLatin1Char('/') + name,
-                                fallback + QLatin1Char('/') + QString::number(pid)
-                                    + name.mid(name.indexOf(QLatin1Char('-')))));
+                                fallback + QLatin1Char('/') + copyNameOfEndedRun(name)));
         }
-        FrameFixture::keepProgramsFromAsking();
-        ScriptedPrompts prompts;
-        prompts.answerMessage(MessageAnswer::Yes);
-        StartUp startUp(prompts, 0);
-        FrameWindow *frame = startUp.enableFrame();
-        QCOMPARE(prompts.messageTexts(),
-                 QStringList{QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")});
-        DocumentWindow *restored = frame->activeWindow();
+        RestoringStart next;
+        QCOMPARE(next.prompts.messageTexts(), QStringList{kRestoreOneQuestion});
+        DocumentWindow *restored = next.restored();
         QCOMPARE(restored->document().caption(), caption);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed <p>saved</p>\r\n"));
-        prompts.allowUnscriptedMessages = true;
     }
 };
 

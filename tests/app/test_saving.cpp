@@ -13,6 +13,10 @@
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
+#include "support/ChildProcess.h"
+#include "support/EndedRun.h"
+#include "support/FileBytes.h"
+#include "support/FileSystemFaults.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -25,25 +29,12 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <optional>
 
-#include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QString systemMessage(int code)
-{
-    return QString::fromLocal8Bit(std::strerror(code));
-}
-
-QStringList entries(const QString &folder)
-{
-    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                                  QDir::Name);
-}
 
 QStringList recoveryCopies()
 {
@@ -58,60 +49,6 @@ quint64 inode(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
-}
-
-// While it lives, new files are refused in the folders given, with the
-// error given: what a folder without write permission does for anyone
-// but root.
-class RefusingFolders {
-public:
-    RefusingFolders(const QStringList &folders, int error)
-    {
-        setNewFileRule([folders, error](const QString &folder, NewFileKind) {
-            return folders.contains(QDir::cleanPath(folder)) ? error : 0;
-        });
-    }
-    ~RefusingFolders() { setNewFileRule({}); }
-};
-
-// A tmpfs of the given size on a folder, unmounted again at the end.
-class SmallMount {
-public:
-    SmallMount(const QString &folder, const char *size) : folder_(QFile::encodeName(folder))
-    {
-        QDir().mkpath(folder);
-        const QByteArray options = QByteArray("size=") + size + ",mode=0755";
-        mounted_ = geteuid() == 0
-                   && ::mount("tmpfs", folder_.constData(), "tmpfs", MS_NOSUID | MS_NODEV, options.constData()) == 0;
-    }
-    ~SmallMount()
-    {
-        if (mounted_)
-            ::umount2(folder_.constData(), MNT_DETACH);
-    }
-    bool mounted() const { return mounted_; }
-
-private:
-    QByteArray folder_;
-    bool mounted_ = false;
-};
-
-void writePlainFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        QTest::qFail("could not write a file", __FILE__, __LINE__);
-}
-
-// The process number of a process that has ended.
-qint64 endedProcess()
-{
-    QProcess process;
-    process.start(QStringLiteral("true"), QStringList());
-    process.waitForStarted(10000);
-    const qint64 pid = process.processId();
-    process.waitForFinished(10000);
-    return pid ? pid : 999999999;
 }
 
 const QByteArray kVersionA(1024 * 1024, 'a');
@@ -166,7 +103,7 @@ private slots:
         const QString folder = f.files.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/page.htm");
-        writePlainFile(path, "<p>old</p>\r\n");
+        QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
         const quint64 before = inode(path);
         f.open(path);
         f.type(QStringLiteral("<h1>new</h1>"));
@@ -186,7 +123,7 @@ private slots:
         QVERIFY2(f.prompts.messageRequests.isEmpty(), qPrintable(f.prompts.lastMessage()));
         QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1>new</h1><p>old</p>\r\n"));
         QCOMPARE(inode(path), before);
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
         QVERIFY(!f.active()->isModified());
         // Written, the document needs its recovery copy no longer.
         QCOMPARE(recoveryCopies(), QStringList());
@@ -203,7 +140,7 @@ private slots:
         if (!mount.mounted())
             QSKIP("mounting a small file system needs root");
         const QString path = folder + QStringLiteral("/page.htm");
-        writePlainFile(path, "<p>old</p>\r\n");
+        QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
         f.open(path);
         const QString big(200 * 1024, QLatin1Char('x'));
         f.editor()->SetSelText(big);
@@ -215,7 +152,7 @@ private slots:
                  QStringList{QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n")
                              + systemMessage(ENOSPC)});
         QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
         QVERIFY(f.active()->isModified());
         const QStringList copies = recoveryCopies();
         QCOMPARE(copies.size(), 1);
@@ -240,7 +177,7 @@ private slots:
         const QString folder = f.files.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/page.htm");
-        writePlainFile(path, "<p>old</p>\r\n");
+        QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
         f.open(path);
         f.type(QStringLiteral("new"));
         RefusingFolders refusing({folder, CrashRecovery::defaultFolder(), CrashRecovery::fallbackFolder()},
@@ -261,7 +198,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString folder = dir.path();
-        const QString dead = QString::number(endedProcess());
+        const QString dead = QString::number(endedProcessId());
         const QString self = QString::number(QCoreApplication::applicationPid());
         const QString alive = QString::number(qint64(getppid()));
         const QString mark = QStringLiteral(".page.htm.tavelo-save-");
@@ -275,7 +212,7 @@ private slots:
             QStringLiteral("page.htm.bak"),
         };
         for (const QString &name : removed + kept)
-            writePlainFile(folder + QLatin1Char('/') + name, "half a save");
+            QVERIFY(writeBytes(folder + QLatin1Char('/') + name, "half a save"));
         const QString folderNamed = mark + dead + QStringLiteral("-dir000");
         QVERIFY(QDir(folder).mkdir(folderNamed));
         const QString linkNamed = mark + dead + QStringLiteral("-link00");
@@ -283,7 +220,7 @@ private slots:
         kept << folderNamed << linkNamed;
         if (geteuid() == 0) {
             const QString foreign = mark + dead + QStringLiteral("-other0");
-            writePlainFile(folder + QLatin1Char('/') + foreign, "someone else's");
+            QVERIFY(writeBytes(folder + QLatin1Char('/') + foreign, "someone else's"));
             QVERIFY(::chown(QFile::encodeName(folder + QLatin1Char('/') + foreign).constData(), 4242, 4242) == 0);
             kept << foreign;
         }
@@ -292,7 +229,7 @@ private slots:
         QStringList expected = kept;
         expected << QStringLiteral("page.htm");
         expected.sort();
-        QCOMPARE(entries(folder), expected);
+        QCOMPARE(folderEntries(folder), expected);
         QCOMPARE(FrameFixture::readFile(folder + QStringLiteral("/page.htm")), QByteArray("<p>saved</p>"));
     }
 
@@ -314,20 +251,15 @@ private slots:
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/page.htm");
         const QByteArray original("<p>first</p>\r\n");
-        writePlainFile(path, original);
+        QVERIFY(writeBytes(path, original));
         const quint32 seed = QRandomGenerator::global()->generate();
         QRandomGenerator random(seed);
         int leftBehind = 0;
         for (int kill = 0; kill < 20; ++kill) {
-            QProcess child;
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
-            child.setProcessEnvironment(env);
-            child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-            child.start(QCoreApplication::applicationFilePath(),
-                        {namedOnly ? QStringLiteral("--save-named-until-killed")
-                                   : QStringLiteral("--save-until-killed"),
-                         path});
+            ChildProcess saving({namedOnly ? QStringLiteral("--save-named-until-killed")
+                                           : QStringLiteral("--save-until-killed"),
+                                 path});
+            QProcess &child = saving.process;
             QVERIFY(child.waitForStarted());
             QVERIFY2(child.waitForReadyRead(20000), "the child did not start saving");
             // A random moment into its saves.
@@ -338,7 +270,7 @@ private slots:
             QVERIFY2(now == original || now == kVersionA || now == kVersionB,
                      qPrintable(QStringLiteral("a partial file after kill %1 (seed %2): %3 bytes")
                                     .arg(kill).arg(seed).arg(now.size())));
-            leftBehind += int(entries(folder).size()) - 1;
+            leftBehind += int(folderEntries(folder).size()) - 1;
         }
         // A file without a name leaves nothing (but in the moment between
         // its naming and replacing the file); a named one is left behind
@@ -355,7 +287,7 @@ private slots:
         QVERIFY(f.frame->files().LoadFileIntoWindow(path));
         f.editor()->SetSelText(QStringLiteral("<h1>"));
         f.choose(QStringLiteral("mnuFSave"));
-        QCOMPARE(entries(folder), QStringList{QStringLiteral("page.htm")});
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
         QVERIFY(FrameFixture::readFile(path).startsWith("<h1>"));
     }
 };

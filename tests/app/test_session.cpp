@@ -5,56 +5,16 @@
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "support/ChildProcess.h"
 #include "support/DialogInput.h"
+#include "support/FileBytes.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
-#include <QElapsedTimer>
 #include <QFile>
-#include <QProcess>
 #include <QSettings>
 
-#include <cstdio>
-
 namespace {
-
-// In the child process: "shown" once the frame shows.
-class FrameReporter : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Show && watched->objectName() == QLatin1String("frmMDI")) {
-            std::fputs("shown\n", stdout);
-            std::fflush(stdout);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-};
-
-void reportTheFrameInTheChild()
-{
-    if (qEnvironmentVariableIsSet("TAVELO_REPORT_FRAME"))
-        qApp->installEventFilter(new FrameReporter(qApp));
-}
-Q_COREAPP_STARTUP_FUNCTION(reportTheFrameInTheChild)
-
-bool waitForLine(QProcess &process, const QByteArray &wanted)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 30000) {
-        while (process.canReadLine())
-            if (process.readLine().trimmed() == wanted)
-                return true;
-        if (process.state() == QProcess::NotRunning)
-            return false;
-        process.waitForReadyRead(1000);
-    }
-    return false;
-}
 
 bool startQuestionShows()
 {
@@ -97,11 +57,7 @@ class TestSession : public QObject {
 
     QString file(const char *name, const QByteArray &bytes)
     {
-        const QString path = folder_.filePath(QLatin1String(name));
-        QFile out(path);
-        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
-            QTest::qFail("could not write a file", __FILE__, __LINE__);
-        return path;
+        return writeFileIn(folder_, QLatin1String(name), bytes);
     }
 
     // A run that ends with a.htm (caret 3) and b.htm (caret 5) open, a
@@ -233,18 +189,11 @@ private slots:
         QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
             .setValue(QStringLiteral("Options/RestoreSession"), true);
         const QString a = file("a.htm", "<p>first file");
-        QProcess tavelo;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
-        env.insert(QStringLiteral("TAVELO_REPORT_FRAME"), QStringLiteral("1"));
-        env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-        tavelo.setProcessEnvironment(env);
-        tavelo.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        tavelo.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--run-tavelo"), a});
-        QVERIFY2(waitForLine(tavelo, "shown"), "the program did not start");
-        tavelo.terminate(); // SIGTERM: no window is closed, no question asked
-        QVERIFY(tavelo.waitForFinished(10000));
-        QCOMPARE(tavelo.exitCode(), 0);
+        ChildProgram tavelo({a});
+        QVERIFY2(tavelo.waitForLine("shown frmMDI"), "the program did not start");
+        tavelo.process.terminate(); // SIGTERM: no window is closed, no question asked
+        QVERIFY(tavelo.process.waitForFinished(10000));
+        QCOMPARE(tavelo.process.exitCode(), 0);
         const SessionState kept = Session(AppPaths::settingsFile()).load();
         QCOMPARE(kept.documents.size(), 1);
         QCOMPARE(kept.documents.at(0).path, a);
@@ -252,14 +201,5 @@ private slots:
     }
 };
 
-int main(int argc, char **argv)
-{
-    TestEnvironment environment;
-    // The child: the program itself, with its own arguments.
-    if (argc >= 2 && qstrcmp(argv[1], "--run-tavelo") == 0)
-        return runTavelo(argc - 1, argv + 1);
-    QApplication app(argc, argv);
-    TestSession test;
-    return QTest::qExec(&test, argc, argv);
-}
+TAVELO_PROGRAM_TEST_MAIN(TestSession)
 #include "test_session.moc"

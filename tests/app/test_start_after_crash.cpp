@@ -7,18 +7,17 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "support/EndedRun.h"
+#include "support/FileBytes.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QPushButton>
 
 namespace {
-
-const QString kRestoreQuestion = QStringLiteral("Tavelo did not end normally. Restore the unsaved document?");
 
 // Scripted prompts that also note, at each message, whether the start
 // question was on the screen.
@@ -56,14 +55,8 @@ void leaveStaleCopy(const QString &text)
         }
         name = copies.constFirst();
     }
-    QProcess ended;
-    ended.start(QStringLiteral("true"), QStringList());
-    ended.waitForStarted();
-    const qint64 pid = ended.processId();
-    ended.waitForFinished();
     const QDir folder(CrashRecovery::defaultFolder());
-    QFile::rename(folder.filePath(name),
-                  folder.filePath(QString::number(pid) + name.mid(name.indexOf(QLatin1Char('-')))));
+    QFile::rename(folder.filePath(name), folder.filePath(copyNameOfEndedRun(name)));
 }
 
 QStringList captions(const FrameWindow *frame)
@@ -80,10 +73,12 @@ class TestStartAfterCrash : public QObject {
     Q_OBJECT
 
 private slots:
+    // Every start here follows a run that left a copy of "lost work".
     void init()
     {
         QDir(CrashRecovery::defaultFolder()).removeRecursively();
         FrameFixture::keepProgramsFromAsking();
+        leaveStaleCopy(QStringLiteral("lost work"));
     }
 
     void theRestoreQuestionComesFirst_data()
@@ -96,12 +91,11 @@ private slots:
     void theRestoreQuestionComesFirst()
     {
         QFETCH(bool, restore);
-        leaveStaleCopy(QStringLiteral("lost work"));
         WatchingPrompts prompts;
         prompts.answerMessage(restore ? MessageAnswer::Yes : MessageAnswer::No);
         StartUp startUp(prompts, 0);
         startUp.start();
-        QTRY_COMPARE(prompts.messageTexts(), QStringList{kRestoreQuestion});
+        QTRY_COMPARE(prompts.messageTexts(), QStringList{kRestoreOneQuestion});
         QCOMPARE(prompts.startQuestionShown, QList<bool>{false});
         FrameWindow *frame = startUp.frame();
         QVERIFY(frame);
@@ -134,20 +128,17 @@ private slots:
     void theStartWindowGivesWayToARestoredDocument()
     {
         QFETCH(bool, fileOpens);
-        leaveStaleCopy(QStringLiteral("lost work"));
         QTemporaryDir dir;
         QString path = dir.path(); // a folder: it does not open
         if (fileOpens) {
             path = dir.filePath(QStringLiteral("page.htm"));
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("<p>");
+            QVERIFY(writeBytes(path, "<p>"));
         }
         ScriptedPrompts prompts;
         prompts.answerMessage(MessageAnswer::Yes);
         StartUp startUp(prompts, 0);
         startUp.startWithFiles({path});
-        QCOMPARE(prompts.messageTexts().constFirst(), kRestoreQuestion);
+        QCOMPARE(prompts.messageTexts().constFirst(), kRestoreOneQuestion);
         QStringList expected{QStringLiteral("Untitled:2")};
         if (fileOpens)
             expected << path;

@@ -38,27 +38,6 @@ private:
     TextBox *box_;
 };
 
-// Every item that opens a wizard, with the wizard's form name.
-const QList<QPair<const char *, const char *>> &wizardRows()
-{
-    static const QList<QPair<const char *, const char *>> rows = {
-        {"fontcolormnu", "FontWizfrm"},       {"scriptmnu", "Scriptfrm1"},
-        {"rangemnu", "RangeWiz"},             {"wizardmnu", "headwizfrm"},
-        {"attribmnu", "BodyAttribWizard"},    {"formmnuwiz", "FormWiz"},
-        {"generalinputmnu", "FormInputWiz"},  {"selectlistmnu", "FormList"},
-        {"textareamnu", "FormTextAreaWiz"},   {"headingsmnu", "BHeadingsfrm"},
-        {"basefontmnu", "BaseFontWiz"},       {"tablewizmnu", "TableWiz"},
-        {"marqueemnu", "MarqueeForm"},        {"backsoundmnu", "BackSoundfrm"},
-        {"appletmnu", "Appletfrm"},           {"framn2", "FrameSetOnlyWiz"},
-        {"framn3", "FrameSourceWiz"},         {"avimnu", "DynaImageFrm"},
-        {"tabsetmnu", "Tabsetfrm"},           {"tabtomnu", "TabTofrm"},
-        {"figmnu", "FigWiz"},                 {"doctypemnu", "DocTypefrm"},
-        {"hyperanchormnu", "HyperAnchorfrm"}, {"Hyperlinkmnu", "HyperLinkTxtfrm"},
-        {"Imagemnu", "ImageWiz"},             {"cliaremap", "ClientAreaMapfrm"},
-    };
-    return rows;
-}
-
 // One menu level as "name name submenu(child child) ...", separators included.
 QString describe(const QMenu *menu)
 {
@@ -325,8 +304,8 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("form");
-        for (const auto &row : wizardRows())
-            QTest::newRow(row.first) << QString::fromLatin1(row.first) << QString::fromLatin1(row.second);
+        for (const WizardItem &row : wizardMenuItems())
+            QTest::newRow(row.menuItem) << QString::fromLatin1(row.menuItem) << QString::fromLatin1(row.form);
     }
 
     void everyWizardItemIsInTheTable()
@@ -336,8 +315,8 @@ private slots:
             if (entry.kind == MarkupKind::OpensWizard)
                 fromMenus << QString::fromLatin1(entry.objectName);
         QStringList checked;
-        for (const auto &row : wizardRows())
-            checked << QString::fromLatin1(row.first);
+        for (const WizardItem &row : wizardMenuItems())
+            checked << QString::fromLatin1(row.menuItem);
         QCOMPARE(fromMenus, checked);
     }
 

@@ -4,9 +4,9 @@
 #include "edit/TextBox.h"
 #include "files/DocumentCodec.h"
 #include "services/AppPaths.h"
+#include "support/FileBytes.h"
 
 #include <QAction>
-#include <QFile>
 #include <QTest>
 
 DocumentFixture::DocumentFixture()
@@ -56,19 +56,12 @@ QStringList DocumentFixture::shownRecentFiles() const
 
 QString DocumentFixture::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = folder.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        QTest::qFail("could not write fixture file", __FILE__, __LINE__);
-    return path;
+    return writeFileIn(folder, name, bytes);
 }
 
 QByteArray DocumentFixture::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
+    return readBytes(path);
 }
 
 void DocumentFixture::type(Document &document, const QString &text)

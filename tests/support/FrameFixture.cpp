@@ -6,6 +6,7 @@
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/ExternalPrograms.h"
+#include "support/FileBytes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -163,19 +164,12 @@ QStringList FrameFixture::menuBarTitles() const
 
 QString FrameFixture::writeFile(const QString &name, const QByteArray &bytes)
 {
-    const QString path = files.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        QTest::qFail("could not write fixture file", __FILE__, __LINE__);
-    return path;
+    return writeFileIn(files, name, bytes);
 }
 
 QByteArray FrameFixture::readFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray("<missing>");
-    return file.readAll();
+    return readBytes(path);
 }
 
 Document *FrameFixture::open(const QString &path)

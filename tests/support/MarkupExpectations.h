@@ -78,3 +78,29 @@ inline const QList<Insertion> &insertions()
     return rows;
 }
 
+// An item that opens a wizard, with the form name of the wizard it opens.
+struct WizardItem {
+    const char *menuItem;
+    const char *form;
+};
+
+// Every item that opens a wizard, in the menus' order.
+inline const QList<WizardItem> &wizardMenuItems()
+{
+    static const QList<WizardItem> rows = {
+        {"fontcolormnu", "FontWizfrm"},       {"scriptmnu", "Scriptfrm1"},
+        {"rangemnu", "RangeWiz"},             {"wizardmnu", "headwizfrm"},
+        {"attribmnu", "BodyAttribWizard"},    {"formmnuwiz", "FormWiz"},
+        {"generalinputmnu", "FormInputWiz"},  {"selectlistmnu", "FormList"},
+        {"textareamnu", "FormTextAreaWiz"},   {"headingsmnu", "BHeadingsfrm"},
+        {"basefontmnu", "BaseFontWiz"},       {"tablewizmnu", "TableWiz"},
+        {"marqueemnu", "MarqueeForm"},        {"backsoundmnu", "BackSoundfrm"},
+        {"appletmnu", "Appletfrm"},           {"framn2", "FrameSetOnlyWiz"},
+        {"framn3", "FrameSourceWiz"},         {"avimnu", "DynaImageFrm"},
+        {"tabsetmnu", "Tabsetfrm"},           {"tabtomnu", "TabTofrm"},
+        {"figmnu", "FigWiz"},                 {"doctypemnu", "DocTypefrm"},
+        {"hyperanchormnu", "HyperAnchorfrm"}, {"Hyperlinkmnu", "HyperLinkTxtfrm"},
+        {"Imagemnu", "ImageWiz"},             {"cliaremap", "ClientAreaMapfrm"},
+    };
+    return rows;
+}

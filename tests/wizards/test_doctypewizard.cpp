@@ -1,35 +1,12 @@
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
 #include "support/TextBoxText.h"
+#include "support/WizardExamples.h"
 #include "support/WizardFixture.h"
 
 #include <QPointer>
 
 using namespace DialogInput;
-
-namespace {
-
-QString block(const QString &firstLine)
-{
-    return firstLine
-           + "\r\n<HTML>\r\n<HEAD>\r\n<TITLE> Enter your Title </TITLE>\r\n</HEAD>\r\n<BODY>\r\n"
-             "\r\n</BODY>\r\n</HTML>";
-}
-
-QLineEdit *typeBox(QWidget *dialog)
-{
-    return combo(dialog, "Combo1")->lineEdit();
-}
-
-// Picks the list entry the way a user does with the arrow keys.
-void chooseEntry(QWidget *dialog, const QString &entry)
-{
-    QComboBox *types = combo(dialog, "Combo1");
-    arrowTo(types, int(entries(types).indexOf(entry)));
-    QCOMPARE(types->currentText(), entry);
-}
-
-} // namespace
 
 class TestDocTypeWizard : public QObject {
     Q_OBJECT
@@ -46,16 +23,16 @@ private slots:
         QCOMPARE(types->currentText(), QString());
 
         // Another case is not an entry: the text goes in as typed.
-        QTest::keyClicks(typeBox(dialog), "html 3.0");
+        QTest::keyClicks(docTypeBox(dialog), "html 3.0");
         press(dialog, "Command1");
-        QCOMPARE(f.context.document(doc)->text(), block("html 3.0"));
+        QCOMPARE(f.context.document(doc)->text(), docTypeBlock("html 3.0"));
 
         loadText(*f.context.document(doc), QString());
         dialog = f.open("DocTypefrm");
-        chooseEntry(dialog, "HTML 2.0 Strict");
+        chooseDocType(dialog, "HTML 2.0 Strict");
         press(dialog, "Command1");
         QCOMPARE(f.context.document(doc)->text(),
-                 block("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0 Strict Level//EN\">"));
+                 docTypeBlock("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0 Strict Level//EN\">"));
     }
 
     void enterPressesOkAndTheCloseBoxInsertsNothing()
@@ -63,17 +40,17 @@ private slots:
         WizardFixture f;
         const int doc = f.context.addDocument("/home/ann/a.htm", "text");
         QPointer<WizardDialog> dialog = f.open("DocTypefrm");
-        chooseEntry(dialog, "HTML 2.0");
-        QTest::keyClick(typeBox(dialog), Qt::Key_Return); // OK, the default button
+        chooseDocType(dialog, "HTML 2.0");
+        QTest::keyClick(docTypeBox(dialog), Qt::Key_Return); // OK, the default button
         QVERIFY(!loadedWizard("DocTypefrm"));
         QCOMPARE(f.context.document(doc)->text(),
-                 block("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">") + "text");
+                 docTypeBlock("<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">") + "text");
         processDeferredDeletes();
         QVERIFY(dialog.isNull());
 
         loadText(*f.context.document(doc), QStringLiteral("text"));
         dialog = f.open("DocTypefrm");
-        QTest::keyClicks(typeBox(dialog), "NetScape");
+        QTest::keyClicks(docTypeBox(dialog), "NetScape");
         dialog->close();
         QVERIFY(!loadedWizard("DocTypefrm"));
         processDeferredDeletes();

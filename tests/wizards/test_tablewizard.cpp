@@ -1,6 +1,7 @@
 #include "edit/TextBox.h"
 #include "support/Selection.h"
 #include "support/TestMain.h"
+#include "support/WizardExamples.h"
 #include "support/WizardFixture.h"
 
 #include <QPointer>
@@ -10,21 +11,6 @@ using namespace DialogInput;
 namespace {
 
 const char *const Table = "TableWiz";
-
-// The worked example of the table wizard, typed and ticked into the
-// dialog: head and first row, first two columns, a row span.
-void fillTheWorkedExample(const QWidget *dialog)
-{
-    toggle(dialog, "Check2(0)");
-    toggle(dialog, "Check2(1)");
-    toggle(dialog, "Check1(0)");
-    toggle(dialog, "Check1(1)");
-    QTest::keyClicks(box(dialog, "Text1(0)"), "A");
-    QTest::keyClicks(box(dialog, "Text2(0)"), "B");
-    QTest::keyClicks(box(dialog, "Text1(1)"), "1");
-    QTest::keyClicks(box(dialog, "Text2(1)"), "2");
-    QTest::keyClicks(box(dialog, "Text8(1)"), "2");
-}
 
 const QString workedExample = "<TABLE border=1 cellpadding=1 cellspacing=1>\r\n"
                               "<TR> <th>A</th> <th>B</th></TR>\r\n"
@@ -45,7 +31,7 @@ private slots:
         TextBox *text = w.context.document(doc);
         text->select(8, 0);
         WizardDialog *dialog = w.open(Table);
-        fillTheWorkedExample(dialog);
+        fillTheTableExample(dialog);
         press(dialog, "OK");
 
         QCOMPARE(text->text(), "<BODY>\r\n" + workedExample);
