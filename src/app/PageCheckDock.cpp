@@ -57,13 +57,9 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     listItem_->setObjectName(QStringLiteral("mnuWCheckList"));
     connect(listItem_, &QAction::triggered, this, &PageCheckDock::showList);
 
-    setWidget(buildBody());
-
-    connect(view_, &QAbstractItemView::activated, this, &PageCheckDock::goToFinding);
+    // The panel's body is built when it first opens: a start that never
+    // checks a page costs none of it.
     connect(model_, &PageCheckModel::kindHidden, this, &PageCheckDock::setKindHidden);
-    // A kind listed again opens with its findings showing.
-    connect(model_, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex &parent) { view_->expand(parent); });
     connect(&runner_, &PageCheckRunner::finished, this, &PageCheckDock::showResult);
 
     const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
@@ -114,6 +110,10 @@ QWidget *PageCheckDock::buildBody()
 
     buildList(body);
     layout->addWidget(view_, 1);
+    connect(view_, &QAbstractItemView::activated, this, &PageCheckDock::goToFinding);
+    // A kind listed again opens with its findings showing.
+    connect(model_, &QAbstractItemModel::rowsInserted, view_,
+            [this](const QModelIndex &parent) { view_->expand(parent); });
     return body;
 }
 
@@ -162,6 +162,8 @@ void PageCheckDock::open()
 {
     if (!isHidden())
         return;
+    if (!widget())
+        setWidget(buildBody());
     show();
     // A third of the frame the first time it opens.
     if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !sized_) {

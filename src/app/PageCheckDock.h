@@ -58,6 +58,7 @@ public:
     void checkActivePage();
 
 private:
+    // The panel's controls; made by the first open().
     QWidget *buildBody();
     void buildList(QWidget *body);
     void open();
@@ -75,12 +76,12 @@ private:
     PageCheckHost &host_;
     PageCheckRunner runner_;
     PageCheckModel *model_;
-    QTreeView *view_;
-    QLabel *header_;
-    QLabel *failure_;
-    QLabel *notice_;
-    QLabel *hint_;
-    QToolButton *again_;
+    QTreeView *view_ = nullptr;
+    QLabel *header_ = nullptr;
+    QLabel *failure_ = nullptr;
+    QLabel *notice_ = nullptr;
+    QLabel *hint_ = nullptr;
+    QToolButton *again_ = nullptr;
     QAction *checkItem_;
     QAction *listItem_;
     QPointer<Document> active_;

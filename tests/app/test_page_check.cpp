@@ -53,12 +53,22 @@ const int kEndTagKind = 4;     // "End tag missing before another element"
 const int kRemovedKind = 7;    // "Older markup: element removed from HTML5"
 const QString kRemovedKindKey = QStringLiteral("older:REMOVED_HTML5");
 
+// The panel, whose controls are made when it first opens.
 struct Panel {
     QDockWidget *dock;
-    QTreeView *view;
-    QLabel *header;
-    QLabel *failure;
-    QLabel *notice;
+
+    template <class Control>
+    Control *control(const char *name) const
+    {
+        auto *found = dock->findChild<Control *>(QLatin1String(name));
+        if (!found)
+            qFatal("the panel has no %s yet", name);
+        return found;
+    }
+    QTreeView *view() const { return control<QTreeView>("lstCheckFindings"); }
+    QLabel *header() const { return control<QLabel>("lblCheckHeader"); }
+    QLabel *failure() const { return control<QLabel>("lblCheckFailure"); }
+    QLabel *notice() const { return control<QLabel>("lblCheckNotice"); }
 };
 
 Panel panel(const FrameFixture &f)
@@ -66,16 +76,13 @@ Panel panel(const FrameFixture &f)
     auto *dock = f.frame->findChild<QDockWidget *>(QStringLiteral("PageCheckDock"));
     if (!dock)
         qFatal("no page check panel");
-    return {dock, dock->findChild<QTreeView *>(QStringLiteral("lstCheckFindings")),
-            dock->findChild<QLabel *>(QStringLiteral("lblCheckHeader")),
-            dock->findChild<QLabel *>(QStringLiteral("lblCheckFailure")),
-            dock->findChild<QLabel *>(QStringLiteral("lblCheckNotice"))};
+    return {dock};
 }
 
 QStringList kindRows(const Panel &p)
 {
     QStringList rows;
-    const QAbstractItemModel *model = p.view->model();
+    const QAbstractItemModel *model = p.view()->model();
     for (int row = 0; row < model->rowCount(); ++row)
         rows << model->index(row, 0).data().toString();
     return rows;
@@ -85,7 +92,7 @@ QStringList kindRows(const Panel &p)
 QStringList findingRows(const Panel &p, int kind)
 {
     QStringList rows;
-    const QAbstractItemModel *model = p.view->model();
+    const QAbstractItemModel *model = p.view()->model();
     const QModelIndex parent = model->index(kind, 0);
     for (int row = 0; row < model->rowCount(parent); ++row) {
         QStringList cells;
@@ -98,7 +105,7 @@ QStringList findingRows(const Panel &p, int kind)
 
 QModelIndex findingIndex(const Panel &p, int kind, int row)
 {
-    const QAbstractItemModel *model = p.view->model();
+    const QAbstractItemModel *model = p.view()->model();
     return model->index(row, 0, model->index(kind, 0));
 }
 
@@ -106,7 +113,7 @@ QModelIndex findingIndex(const Panel &p, int kind, int row)
 // takes a while over a long page.
 bool waitForList(const Panel &p)
 {
-    return QTest::qWaitFor([&p] { return !p.header->text().startsWith(QLatin1String("Checking")); }, 100000);
+    return QTest::qWaitFor([&p] { return !p.header()->text().startsWith(QLatin1String("Checking")); }, 100000);
 }
 
 // Checks the active document with F4 and waits for the list.
@@ -118,19 +125,19 @@ bool checkWithF4(FrameFixture &f, const Panel &p)
 
 void doubleClick(const Panel &p, const QModelIndex &index)
 {
-    p.view->scrollTo(index);
-    const QPoint at = p.view->visualRect(index).center();
+    p.view()->scrollTo(index);
+    const QPoint at = p.view()->visualRect(index).center();
     // A double-click counts where its first press went.
-    QTest::mouseClick(p.view->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(p.view->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(p.view()->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(p.view()->viewport(), Qt::LeftButton, {}, at);
 }
 
 // Space on a kind's row ticks or unticks its box, as a click on it does.
 void toggleKind(const Panel &p, int kind)
 {
-    p.view->setFocus();
-    p.view->setCurrentIndex(p.view->model()->index(kind, 0));
-    QTest::keyClick(p.view, Qt::Key_Space);
+    p.view()->setFocus();
+    p.view()->setCurrentIndex(p.view()->model()->index(kind, 0));
+    QTest::keyClick(p.view(), Qt::Key_Space);
 }
 
 QWidget *editorInput(const FrameFixture &f)
@@ -167,15 +174,15 @@ private slots:
         QVERIFY(p.dock->isHidden());
         f.choose(QStringLiteral("mnuTCheckPage"));
         QVERIFY(p.dock->isVisible());
-        QCOMPARE(p.header->text(), QStringLiteral("Checking Untitled\u2026"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Checking Untitled\u2026"));
         QVERIFY(waitForList(p));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
         QCOMPARE(kindRows(p), kFaultyPageKinds);
         QCOMPARE(findingRows(p, kEndTagKind),
                  (QStringList{"7 4 Warning missing </b> before </p>", "8 12 Warning missing </i> before </p>"}));
         QCOMPARE(findingRows(p, 0), QStringList{"4 6 Warning unescaped & or unknown entity \"&T\""});
         QCOMPARE(findingRows(p, kRemovedKind), QStringList{"4 9 Warning <font> element removed from HTML5"});
-        QVERIFY(p.failure->isHidden());
+        QVERIFY(p.failure()->isHidden());
         // The editor kept the focus while the check ran.
         QCOMPARE(QApplication::focusWidget(), editorInput(f));
 
@@ -186,13 +193,13 @@ private slots:
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("<i>"))));
         QTRY_COMPARE(QApplication::focusWidget(), editorInput(f));
         // Enter on a row does the same.
-        p.view->setFocus();
-        p.view->setCurrentIndex(findingIndex(p, 0, 0));
-        QTest::keyClick(p.view, Qt::Key_Return);
+        p.view()->setFocus();
+        p.view()->setCurrentIndex(findingIndex(p, 0, 0));
+        QTest::keyClick(p.view(), Qt::Key_Return);
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
         QCOMPARE(QApplication::focusWidget(), editorInput(f));
         // A kind's own row leads nowhere.
-        doubleClick(p, p.view->model()->index(0, 0));
+        doubleClick(p, p.view()->model()->index(0, 0));
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
     }
 
@@ -207,9 +214,9 @@ private slots:
         p.dock->close();
         f.choose(QStringLiteral("mnuWCheckList"));
         QVERIFY(p.dock->isVisible());
-        QCOMPARE(QApplication::focusWidget(), p.view);
-        QTest::keyClick(p.view, Qt::Key_Down); // from the first kind to its finding
-        QTest::keyClick(p.view, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), p.view());
+        QTest::keyClick(p.view(), Qt::Key_Down); // from the first kind to its finding
+        QTest::keyClick(p.view(), Qt::Key_Return);
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
         QCOMPARE(QApplication::focusWidget(), editorInput(f));
     }
@@ -232,9 +239,9 @@ private slots:
         f.key(Qt::Key_F4);
         f.frame->activate(second);
         f.key(Qt::Key_F4);
-        QCOMPARE(p.header->text(), QStringLiteral("Checking Untitled:2\u2026"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Checking Untitled:2\u2026"));
         QVERIFY(waitForList(p));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled:2: 0 errors, 2 warnings"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled:2: 0 errors, 2 warnings"));
         QCOMPARE(kindRows(p), (QStringList{"Tag implied (1)", "Missing attribute (1)"}));
 
         // From the first window, a finding of the second brings it forward.
@@ -246,7 +253,7 @@ private slots:
 
         f.frame->activate(first);
         QVERIFY(checkWithF4(f, p));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
         QCOMPARE(kindRows(p), kFaultyPageKinds);
     }
 
@@ -263,14 +270,14 @@ private slots:
             toggleKind(p, kRemovedKind);
             QCOMPARE(kindRows(p).at(kRemovedKind), QStringLiteral("Older markup: element removed from HTML5 (1, hidden)"));
             QCOMPARE(findingRows(p, kRemovedKind), QStringList());
-            QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings (1 hidden)"));
+            QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings (1 hidden)"));
             QCOMPARE(hiddenKindsStored(), QStringList{kRemovedKindKey});
             // The next check of this page leaves it out.
             QVERIFY(checkWithF4(f, p));
             QCOMPARE(kindRows(p).at(kRemovedKind), QStringLiteral("Older markup: element removed from HTML5 (1, hidden)"));
             QCOMPARE(findingRows(p, kRemovedKind), QStringList());
-            QCOMPARE(p.view->model()->index(kRemovedKind, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
-            QCOMPARE(p.view->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
+            QCOMPARE(p.view()->model()->index(kRemovedKind, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+            QCOMPARE(p.view()->model()->index(0, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Unchecked));
         }
         FrameFixture f;
         typePage(f, kFaultyPage);
@@ -278,18 +285,18 @@ private slots:
         QVERIFY(checkWithF4(f, p));
         QCOMPARE(kindRows(p).at(kRemovedKind),
                  QStringLiteral("Older markup: element removed from HTML5 (1, hidden from the next check)"));
-        QCOMPARE(p.view->model()->index(kRemovedKind, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
+        QCOMPARE(p.view()->model()->index(kRemovedKind, 0).data(Qt::CheckStateRole).toInt(), int(Qt::Checked));
         QCOMPARE(findingRows(p, kRemovedKind), QStringList{"4 9 Warning <font> element removed from HTML5"});
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
         QVERIFY(checkWithF4(f, p));
         QCOMPARE(findingRows(p, kRemovedKind), QStringList());
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings (1 hidden)"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings (1 hidden)"));
 
         // Unticked, the kind is listed again at once, and no longer hidden.
         toggleKind(p, kRemovedKind);
         QCOMPARE(kindRows(p).at(kRemovedKind), QStringLiteral("Older markup: element removed from HTML5 (1)"));
         QCOMPARE(findingRows(p, kRemovedKind), QStringList{"4 9 Warning <font> element removed from HTML5"});
-        QVERIFY(p.view->isExpanded(p.view->model()->index(kRemovedKind, 0)));
+        QVERIFY(p.view()->isExpanded(p.view()->model()->index(kRemovedKind, 0)));
         QCOMPARE(hiddenKindsStored(), QStringList());
 
         // Another document is a page of its own: its first check lists all.
@@ -309,30 +316,30 @@ private slots:
         // Typed and taken back: the text may be the same, but the list
         // does not know it.
         f.type(QStringLiteral("x"));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings \u2014 out of date"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings \u2014 out of date"));
         f.key(Qt::Key_Backspace);
         // Checked again, it is up to date; a change made while the check
         // runs makes the list out of date as it arrives.
         QVERIFY(checkWithF4(f, p));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings"));
         f.key(Qt::Key_F4);
         f.type(QStringLiteral("y"));
         QVERIFY(waitForList(p));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 9 warnings \u2014 out of date"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 9 warnings \u2014 out of date"));
         f.key(Qt::Key_Backspace);
         // Saved under a name, the list is named after the file.
         const QString path = f.files.filePath(QStringLiteral("page.htm"));
         f.prompts.answerFile(path);
         f.choose(QStringLiteral("mnuFSaveAs"));
-        QCOMPARE(p.header->text(), QStringLiteral("page.htm: 0 errors, 9 warnings \u2014 out of date"));
-        QCOMPARE(p.header->toolTip(), path);
+        QCOMPARE(p.header()->text(), QStringLiteral("page.htm: 0 errors, 9 warnings \u2014 out of date"));
+        QCOMPARE(p.header()->toolTip(), path);
 
         f.choose(QStringLiteral("mnuFClose"));
         QVERIFY(f.openWindows().isEmpty());
-        QCOMPARE(p.header->text(), QStringLiteral("page.htm: 0 errors, 9 warnings \u2014 closed"));
+        QCOMPARE(p.header()->text(), QStringLiteral("page.htm: 0 errors, 9 warnings \u2014 closed"));
         doubleClick(p, findingIndex(p, 0, 0));
-        QCOMPARE(p.notice->text(), QStringLiteral("page.htm has been closed."));
-        QVERIFY(p.notice->isVisible());
+        QCOMPARE(p.notice()->text(), QStringLiteral("page.htm has been closed."));
+        QVERIFY(p.notice()->isVisible());
         // Without a document there is nothing to check.
         QVERIFY(!f.frame->findChild<QAction *>(QStringLiteral("mnuTCheckPage"))->isEnabled());
     }
@@ -378,15 +385,15 @@ private slots:
         f.key(Qt::Key_F4);
         // The editor works while the page is checked.
         f.type(QStringLiteral("x"));
-        QCOMPARE(p.header->text(), QStringLiteral("Checking page.htm\u2026"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Checking page.htm\u2026"));
         QVERIFY(waitForList(p));
-        QVERIFY2(p.header->text().startsWith(QLatin1String("page.htm: ")), qPrintable(p.header->text()));
-        QVERIFY(p.header->text().endsWith(QStringLiteral("\u2014 out of date")));
+        QVERIFY2(p.header()->text().startsWith(QLatin1String("page.htm: ")), qPrintable(p.header()->text()));
+        QVERIFY(p.header()->text().endsWith(QStringLiteral("\u2014 out of date")));
         if (!header.isEmpty())
-            QCOMPARE(p.header->text(), header + QStringLiteral(" \u2014 out of date"));
-        QCOMPARE(p.failure->text(), failure);
-        QCOMPARE(p.failure->isVisible(), !failure.isEmpty());
-        QVERIFY(p.view->model()->rowCount() > 0 || !failure.isEmpty());
+            QCOMPARE(p.header()->text(), header + QStringLiteral(" \u2014 out of date"));
+        QCOMPARE(p.failure()->text(), failure);
+        QCOMPARE(p.failure()->isVisible(), !failure.isEmpty());
+        QVERIFY(p.view()->model()->rowCount() > 0 || !failure.isEmpty());
         if (at.isEmpty())
             return;
         f.editor()->undo();
@@ -401,7 +408,7 @@ private slots:
                         + QStringLiteral("</p>\n"));
         const Panel p = panel(f);
         QVERIFY(checkWithF4(f, p));
-        QCOMPARE(p.header->text(), QStringLiteral("Untitled: 0 errors, 1204 warnings"));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 0 errors, 1204 warnings"));
         QCOMPARE(kindRows(p), (QStringList{"Tag implied (1)", "Unescaped & or unknown entity (1203)"}));
         const QStringList rows = findingRows(p, 1);
         QCOMPARE(rows.size(), 1001);
