@@ -501,8 +501,13 @@ int TextBox::find(const QString &pattern, int from, bool down, Qt::CaseSensitivi
 
     qsizetype at = kCaseBlindUndecided;
     if (cs == Qt::CaseSensitive) {
-        at = down ? buffer.indexOf(QByteArrayView(needle), origin)
-                  : buffer.lastIndexOf(QByteArrayView(needle), origin);
+        // Qt's backward byte search reads before the text when the
+        // pattern is the longer one.
+        if (needle.size() > buffer.size())
+            at = -1;
+        else
+            at = down ? buffer.indexOf(QByteArrayView(needle), origin)
+                      : buffer.lastIndexOf(QByteArrayView(needle), origin);
     } else if (const QByteArray folded = caseBlindPattern(needle); !folded.isEmpty()) {
         at = findWithoutCase(buffer, folded, origin, down);
     }

@@ -296,6 +296,9 @@ private slots:
         QTest::newRow("long s folds to s") << QStringLiteral("\u017F s S") << QStringLiteral("s");
         QTest::newRow("kelvin") << QStringLiteral("k \u212A K") << QStringLiteral("K");
         QTest::newRow("nul") << QString::fromLatin1("a\0b a\0B", 7) << QString::fromLatin1("\0b", 2);
+        // Longer than the text: the byte search must not look before it.
+        QTest::newRow("pattern longer than the text")
+            << QStringLiteral("ab") << QStringLiteral("ab").repeated(2000);
     }
 
     void findMatchesQStringSearch()
