@@ -134,6 +134,19 @@ void SearchDialog::setTabOrderOf(std::initializer_list<QWidget *> controls)
     }
 }
 
+void SearchDialog::layOut(QGridLayout *grid, std::initializer_list<QPushButton *> commands)
+{
+    auto *buttons = new QVBoxLayout;
+    for (QPushButton *command : commands)
+        buttons->addWidget(command);
+    buttons->addWidget(cancel_);
+    buttons->addStretch();
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(grid);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void SearchDialog::keyPressEvent(QKeyEvent *event)
 {
     if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -156,14 +169,7 @@ FindDialog::FindDialog(SearchState &state, std::function<void()> search, QWidget
     grid->addWidget(text_, 0, 1);
     grid->addWidget(case_, 1, 0);
     grid->addWidget(directionFrame_, 1, 1);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(find_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOut(grid, {find_});
     // Tab goes the way the dialog reads: the text, the options, the buttons.
     setTabOrderOf({text_, case_, directionButton(SearchDirection::Up),
                    directionButton(SearchDirection::Down), find_, cancel_});

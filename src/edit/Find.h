@@ -13,6 +13,7 @@ class Prompts;
 class QAbstractButton;
 class QButtonGroup;
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -71,6 +72,9 @@ protected:
     virtual void storeOnCancel();
     // Tab moves through the controls in this order.
     static void setTabOrderOf(std::initializer_list<QWidget *> controls);
+    // The dialog's layout: the grid of texts and options, and beside it
+    // the command buttons in a column (Cancel last), sized to its content.
+    void layOut(QGridLayout *grid, std::initializer_list<QPushButton *> commands);
 
     SearchState &state_;
     QLabel *findLabel_;

@@ -8,11 +8,9 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -105,16 +103,7 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     grid->addWidget(replacement_, 1, 1);
     grid->addWidget(case_, 2, 0);
     grid->addWidget(directionFrame_, 2, 1);
-    auto *buttons = new QVBoxLayout;
-    buttons->addWidget(findNext_);
-    buttons->addWidget(replace_);
-    buttons->addWidget(replaceAll_);
-    buttons->addWidget(cancel_);
-    buttons->addStretch();
-    auto *layout = new QHBoxLayout(this);
-    layout->addLayout(grid);
-    layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    layOut(grid, {findNext_, replace_, replaceAll_});
     // Tab goes the way the dialog reads: the two texts, the options, the
     // buttons.
     setTabOrderOf({text_, replacement_, case_, directionButton(SearchDirection::Up),
