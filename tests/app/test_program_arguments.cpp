@@ -7,22 +7,11 @@
 #include "services/ExternalPrograms.h"
 #include "support/DialogInput.h"
 #include "support/FrameFixture.h"
+#include "support/ProgramSetting.h"
 #include "support/TestMain.h"
 
-#include <QFile>
 
 using namespace DialogInput;
-
-namespace {
-
-void setProgram(ProgramSetting setting, const QByteArray &path)
-{
-    QFile file(ExternalPrograms::settingsFilePath(setting));
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(path + "\r\n") < 0)
-        QTest::qFail("could not write a program setting", __FILE__, __LINE__);
-}
-
-} // namespace
 
 class TestProgramArguments : public QObject {
     Q_OBJECT
@@ -41,7 +30,7 @@ class TestProgramArguments : public QObject {
     }
 
 private slots:
-    void init() { setProgram(ProgramSetting::GraphicEditor, "/opt/paint"); }
+    void init() { writeProgramSetting(ProgramSetting::GraphicEditor, "/opt/paint"); }
 
     void throughTheImageWizard_data() { addCases(); }
 

@@ -7,19 +7,11 @@
 #include "services/ExternalPrograms.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
+#include "support/ProgramSetting.h"
 #include "support/TestMain.h"
 
 #include <QFile>
 #include <QUrl>
-
-namespace {
-void setProgram(ProgramSetting setting, const QByteArray &path)
-{
-    QFile file(ExternalPrograms::settingsFilePath(setting));
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(path + "\r\n");
-}
-} // namespace
 
 // The Run menu, the Preferences items and the toolbar's preview and help
 // pictures of a real frame.
@@ -58,10 +50,10 @@ private slots:
 
     void runMenuStartsEachProgramWithOneArgument()
     {
-        setProgram(ProgramSetting::Browser, "/opt/browser");
-        setProgram(ProgramSetting::GraphicEditor, "/opt/paint");
-        setProgram(ProgramSetting::MapEditor, "/opt/mapper");
-        setProgram(ProgramSetting::UserProgram, "/opt/mine");
+        writeProgramSetting(ProgramSetting::Browser, "/opt/browser");
+        writeProgramSetting(ProgramSetting::GraphicEditor, "/opt/paint");
+        writeProgramSetting(ProgramSetting::MapEditor, "/opt/mapper");
+        writeProgramSetting(ProgramSetting::UserProgram, "/opt/mine");
         FrameFixture f;
         const QString path = f.writeFile(QStringLiteral("my page;$(touch x)|.htm"), "<p>");
         f.open(path);
@@ -86,7 +78,7 @@ private slots:
 
     void toolbarPreviewAndHelp()
     {
-        setProgram(ProgramSetting::Browser, "/opt/browser");
+        writeProgramSetting(ProgramSetting::Browser, "/opt/browser");
         FrameFixture f;
         auto click = [&f](const char *name) {
             ToolbarPicture *p = f.toolbar()->picture(QLatin1String(name));

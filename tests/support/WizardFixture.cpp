@@ -2,6 +2,7 @@
 
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "support/ProgramSetting.h"
 #include "wizards/Wizards.h"
 
 #include <QApplication>
@@ -111,11 +112,7 @@ void resetMarkupViewSetting()
 
 void setProgram(FakeDialogContext &context, ProgramSetting setting, const QString &program)
 {
-    QFile settings(ExternalPrograms::settingsFilePath(setting));
-    if (!settings.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        QTest::qFail("could not write the settings file", __FILE__, __LINE__);
-    settings.write(QFile::encodeName(program) + "\r\n");
-    settings.close();
+    writeProgramSetting(setting, program);
     context.externalPrograms.LoadProgramPath(setting);
 }
 
