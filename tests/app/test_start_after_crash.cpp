@@ -7,12 +7,12 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "support/DialogInput.h"
 #include "support/EndedRun.h"
 #include "support/FileBytes.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
@@ -27,17 +27,11 @@ public:
 
     MessageAnswer message(const MessageRequest &request) override
     {
-        startQuestionShown << (startQuestion() && startQuestion()->isVisible());
+        startQuestionShown << (startQuestion() != nullptr);
         return ScriptedPrompts::message(request);
     }
 
-    static QWidget *startQuestion()
-    {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->objectName() == QLatin1String("Quest1frm") && window->isVisible())
-                return window;
-        return nullptr;
-    }
+    static QWidget *startQuestion() { return DialogInput::shownWindow(QStringLiteral("Quest1frm")); }
 };
 
 // A copy of unsaved text as a run that was killed leaves it.
