@@ -699,6 +699,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
         }
     }
     preview_->saveState();
+    checks_->saveSize();
     // What is open once every question is answered comes back next time.
     saveSession();
     for (DocumentWindow *window : windows)

@@ -21,6 +21,9 @@
 namespace {
 
 const char *const kHiddenKindsKey = "PageCheck/HiddenKinds";
+// The panel's height (it opens below the document windows), as it last
+// stood while open.
+const char *const kSizeKey = "PageCheck/Size";
 
 QString counted(int count, const char *one, const char *many)
 {
@@ -165,12 +168,34 @@ void PageCheckDock::open()
     if (!widget())
         setWidget(buildBody());
     show();
-    // A third of the frame the first time it opens.
+    // The first time it opens: the height it had in the last run, or a
+    // third of the frame.
     if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !sized_) {
-        frame->resizeDocks({this}, {frame->height() / 3}, Qt::Vertical);
+        const int kept = QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+                             .value(QLatin1String(kSizeKey), 0)
+                             .toInt();
+        const int size = kept > 0 ? qMin(kept, frame->height() * 4 / 5) : frame->height() / 3;
+        frame->resizeDocks({this}, {size}, Qt::Vertical);
         sized_ = true;
     }
     host_.keepWindowsInView();
+}
+
+void PageCheckDock::saveSize() const
+{
+    // Only a height it was given below or above the document windows.
+    auto *frame = qobject_cast<QMainWindow *>(parentWidget());
+    if (isHidden() || !frame)
+        return;
+    const Qt::DockWidgetArea area = frame->dockWidgetArea(const_cast<PageCheckDock *>(this));
+    if (area == Qt::BottomDockWidgetArea || area == Qt::TopDockWidgetArea)
+        QSettings(AppPaths::settingsFile(), QSettings::IniFormat).setValue(QLatin1String(kSizeKey), height());
+}
+
+void PageCheckDock::closeEvent(QCloseEvent *event)
+{
+    saveSize();
+    QDockWidget::closeEvent(event);
 }
 
 void PageCheckDock::showList()

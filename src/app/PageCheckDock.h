@@ -56,6 +56,12 @@ public:
 
     // Checks the active document.
     void checkActivePage();
+    // Keeps the open panel's height for the next run's first opening.
+    void saveSize() const;
+
+protected:
+    // Its close button: the height is kept as at the program's end.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // The panel's controls; made by the first open().

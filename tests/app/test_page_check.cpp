@@ -221,6 +221,41 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), editorInput(f));
     }
 
+    // The panel opens at the height it last had, closed with its own close
+    // button or with the program.
+    void thePanelKeepsItsHeight()
+    {
+        int kept = 0;
+        {
+            FrameFixture f;
+            typePage(f, kFaultyPage);
+            const Panel p = panel(f);
+            QVERIFY(checkWithF4(f, p));
+            kept = f.frame->height() / 4;
+            QVERIFY(p.dock->height() != kept);
+            f.frame->resizeDocks({p.dock}, {kept}, Qt::Vertical);
+            QTRY_COMPARE(p.dock->height(), kept);
+            p.dock->close();
+        }
+        {
+            FrameFixture f;
+            typePage(f, kFaultyPage);
+            const Panel p = panel(f);
+            QVERIFY(checkWithF4(f, p));
+            QTRY_COMPARE(p.dock->height(), kept);
+            kept = f.frame->height() / 2;
+            f.frame->resizeDocks({p.dock}, {kept}, Qt::Vertical);
+            QTRY_COMPARE(p.dock->height(), kept);
+            f.prompts.answerMessage(MessageAnswer::No); // the typed page is not saved
+            QVERIFY(f.frame->close());
+        }
+        FrameFixture f;
+        typePage(f, kFaultyPage);
+        const Panel p = panel(f);
+        QVERIFY(checkWithF4(f, p));
+        QTRY_COMPARE(p.dock->height(), kept);
+    }
+
     void theKeyChecksAndAnotherDocumentsCheckReplacesTheList()
     {
         FrameFixture f;
