@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <limits>
+
 bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
 {
     if (!editor)
@@ -72,6 +74,8 @@ SearchDialog::SearchDialog(const QString &name, const QString &caption, SearchSt
     setModal(false);
     findLabel_->setObjectName(QStringLiteral("Label1"));
     text_->setObjectName(QStringLiteral("Text1"));
+    // A search text is whatever is pasted, cut at no length.
+    text_->setMaxLength(std::numeric_limits<int>::max());
     findLabel_->setBuddy(text_);
     case_->setObjectName(QStringLiteral("chkCase"));
     directionFrame_->setObjectName(QStringLiteral("Frame1"));

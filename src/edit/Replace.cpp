@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <limits>
+
 namespace {
 
 Qt::CaseSensitivity sensitivityOf(const SearchState &state)
@@ -86,6 +88,7 @@ ReplaceDialog::ReplaceDialog(SearchState &state, Actions actions, QWidget *paren
     replaceLabel->setObjectName(QStringLiteral("Label2"));
     replacement_ = new QLineEdit(this);
     replacement_->setObjectName(QStringLiteral("Text2"));
+    replacement_->setMaxLength(std::numeric_limits<int>::max());
     replaceLabel->setBuddy(replacement_);
 
     findNext_ = new QPushButton(QStringLiteral("&Find Next"), this);

@@ -1,6 +1,6 @@
-// A wizard's one-line fields take a pasted text whole, however long: a
-// megabyte pasted into the hyperlink's address and title arrives in the
-// document to the last character.
+// One-line fields take a pasted text whole, however long: a megabyte
+// pasted into the hyperlink's address and title arrives in the document to
+// the last character, and so do long texts pasted into Replace.
 
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
@@ -47,6 +47,22 @@ private slots:
         const QString text = f.editor()->text();
         QVERIFY(text.contains(QStringLiteral("HREF=\"") + address + QStringLiteral("\"")));
         QVERIFY(text.contains(QStringLiteral("title=\"") + title + QStringLiteral("\"")));
+    }
+
+    void replaceTakesLongTexts()
+    {
+        FrameFixture f;
+        const QString sought = QString(40000, QLatin1Char('x')) + QStringLiteral("!");
+        const QString replacement = QString(50000, QLatin1Char('y')) + QStringLiteral("?");
+        f.editor()->SetSelText(QStringLiteral("<P>") + sought + QStringLiteral("</P>"));
+        f.choose(QStringLiteral("mnuSReplace"));
+        QWidget *d = shownWindow(QStringLiteral("frmReplace"));
+        QVERIFY(d);
+        paste(box(d, QStringLiteral("Text1")), sought);
+        paste(box(d, QStringLiteral("Text2")), replacement);
+        f.prompts.allowUnscriptedMessages = true; // the count of replacements
+        press(d, QStringLiteral("cmdReplaceAll"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P>") + replacement + QStringLiteral("</P>"));
     }
 };
 
