@@ -340,7 +340,8 @@ private slots:
         runner.check(page("<p>first</b></p>"));       // superseded before it starts
         runner.check(page("<p>A <img src=a.gif></p>"));
         QVERIFY(spy.wait(60000));
-        QTest::qWait(200);
+        // Nothing is left to come: no check of the older texts runs on.
+        QVERIFY(!runner.isChecking());
         QCOMPARE(spy.count(), 1);
         const PageCheckResult result = spy[0][0].value<PageCheckResult>();
         VERIFY_FINDINGS(has(result, "MISSING_ATTRIBUTE", 4, 6), result);

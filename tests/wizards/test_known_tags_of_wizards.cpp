@@ -132,19 +132,24 @@ private slots:
         const TagVocabulary known = knownTags();
         static const QRegularExpression startTag(QStringLiteral("<([A-Za-z][A-Za-z0-9]*)"));
         int tags = 0;
+        int attributes = 0;
         for (const Markup &markup : everyWizardFilledIn()) {
             const QString text = markup.opening + markup.closing;
             for (const QRegularExpressionMatch &match : startTag.globalMatch(text)) {
                 const QString element = match.captured(1).toUpper();
                 QVERIFY2(known.elements.contains(element), qPrintable(element));
                 const QStringList offered = known.attributes.value(element);
-                for (const QString &attribute : attributesWritten(QStringView(text).mid(match.capturedStart())))
+                for (const QString &attribute : attributesWritten(QStringView(text).mid(match.capturedStart()))) {
                     QVERIFY2(offered.contains(attribute), qPrintable(element + QLatin1Char(' ') + attribute));
+                    ++attributes;
+                }
                 ++tags;
             }
         }
-        // The markup was read: reading nothing would pass anything.
+        // The markup and its attributes were read: reading nothing would
+        // pass anything.
         QVERIFY(tags > 40);
+        QVERIFY(attributes > 100);
     }
 };
 

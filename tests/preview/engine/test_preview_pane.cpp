@@ -205,12 +205,15 @@ private slots:
             "<p><a id=huge href=\"huge.htm\">huge</a></p>"
             "<div style=\"height: 3000px\"></div><p id=bottom>bottom</p>"
             "<script>window.open('https://example.org/popup'); document.getElementById('web').click();"
-            " setTimeout(function () { location.href = 'https://example.org/away'; }, 10);</script>");
+            " setTimeout(function () { location.href = 'https://example.org/away'; document.title = 'tried'; }, 10);</script>");
         f.open(start);
         DocumentWindow *startWindow = f.frame->activeWindow();
         f.key(Qt::Key_F9);
         QVERIFY(complete(f, start));
-        QTest::qWait(300);
+        // The page has made every attempt, and one more round trip to it
+        // lets the requests it sent before be handled.
+        QVERIFY(spinUntil([&] { return evaluateIn(page(f), QStringLiteral("document.title")).toString() == QLatin1String("tried"); }));
+        evaluateIn(page(f), QStringLiteral("0"));
         QVERIFY(f.prompts.starts.isEmpty());
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), start}));
         QCOMPARE(page(f)->url().path(), start);
