@@ -357,9 +357,9 @@ TagSearch openElementBefore(QStringView text, int position)
             closed.push_back(name);
             continue;
         }
-        if (endTagIsOptional(name) && lastSame(closed, name) >= 0)
-            continue;
-        if (endTagIsOptional(name) && lastSame(closedLater, name) >= 0)
+        // An element whose end tag may be left out is closed by the end of
+        // an element around it met later, or by a later one of its name.
+        if (endTagIsOptional(name) && (!closedLater.empty() || lastSame(closed, name) >= 0))
             continue;
         result.tag = tags.tag();
         return result;

@@ -119,6 +119,7 @@ private slots:
         QTest::newRow("caret mid-text") << "<I>x| y</I>" << "<I>x</I>| y</I>";
         QTest::newRow("a list item left open") << "<UL><LI>one<LI>two|" << "<UL><LI>one<LI>two</LI>|";
         QTest::newRow("the items closed") << "<UL><LI>one<LI>two</LI>|" << "<UL><LI>one<LI>two</LI></UL>|";
+        QTest::newRow("the list closed, its items with it") << "<DIV><UL><LI>one</UL>|" << "<DIV><UL><LI>one</UL></DIV>|";
         QTest::newRow("void elements") << "<P>a<BR>b<IMG SRC=\"x.gif\">|" << "<P>a<BR>b<IMG SRC=\"x.gif\"></P>|";
         QTest::newRow("a comment") << "<DIV><!-- <B> -->|" << "<DIV><!-- <B> --></DIV>|";
         QTest::newRow("a script") << "<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT>|"

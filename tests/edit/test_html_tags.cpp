@@ -63,6 +63,8 @@ private slots:
         QTest::newRow("items closed, the list open") << "^<UL><LI>one<LI>two</LI>|" << "UL";
         QTest::newRow("cells closed, the table open") << "^<TABLE><TR><TD>a<TD>b</TD></TR>|" << "TABLE";
         QTest::newRow("paragraphs closed") << "<HTML>^<BODY><P>a</P><P>b</P>|" << "BODY";
+        QTest::newRow("items closed with their list") << "^<DIV><UL><LI>one</UL>|" << "DIV";
+        QTest::newRow("cells closed with their table") << "^<BODY><TABLE><TR><TD>a</TABLE>|" << "BODY";
         QTest::newRow("a tag in a comment") << "^<DIV>x<!-- <B> -->|" << "DIV";
         QTest::newRow("caret in a comment") << "^<I>in<!-- a <B> comm|ent -->" << "I";
         QTest::newRow("tags in a script") << "^<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT>|" << "BODY";
