@@ -303,11 +303,6 @@ private:
 
 } // namespace
 
-bool isVoidElement(QStringView name)
-{
-    return isVoid(name);
-}
-
 TagSearch tagAt(QStringView text, int position)
 {
     position = std::clamp(position, 0, int(text.size()));

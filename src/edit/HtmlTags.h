@@ -30,9 +30,6 @@ struct TagSearch {
     bool reachedEdge = false; // the stretch ended before the answer was certain
 };
 
-// An element that never has an end tag (BR, IMG, INPUT, ...).
-bool isVoidElement(QStringView name);
-
 // The tag the caret touches: one starting at the caret first, then one
 // holding it, then one ending at it. Comments and declarations are no tags.
 TagSearch tagAt(QStringView text, int position);

@@ -23,8 +23,6 @@ public:
     // name (the newest, should two folders hold one), in order of name.
     QStringList copies(const QString &suffix) const;
 
-    const QStringList &folders() const { return folders_; }
-
 private:
     QStringList folders_;
 };

@@ -58,6 +58,9 @@ private slots:
         QTest::newRow("end tag in another case") << "^<FONT SIZE=2><B>x</b>|" << "FONT";
         QTest::newRow("case as written") << "<table><tr>^<td>cell|" << "td";
         QTest::newRow("void elements") << "^<P>a<BR>b<IMG SRC=\"x.gif\"><HR><INPUT TYPE=text>|" << "P";
+        QTest::newRow("more void elements, in any case")
+            << "^<P><br><Img SRC=x><META NAME=a><AREA><FRAME><TAB ID=t>|" << "P";
+        QTest::newRow("a name that only starts like one") << "<P>^<BRR>x|" << "BRR";
         QTest::newRow("self-closed") << "^<DIV><SPAN/>|" << "DIV";
         QTest::newRow("a list item left open") << "<UL><LI>one^<LI>two|" << "LI";
         QTest::newRow("items closed, the list open") << "^<UL><LI>one<LI>two</LI>|" << "UL";
@@ -199,14 +202,6 @@ private slots:
         QVERIFY(!::nearestTagIsLowerCase(u"<p><B>x", 7));
         QVERIFY(::nearestTagIsLowerCase(u"<b><!-- <I> -->x", 16));
         QVERIFY(!::nearestTagIsLowerCase(u"no tags", 7));
-    }
-
-    void voidElements()
-    {
-        for (const char *name : {"BR", "br", "Img", "INPUT", "HR", "META", "AREA", "FRAME", "TAB"})
-            QVERIFY2(isVoidElement(QString::fromLatin1(name)), name);
-        for (const char *name : {"B", "P", "LI", "TABLE", "SCRIPT", "BRR"})
-            QVERIFY2(!isVoidElement(QString::fromLatin1(name)), name);
     }
 };
 

@@ -129,11 +129,6 @@ int MarkupView::viewHeight() const
     return sizeHint().height() + parentWidget()->layout()->spacing();
 }
 
-QString MarkupView::text() const
-{
-    return view_->text();
-}
-
 QString MarkupView::selectionExcerpt(const TextBox &editor)
 {
     const int length = editor.SelLength();

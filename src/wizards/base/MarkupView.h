@@ -48,9 +48,6 @@ public:
     // How much higher it makes its dialog while on.
     int viewHeight() const;
 
-    // The text shown, with its gaps.
-    QString text() const;
-
     // The selected text of the editor as the view shows it: whole, or
     // when it is long its start and end around a marked gap, read without
     // copying the rest.

@@ -109,7 +109,6 @@ public:
     // entry it does not offer), which OK would lose.
     bool editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                  WizardTraits::After afterEdit);
-    bool isEditingTag() const { return edit_ != nullptr; }
 
 public slots:
     // Inserts the markup of the fields into the document active now, makes
