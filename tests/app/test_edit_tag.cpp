@@ -1,3 +1,4 @@
+#include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
@@ -276,6 +277,31 @@ private slots:
         QCOMPARE(f.prompts.lastMessage(),
                  QStringLiteral("This tag has changed in its document. Nothing was written."));
         QCOMPARE(f.editor()->text(), QStringLiteral("<P><BASEFXONT SIZE=5>"));
+        QVERIFY(shownWindow(QStringLiteral("BaseFontWiz")));
+    }
+
+    // OK writes only a tag that still stands as a tag in its open
+    // document: not once a comment opened before it has made it text, nor
+    // once its window has closed.
+    void noTagLeftToWrite()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("x <BASEFONT SIZE=\"3\"|>"));
+        QWidget *dialog = editTag(f, QStringLiteral("BaseFontWiz"));
+        QVERIFY(dialog);
+        f.editor()->SetSelStart(0);
+        f.editor()->SetSelText(QStringLiteral("<!-- "));
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        press(dialog, QStringLiteral("Command1"));
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("This tag has changed in its document. Nothing was written."));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<!-- x <BASEFONT SIZE=\"3\">"));
+
+        f.activeWindow()->closeWithoutQuestion();
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        press(dialog, QStringLiteral("Command1"));
+        QCOMPARE(f.prompts.lastMessage(),
+                 QStringLiteral("The document of this tag is closed. Nothing was written."));
         QVERIFY(shownWindow(QStringLiteral("BaseFontWiz")));
     }
 

@@ -332,6 +332,11 @@ QString WizardDialog::tagProblem() const
     if (span.isLost() || span.end() > box->length()
         || box->textRange(span.start(), span.end() - span.start()) != edit_->text)
         return QStringLiteral("This tag has changed in its document.");
+    // Still a tag of its own, read as a browser reads the text now: a
+    // comment opened before it, say, has made it text.
+    const std::optional<StartTag> now = startTagAround(box->text(), span.start() + 1);
+    if (!now || now->start != span.start() || now->end != span.end())
+        return QStringLiteral("This tag has changed in its document.");
     return QString();
 }
 
@@ -348,14 +353,7 @@ std::optional<QString> WizardDialog::rewrittenTag() const
 void WizardDialog::writeTag()
 {
     const TrackedSpan &span = *edit_->span;
-    QString problem = tagProblem();
-    if (problem.isEmpty()) {
-        // Still a tag of its own, read as a browser reads the text now: a
-        // comment opened before it, say, would have made it text.
-        const std::optional<StartTag> now = startTagAround(span.box()->text(), span.start() + 1);
-        if (!now || now->start != span.start() || now->end != span.end())
-            problem = QStringLiteral("This tag has changed in its document.");
-    }
+    const QString problem = tagProblem();
     const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
     if (!tag) {
         context_.prompts().inform((problem.isEmpty() ? noTagReason() : problem)
@@ -364,7 +362,7 @@ void WizardDialog::writeTag()
     }
     TextBox *box = span.box();
     box->select(span.start(), span.end() - span.start());
-    box->SetSelText(*tag);
+    ReplaceSelection(box, *tag);
     context_.wizardStep();
     endTagEdit();
 }
