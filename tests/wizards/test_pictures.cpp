@@ -219,6 +219,7 @@ private slots:
         QTest::newRow("sign") << "+5" << 640 << 400 << "";
         QTest::newRow("nothing") << "" << 640 << 400 << "";
         QTest::newRow("beyond any number") << "99999999999999999999" << 640 << 400 << "";
+        QTest::newRow("a side beyond any picture's") << "9000000000000000000" << 1 << 400 << "";
     }
 
     void keptRatioSides()

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -129,5 +130,9 @@ QString keptRatioSide(const QString &typed, int from, int to)
     const qlonglong value = typed.toLongLong(&ok);
     if (!ok || value < 1)
         return QString();
-    return QString::number(qMax<qlonglong>(1, qRound64(double(value) * to / from)));
+    // A side no picture could have is left for the user to mend.
+    const double other = double(value) * to / from;
+    if (other > double(std::numeric_limits<int>::max()))
+        return QString();
+    return QString::number(qMax<qlonglong>(1, qRound64(other)));
 }
