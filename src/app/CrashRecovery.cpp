@@ -135,6 +135,12 @@ void CrashRecovery::watch(Document *document)
         else
             removeCopy(document);
     });
+    // Written to its file, an unchanged text needs no copy: one made for
+    // an in-place write goes once the write has completed.
+    connect(document, &Document::fileChanged, this, [this, document] {
+        if (!document->isModified())
+            removeCopy(document);
+    });
     connect(document, &QObject::destroyed, this, [this, document] {
         watched_.remove(document);
         setUnkept(document, false);

@@ -91,14 +91,17 @@ private slots:
     void aFolderThatRefusesNewFilesIsWrittenInPlace_data()
     {
         QTest::addColumn<int>("refusal"); // 0: the folder's real permissions
-        QTest::newRow("no permission") << EACCES;
-        QTest::newRow("not permitted") << EPERM;
-        QTest::newRow("real read-only folder") << 0;
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("no permission") << EACCES << "<h1>new</h1>";
+        QTest::newRow("not permitted") << EPERM << "<h1>new</h1>";
+        QTest::newRow("real read-only folder") << 0 << "<h1>new</h1>";
+        QTest::newRow("saved unchanged") << EACCES << "";
     }
 
     void aFolderThatRefusesNewFilesIsWrittenInPlace()
     {
         QFETCH(int, refusal);
+        QFETCH(QString, typed);
         FrameFixture f;
         const QString folder = f.files.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
@@ -106,7 +109,7 @@ private slots:
         QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
         const quint64 before = inode(path);
         f.open(path);
-        f.type(QStringLiteral("<h1>new</h1>"));
+        f.type(typed);
 
         std::optional<RefusingFolders> refusing;
         if (refusal) {
@@ -121,7 +124,7 @@ private slots:
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
         QVERIFY2(f.prompts.messageRequests.isEmpty(), qPrintable(f.prompts.lastMessage()));
-        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1>new</h1><p>old</p>\r\n"));
+        QCOMPARE(FrameFixture::readFile(path), typed.toUtf8() + QByteArray("<p>old</p>\r\n"));
         QCOMPARE(inode(path), before);
         QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
         QVERIFY(!f.active()->isModified());
