@@ -254,7 +254,12 @@ TextBox::TextBox(QWidget *parent)
     // highlights, a scan of the whole line at every key in a long one. The
     // box follows the caret and matches braces itself.
     QObject::disconnect(sci_, SIGNAL(SCN_UPDATEUI(int)), sci_, SLOT(handleUpdateUI(int)));
-    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, &TextBox::followCaret);
+    // A scroll alone moves neither the caret nor a brace, and a brace
+    // without a partner is looked for to the end of the text.
+    connect(sci_, &QsciScintillaBase::SCN_UPDATEUI, this, [this](int updated) {
+        if (updated & (QsciScintillaBase::SC_UPDATE_CONTENT | QsciScintillaBase::SC_UPDATE_SELECTION))
+            followCaret();
+    });
     // Styles asked for while the text is in plain styles.
     connect(sci_, &QsciScintillaBase::SCN_STYLENEEDED, this, [this](int end) { stylePlain(end); });
     sci_->installEventFilter(this);
