@@ -49,9 +49,8 @@ run_micro() {
 }
 
 run_startup() {
-  # The peers' start-up scripts live beside the repository, in ../shared/bench.
-  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
-  [ -x "$scripts/startup.sh" ] || { echo "$scripts/startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
+  local scripts
+  scripts=$(bench_scripts) || return 2
   "$top/tools/deps.sh" xvfb xdotool x11-utils dbus-daemon python3 featherpad geany bluefish
   local data="$build/bench-data" out="$build/startup.txt"
   python3 "$scripts/gen-html.py" "$data" >/dev/null
@@ -76,8 +75,8 @@ run_startup() {
 run_preview() {
   echo "== Preview pane (tavelo_preview_bench)"
   QT_QPA_PLATFORM=offscreen QTWEBENGINE_CHROMIUM_FLAGS=--disable-gpu "$build/bench/tavelo_preview_bench" || return 1
-  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
-  [ -x "$scripts/startup.sh" ] || { echo "$scripts/startup.sh not found: set BENCH_SCRIPTS" >&2; return 2; }
+  local scripts
+  scripts=$(bench_scripts) || return 2
   "$top/tools/deps.sh" xvfb xdotool x11-utils dbus-daemon python3
   local added base=${PREVIEW_BASE:-}
   if [ -z "$base" ]; then
@@ -122,8 +121,8 @@ run_preview() {
 }
 
 run_longline() {
-  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
-  [ -f "$scripts/gen-html.py" ] || { echo "$scripts/gen-html.py not found: set BENCH_SCRIPTS" >&2; return 2; }
+  local scripts
+  scripts=$(bench_scripts) || return 2
   "$top/tools/deps.sh" xvfb xdotool dbus-daemon procps python3 geany
   local data="$build/bench-data" page="$build/bench-data/one-line.html"
   python3 "$scripts/gen-html.py" "$data" >/dev/null
@@ -132,6 +131,17 @@ run_longline() {
   N=${N:-5} "$top/bench/long-line.sh" tavelo "$page" \
     env TAVELO_BINARY="$build/src/tavelo" "$top/bench/tavelo-configured.sh"
   N=${N:-5} "$top/bench/long-line.sh" geany "$page" geany -i
+}
+
+# The peers' start-up scripts and the page generator live beside the
+# repository, in ../shared/bench (or BENCH_SCRIPTS).
+bench_scripts() {
+  local scripts=${BENCH_SCRIPTS:-$top/../shared/bench}
+  if [ ! -x "$scripts/startup.sh" ] || [ ! -f "$scripts/gen-html.py" ]; then
+    echo "startup.sh and gen-html.py not found in $scripts: set BENCH_SCRIPTS" >&2
+    return 2
+  fi
+  echo "$scripts"
 }
 
 status=0
