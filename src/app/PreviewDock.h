@@ -34,8 +34,10 @@ public:
 
 // The preview pane: a dock beside the document windows showing the active
 // document rendered by the preview engine, from its text as it stands.
-// It follows the active document, refreshes a moment after the last
-// change, and remembers whether it is open, its side and its size. The
+// It follows the active document, refreshes as soon as a change is made
+// (while a page is loading, once more when it has loaded, so it is handed
+// one text at a time), and remembers whether it is open, its side and its
+// size. The
 // engine is loaded the first time the pane opens.
 class PreviewDock : public QDockWidget, private PreviewEvents {
     Q_OBJECT
