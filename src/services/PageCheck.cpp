@@ -9,6 +9,7 @@
 #include <csetjmp>
 #include <cstddef>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -84,29 +85,39 @@ QString elementName(const QString &argument)
     return name.toLower();
 }
 
+// Tidy's messages about elements and attributes, by what they name.
+const char *const kElementCodes[] = {"REMOVED_HTML5", "PROPRIETARY_ELEMENT", "OBSOLETE_ELEMENT"};
+const char *const kUnknownElementCodes[] = {"UNKNOWN_ELEMENT", "DISCARDING_UNEXPECTED"};
+const char *const kAttributeCodes[] = {"MISMATCHED_ATTRIBUTE_WARN", "PROPRIETARY_ATTRIBUTE",
+                                       "BAD_ATTRIBUTE_VALUE"};
+
+template <size_t N>
+bool isOneOf(const QByteArray &code, const char *const (&codes)[N])
+{
+    return std::any_of(std::begin(codes), std::end(codes), [&](const char *c) { return code == c; });
+}
+
 bool isOlderMarkup(const QByteArray &code, const QStringList &arguments)
 {
     if (arguments.isEmpty())
         return false;
     const QString element = elementName(arguments[0]);
-    if (code == "REMOVED_HTML5" || code == "PROPRIETARY_ELEMENT" || code == "OBSOLETE_ELEMENT")
+    if (isOneOf(code, kElementCodes))
         return olderElements().contains(element);
-    if (code == "UNKNOWN_ELEMENT" || code == "DISCARDING_UNEXPECTED")
+    if (isOneOf(code, kUnknownElementCodes))
         return unknownToTidy().contains(element);
-    if (code == "MISMATCHED_ATTRIBUTE_WARN" || code == "PROPRIETARY_ATTRIBUTE"
-        || code == "BAD_ATTRIBUTE_VALUE") {
+    if (isOneOf(code, kAttributeCodes)) {
         return arguments.size() > 1
                && olderAttributes().contains(element + QLatin1Char(' ') + arguments[1].toLower());
     }
     return false;
 }
 
+// The messages whose kind depends on what they name.
 bool argumentsMatter(const QByteArray &code)
 {
-    return code == "REMOVED_HTML5" || code == "PROPRIETARY_ELEMENT" || code == "OBSOLETE_ELEMENT"
-           || code == "UNKNOWN_ELEMENT" || code == "DISCARDING_UNEXPECTED"
-           || code == "MISMATCHED_ATTRIBUTE_WARN" || code == "PROPRIETARY_ATTRIBUTE"
-           || code == "BAD_ATTRIBUTE_VALUE";
+    return isOneOf(code, kElementCodes) || isOneOf(code, kUnknownElementCodes)
+           || isOneOf(code, kAttributeCodes);
 }
 
 // ---- One check: Tidy's input, its memory, its messages, and a way out
