@@ -87,7 +87,7 @@ BodyAttributesWizard::BodyAttributesWizard(DialogContext &context, QWidget *pare
     auto *imageGrid = new QGridLayout;
     Controls::addPathPair(imageGrid, 0, image, 36);
     imageGrid->addWidget(preview, 1, 2);
-    imageGrid->addWidget(new PicturePreview(context, path), 0, 3, 2, 1, Qt::AlignTop);
+    imageGrid->addWidget(new PicturePreview(context, imagePath_, path), 0, 3, 2, 1, Qt::AlignTop);
 
     auto *margins = new QGridLayout;
     margins->addWidget(fixedBackground_, 0, 0, 2, 1, Qt::AlignVCenter);

@@ -42,7 +42,7 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
     Controls::addSizeRow(grid, row++, this, {"Label3", "Width", width_},
                          {"Label4", "Height", height_});
     // The picture beside its path, its size and its description.
-    grid->addWidget(new PicturePreview(context, path), pictureRow, 3, row + 1 - pictureRow, 1,
+    grid->addWidget(new PicturePreview(context, source_, path), pictureRow, 3, row + 1 - pictureRow, 1,
                     Qt::AlignTop);
 
     description_ = Controls::multiLineTextBox(this, "Text15");

@@ -37,7 +37,7 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     grid->addWidget(center_, row++, 0);
     alt_ = Controls::textBox(this, "Text3");
     row = Controls::addFieldRows(grid, row, this, {{"Label2", "Text Alternative ", alt_}});
-    picture_ = new PicturePreview(context, path);
+    picture_ = new PicturePreview(context, source_, path);
     grid->addWidget(picture_, 0, 3, row, 1, Qt::AlignTop);
 
     // Border, alignment, size and spacing side by side.

@@ -5,6 +5,7 @@
 
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
+#include "support/TextBoxText.h"
 #include "support/WizardFixture.h"
 #include "wizards/base/PicturePreview.h"
 
@@ -138,6 +139,29 @@ private slots:
         press(dialog, "Command3"); // OK hides it
         QVERIFY(QFile::copy(p.f.path("site/img/logo.png"), p.f.path("site/img/later.png")));
         QCOMPARE(p.f.open("ImageWiz"), dialog);
+        QCOMPARE(sizeText(dialog), QString("640 x 400"));
+    }
+
+    // The picture is the one OK writes: a relative address typed into the
+    // relative box, or the SRC of a tag Edit Tag opens, shows; unticking
+    // "Use Relative" shows the path box's picture again.
+    void thePictureIsTheOneOkWrites()
+    {
+        PictureFixture p;
+        WizardDialog *dialog = p.f.open("ImageWiz");
+        retype(box(dialog, "Text1"), "img/none.png");
+        QCOMPARE(thumbnail(dialog)->text(), QString("File not found"));
+        retype(box(dialog, "Text2"), "img/logo.png");
+        QCOMPARE(sizeText(dialog), QString("640 x 400"));
+        toggle(dialog, "Check1");
+        QCOMPARE(thumbnail(dialog)->text(), QString("File not found"));
+        press(dialog, "Command4"); // Cancel
+
+        TextBox *page = p.f.context.document(p.doc);
+        loadText(*page, QStringLiteral("<IMG SRC=\"img/logo.png\">"));
+        QCOMPARE(p.f.wizards.editTagAt(page, 3), WizardWindows::Editing);
+        dialog = p.f.open("ImageWiz");
+        QCOMPARE(box(dialog, "Text2")->text(), QString("img/logo.png"));
         QCOMPARE(sizeText(dialog), QString("640 x 400"));
     }
 

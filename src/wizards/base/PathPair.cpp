@@ -39,6 +39,13 @@ void PathPair::setUp()
     relativeBox_->setPalette(grey);
     relativeBox_->setReadOnly(false);
     useRelative_->setChecked(true);
+    // The path box changes the relative box too, which tells.
+    connect(relativeBox_, &QLineEdit::textChanged, this, &PathPair::changed);
+    connect(useRelative_, &QCheckBox::toggled, this, &PathPair::changed);
+    if (pathBox_)
+        connect(pathBox_, &QLineEdit::textChanged, this, &PathPair::changed);
+    else
+        connect(pathCombo_, &QComboBox::editTextChanged, this, &PathPair::changed);
     // Also while the dialog is hidden, so that it opens again with the
     // form that belongs to the page now active.
     context_.onActiveDocumentChanged(this, [this] { followActiveDocument(); });

@@ -55,6 +55,10 @@ public:
     // picked file, or an empty text.
     QString browse();
 
+signals:
+    // Either box's text or the check box changed: value() may differ.
+    void changed();
+
 private:
     // Recomputes the relative box from the path box.
     void refresh();

@@ -2,6 +2,7 @@
 
 #include "services/PictureFile.h"
 #include "wizards/base/DialogContext.h"
+#include "wizards/base/PathPair.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -33,8 +34,8 @@ QString localFile(const QString &path, const QString &documentCaption)
 
 } // namespace
 
-PicturePreview::PicturePreview(DialogContext &context, QLineEdit *pathBox)
-    : QWidget(pathBox->parentWidget()), context_(context), pathBox_(pathBox),
+PicturePreview::PicturePreview(DialogContext &context, PathPair *pair, QLineEdit *pathBox)
+    : QWidget(pathBox->parentWidget()), context_(context), pair_(pair),
       thumbnail_(new QLabel(this)), sizeText_(new QLabel(this))
 {
     setObjectName(QStringLiteral("picPreview"));
@@ -56,7 +57,7 @@ PicturePreview::PicturePreview(DialogContext &context, QLineEdit *pathBox)
     column->addWidget(thumbnail_, 0, Qt::AlignHCenter);
     column->addWidget(sizeText_, 0, Qt::AlignHCenter);
 
-    connect(pathBox, &QLineEdit::textChanged, this, &PicturePreview::refresh);
+    connect(pair, &PathPair::changed, this, &PicturePreview::refresh);
     context_.onActiveDocumentChanged(this, [this] { refresh(); });
     showText(QStringLiteral("No picture"));
 }
@@ -84,7 +85,9 @@ void PicturePreview::refresh()
     // Hidden, it waits until it is shown.
     if (!isVisible())
         return;
-    const QString path = pathBox_ ? pathBox_->text() : QString();
+    QString path = pair_ ? pair_->value() : QString();
+    if (path.isEmpty() && pair_)
+        path = pair_->path();
     if (path.isEmpty()) {
         showText(QStringLiteral("No picture"));
         return;

@@ -9,6 +9,7 @@
 #include <optional>
 
 class DialogContext;
+class PathPair;
 class QLabel;
 class QLineEdit;
 
@@ -21,8 +22,10 @@ class QLineEdit;
 //
 // A path that is not absolute is taken in the folder of the active
 // document, as a browser opening the page from disk takes it (an
-// untitled document has none). While shown, the preview follows every
-// change of the path box and of the active document, and it looks at the
+// untitled document has none). The picture is the one OK writes: the
+// pair's value (its relative box, with "Use Relative" ticked), or its
+// path box while that gives nothing. While shown, the preview follows
+// every change of the pair and of the active document, and it looks at the
 // file again whenever it is shown; a file unchanged since it was last
 // read is not read again.
 class PicturePreview : public QWidget {
@@ -30,7 +33,7 @@ class PicturePreview : public QWidget {
 
 public:
     // Made on the path box's parent, for the dialog to place.
-    PicturePreview(DialogContext &context, QLineEdit *pathBox);
+    PicturePreview(DialogContext &context, PathPair *pair, QLineEdit *pathBox);
 
     // The picture's real size, while one is shown.
     std::optional<QSize> pictureSize() const { return size_; }
@@ -47,7 +50,7 @@ private:
     void showText(const QString &text);
 
     DialogContext &context_;
-    QPointer<QLineEdit> pathBox_;
+    QPointer<PathPair> pair_;
     QLabel *thumbnail_;
     QLabel *sizeText_;
     std::optional<QSize> size_;
