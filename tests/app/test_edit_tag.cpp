@@ -250,6 +250,33 @@ private slots:
         QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("7"));
     }
 
+    // A path pair comes back whole: its path box, its relative box and
+    // whether it uses the relative one.
+    void thePathPairsBeforeTheEditComeBack()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("|<A HREF=\"b.htm\">b</A>"));
+        f.choose(QStringLiteral("Hyperlinkmnu"));
+        QWidget *dialog = shownWindow(QStringLiteral("HyperLinkTxtfrm"));
+        QVERIFY(dialog);
+        retype(textBox(dialog, QStringLiteral("Combo1")), QStringLiteral("http://example.com/a"));
+        toggle(dialog, QStringLiteral("Check1"));
+        QVERIFY(!check(dialog, QStringLiteral("Check1"))->isChecked());
+        const QString relative = textBox(dialog, QStringLiteral("Text2"))->text();
+
+        f.editor()->SetSelStart(3);
+        QCOMPARE(editTag(f, QStringLiteral("HyperLinkTxtfrm")), dialog);
+        QCOMPARE(textBox(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("b.htm"));
+        QVERIFY(check(dialog, QStringLiteral("Check1"))->isChecked());
+        press(dialog, QStringLiteral("Command3")); // Cancel
+
+        f.choose(QStringLiteral("Hyperlinkmnu"));
+        QCOMPARE(shownWindow(QStringLiteral("HyperLinkTxtfrm")), dialog);
+        QCOMPARE(textBox(dialog, QStringLiteral("Combo1"))->text(), QStringLiteral("http://example.com/a"));
+        QCOMPARE(textBox(dialog, QStringLiteral("Text2"))->text(), relative);
+        QVERIFY(!check(dialog, QStringLiteral("Check1"))->isChecked());
+    }
+
     // The document may change while the dialog is open: text before the
     // tag moves it, and OK writes it where it went; a change to the tag
     // itself stops OK, which says why and writes nothing.

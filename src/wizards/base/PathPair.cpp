@@ -87,6 +87,28 @@ void PathPair::setRelative(const QString &relative, bool useRelative)
         useRelative_->setChecked(useRelative);
 }
 
+PathPair::State PathPair::state() const
+{
+    return {path(), relative(), usesRelative(), derived_, derivedText_, derivedFor_};
+}
+
+void PathPair::restore(const State &state)
+{
+    // The path box first: its change works out the relative box, which
+    // then takes what it held.
+    if (pathCombo_)
+        pathCombo_->setEditText(state.path);
+    else if (pathBox_)
+        pathBox_->setText(state.path);
+    if (relativeBox_)
+        relativeBox_->setText(state.relative);
+    if (useRelative_)
+        useRelative_->setChecked(state.useRelative);
+    derived_ = state.derived;
+    derivedText_ = state.derivedText;
+    derivedFor_ = state.derivedFor;
+}
+
 QString PathPair::value() const
 {
     return usesRelative() ? relative() : path();

@@ -50,6 +50,18 @@ public:
     // ticked.
     void showValue(const QString &value) { setRelative(value, true); }
 
+    // Everything the pair holds, to be put back as it was.
+    struct State {
+        QString path;
+        QString relative;
+        bool useRelative = true;
+        bool derived = false;
+        QString derivedText;
+        QString derivedFor;
+    };
+    State state() const;
+    void restore(const State &state);
+
     // Find / Browse: the path box becomes the file the picker returns. A
     // refusal or a cancel leaves both boxes as they were. Returns the
     // picked file, or an empty text.

@@ -8,6 +8,7 @@
 #include "wizards/base/Controls.h"
 #include "wizards/base/DialogContext.h"
 #include "wizards/base/MarkupView.h"
+#include "wizards/base/PathPair.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -51,6 +52,9 @@ struct WizardDialog::TagEdit {
     WizardTraits::After afterEdit = WizardTraits::Hide;
     // The controls beside the tag, each with whether it was enabled.
     QList<QPair<QPointer<QWidget>, bool>> besideTheTag;
+    // The path pairs as they stood before: their fields alone would come
+    // back in the relative box, ticked.
+    PathPairStates pairs;
     QMetaObject::Connection documentChanged;
 };
 
@@ -280,6 +284,21 @@ void WizardDialog::cancel()
         finish(traits_.afterCancel);
 }
 
+WizardDialog::PathPairStates WizardDialog::pathPairStates() const
+{
+    PathPairStates states;
+    for (PathPair *pair : findChildren<PathPair *>())
+        states.append({pair, pair->state()});
+    return states;
+}
+
+void WizardDialog::restorePathPairs(const PathPairStates &states)
+{
+    for (const auto &[pair, state] : states)
+        if (pair)
+            pair->restore(state);
+}
+
 bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                            WizardTraits::After afterEdit)
 {
@@ -287,6 +306,7 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
         return false;
     const bool editing = edit_ != nullptr;
     const WizardFields before = tagFields();
+    const PathPairStates pairs = editing ? PathPairStates() : pathPairStates();
     if (!editing)
         keepPlainFields();
     showTagFields(reading.fields);
@@ -296,15 +316,18 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
     const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
     if (!asRead || !asShown || asRead->compare(*asShown, Qt::CaseInsensitive) != 0) {
-        if (editing)
+        if (editing) {
             showTagFields(before);
-        else
+        } else {
             restorePlainFields();
+            restorePathPairs(pairs);
+        }
         return false;
     }
     if (!editing) {
         edit_ = std::make_unique<TagEdit>();
         edit_->afterEdit = afterEdit;
+        edit_->pairs = pairs;
         for (QWidget *control : controlsBesideTheTag())
             edit_->besideTheTag.append({control, control->isEnabled()});
     }
@@ -372,6 +395,7 @@ void WizardDialog::endTagEdit()
     const std::unique_ptr<TagEdit> edit = std::move(edit_);
     disconnect(edit->documentChanged);
     restorePlainFields();
+    restorePathPairs(edit->pairs);
     for (const auto &[control, enabled] : std::as_const(edit->besideTheTag))
         if (control)
             control->setEnabled(enabled);

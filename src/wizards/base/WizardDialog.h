@@ -3,9 +3,11 @@
 #include "markup/Markup.h"
 #include "services/SingleWindow.h"
 #include "wizards/base/ModelessDialog.h"
+#include "wizards/base/PathPair.h"
 #include "wizards/builders/TagFields.h"
 
 #include <QList>
+#include <QPair>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -170,6 +172,10 @@ private:
     void writeTag();
     // Leaves edit mode: the fields from before it, then hidden or unloaded.
     void endTagEdit();
+    // The dialog's path pairs and what each holds, and putting that back.
+    using PathPairStates = QList<QPair<QPointer<PathPair>, PathPair::State>>;
+    PathPairStates pathPairStates() const;
+    static void restorePathPairs(const PathPairStates &states);
 
     void finish(WizardTraits::After after);
     void focusFirstTextBox();
