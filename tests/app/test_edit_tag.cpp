@@ -250,6 +250,26 @@ private slots:
         QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("7"));
     }
 
+    // Its menu item opens a wizard that is editing a tag for the caret
+    // again: the edit ends unwritten, and OK inserts at the caret.
+    void theMenuItemEndsAnEdit()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<FONT SIZE=\"2\"|>a</FONT> b"));
+        QWidget *dialog = editTag(f, QStringLiteral("FontWizfrm"));
+        QVERIFY(dialog);
+        QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QStringLiteral("2"));
+
+        f.editor()->SetSelStart(f.editor()->length());
+        f.choose(QStringLiteral("fontcolormnu"));
+        QCOMPARE(shownWindow(QStringLiteral("FontWizfrm")), dialog);
+        QCOMPARE(box(dialog, QStringLiteral("Text3"))->text(), QString());
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("4"));
+        press(dialog, QStringLiteral("Command2"));
+        QCOMPARE(f.editor()->text(),
+                 QStringLiteral("<FONT SIZE=\"2\">a</FONT> b<FONT SIZE=\"4\"></FONT>"));
+    }
+
     // A path pair comes back whole: its path box, its relative box and
     // whether it uses the relative one.
     void thePathPairsBeforeTheEditComeBack()

@@ -160,7 +160,8 @@ private slots:
         TextBox *page = p.f.context.document(p.doc);
         loadText(*page, QStringLiteral("<IMG SRC=\"img/logo.png\">"));
         QCOMPARE(p.f.wizards.editTagAt(page, 3), WizardWindows::Editing);
-        dialog = p.f.open("ImageWiz");
+        dialog = static_cast<WizardDialog *>(shownWindow("ImageWiz"));
+        QVERIFY(dialog);
         QCOMPARE(box(dialog, "Text2")->text(), QString("img/logo.png"));
         QCOMPARE(sizeText(dialog), QString("640 x 400"));
     }

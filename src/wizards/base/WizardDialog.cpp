@@ -390,8 +390,10 @@ void WizardDialog::writeTag()
     endTagEdit();
 }
 
-void WizardDialog::endTagEdit()
+void WizardDialog::leaveTagEdit()
 {
+    if (!edit_)
+        return;
     const std::unique_ptr<TagEdit> edit = std::move(edit_);
     disconnect(edit->documentChanged);
     restorePlainFields();
@@ -399,7 +401,14 @@ void WizardDialog::endTagEdit()
     for (const auto &[control, enabled] : std::as_const(edit->besideTheTag))
         if (control)
             control->setEnabled(enabled);
-    finish(edit->afterEdit);
+    markupChanged();
+}
+
+void WizardDialog::endTagEdit()
+{
+    const WizardTraits::After after = edit_->afterEdit;
+    leaveTagEdit();
+    finish(after);
 }
 
 void WizardDialog::help()
@@ -513,6 +522,8 @@ WizardDialog *WizardWindows::open(const QString &formName)
         return nullptr;
     }
     WizardDialog *dialog = dialogOf(*found);
+    // Opened as its menu item opens it: for the caret, not for a tag.
+    dialog->leaveTagEdit();
     dialog->showInFront();
     return dialog;
 }

@@ -111,6 +111,9 @@ public:
     // entry it does not offer), which OK would lose.
     bool editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                  WizardTraits::After afterEdit);
+    // Ends edit mode without writing, as Cancel does, but the dialog stays
+    // as it is on screen (a plain opening while it edits a tag).
+    void leaveTagEdit();
 
 public slots:
     // Inserts the markup of the fields into the document active now, makes
