@@ -13,14 +13,12 @@ EditorFeatures::EditorFeatures(std::function<TagVocabulary()> vocabulary, QObjec
 void EditorFeatures::attach(TextBox *box)
 {
     boxes_.removeAll(nullptr);
-    completions_.removeAll(nullptr);
     box->setZoom(zoom_);
     box->setFolding(folding_);
     new ZoomKeys(box);
     new TagPairHighlight(box);
     auto *completion = new TagCompletion(box, vocabulary_);
     completion->setEnabled(tagCompletion_);
-    completions_ << completion;
     boxes_ << box;
     connect(box, &TextBox::zoomChanged, this, [this](int zoom) {
         zoom_ = zoom;
@@ -31,9 +29,10 @@ void EditorFeatures::attach(TextBox *box)
 void EditorFeatures::setTagCompletion(bool on)
 {
     tagCompletion_ = on;
-    for (TagCompletion *completion : std::as_const(completions_))
-        if (completion)
-            completion->setEnabled(on);
+    for (TextBox *box : std::as_const(boxes_))
+        if (box)
+            if (auto *completion = box->findChild<TagCompletion *>())
+                completion->setEnabled(on);
 }
 
 void EditorFeatures::setFolding(bool on)

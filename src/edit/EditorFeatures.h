@@ -9,7 +9,6 @@
 #include <functional>
 #include <memory>
 
-class TagCompletion;
 class TextBox;
 
 // Attaches the editing comforts to every document text box as it is made,
@@ -44,5 +43,4 @@ private:
     bool folding_ = false;
     int zoom_ = 0;
     QList<QPointer<TextBox>> boxes_;
-    QList<QPointer<TagCompletion>> completions_;
 };
