@@ -29,6 +29,16 @@ void checkTag(const QString &text, const HtmlTag &tag)
     check(text.mid(nameAt, tag.name.size()) == tag.name);
 }
 
+// The HTML standard's void elements: never an open element.
+bool isStandardVoid(const QString &name)
+{
+    for (const char *v : {"area", "base", "br", "col", "embed", "hr", "img", "input", "link", "meta",
+                          "source", "track", "wbr"})
+        if (name.compare(QLatin1String(v), Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
@@ -58,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const TagSearch open = openElementBefore(text, caret);
     if (open.tag) {
         checkTag(text, *open.tag);
-        check(!open.tag->closing && open.tag->end <= caret && !isVoidElement(open.tag->name));
+        check(!open.tag->closing && open.tag->end <= caret && !isStandardVoid(open.tag->name));
     }
 
     const RegionAt region = regionAt(text, caret);
