@@ -8,6 +8,7 @@
 #include <Qsci/qscilexerhtml.h>
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QByteArrayView>
 #include <QDropEvent>
 #include <QEvent>
@@ -189,6 +190,9 @@ TextBox::TextBox(QWidget *parent)
     : QWidget(parent), sci_(new Editor(this)), editorText_(std::make_unique<EditorText>(*this)),
       index_(*editorText_)
 {
+    // Assistive technology reads the editor through the box (see Accessible).
+    [[maybe_unused]] static const bool accessibleInstalled =
+        (QAccessible::installFactory(&TextBox::accessibleFor), true);
     auto *layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(sci_);
@@ -236,6 +240,12 @@ TextBox::TextBox(QWidget *parent)
                     followed_ = false;
                     send(QsciScintillaBase::SCI_SETMODEVENTMASK, kPlainEventMask);
                 }
+                if (QAccessible::isActive())
+                    noteAccessibleChange(type, position, length);
+                if (!colouring_ && (type & QsciScintillaBase::SC_MOD_BEFOREINSERT))
+                    notePlainEdit(position, length);
+                else if (!colouring_ && (type & QsciScintillaBase::SC_MOD_BEFOREDELETE))
+                    notePlainEdit(position, -length);
                 if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
                     index_.beforeInsert(position, length);
                 } else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
@@ -325,6 +335,8 @@ void TextBox::announceChange()
     if (!changePending_)
         return;
     changePending_ = false;
+    announceAccessibleInsert();
+    restylePlainEdit();
     // A change that made its line too long to colour (a long paste, lines
     // joined) turns the colours off.
     if (colouring_ && changedAt_ >= 0) {
@@ -344,6 +356,7 @@ void TextBox::setColouring(bool on)
     if (on == colouring_)
         return;
     colouring_ = on;
+    plainEdit_.active = false;
     // Taking the lexer off or putting it on resets the look of the brace
     // highlights; it stays as it was.
     const int braceStyles[] = {QsciScintillaBase::STYLE_BRACELIGHT, QsciScintillaBase::STYLE_BRACEBAD};
@@ -386,6 +399,11 @@ void TextBox::stylePlain(long end)
     const long start = send(QsciScintillaBase::SCI_GETENDSTYLED);
     if (colouring_ || end <= start)
         return;
+    applyPlainStyles(start, end);
+}
+
+void TextBox::applyPlainStyles(long start, long end)
+{
     const auto *bytes = reinterpret_cast<const unsigned char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
     std::string styles(std::size_t(end - start), '\0');
@@ -398,6 +416,51 @@ void TextBox::stylePlain(long end)
     sci_->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, styles.size(), styles.data());
 }
 
+// An edit takes the component's styled end back to where it began, and
+// asking for styles again afterwards makes it check the whole line against
+// its last layout, a scan as long as the line. In plain styles each byte's
+// style depends on that byte alone, so what the edit left stays right: the
+// box styles the inserted bytes itself once the edit is over (see
+// restylePlainEdit) and puts the styled end back where it was. `delta` is
+// the length inserted at `position`, or minus the length deleted there.
+void TextBox::notePlainEdit(long position, long delta)
+{
+    PlainEdit &edit = plainEdit_;
+    if (!edit.active)
+        edit = {true, position, position, send(QsciScintillaBase::SCI_GETENDSTYLED)};
+    // Where a position before the edit stands after it; `atEdit` is where
+    // one at the edit's own position goes.
+    const auto moved = [&](long at, long atEdit) {
+        if (at < position)
+            return at;
+        if (at == position)
+            return atEdit;
+        return delta > 0 ? at + delta : std::max(position, at + delta);
+    };
+    edit.from = std::min(moved(edit.from, position), position);
+    edit.to = std::max(moved(edit.to, position + std::max(0L, delta)), position + std::max(0L, delta));
+    edit.styledEnd = moved(edit.styledEnd, position);
+}
+
+void TextBox::restylePlainEdit()
+{
+    if (!plainEdit_.active)
+        return;
+    plainEdit_.active = false;
+    if (colouring_)
+        return;
+    // Inserted bytes beyond the styled part are left to stylePlain.
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    long end = std::min(plainEdit_.styledEnd, length);
+    if (plainEdit_.from <= end) {
+        const long to = std::min(plainEdit_.to, length);
+        if (to > plainEdit_.from)
+            applyPlainStyles(plainEdit_.from, to);
+        end = std::max(end, to);
+    }
+    send(QsciScintillaBase::SCI_STARTSTYLING, std::max(end, long(send(QsciScintillaBase::SCI_GETENDSTYLED))));
+}
+
 void TextBox::loadUtf8(const QByteArray &utf8)
 {
     // A view only for reading takes its text from the program all the same.
@@ -408,6 +471,8 @@ void TextBox::loadUtf8(const QByteArray &utf8)
     // A text read afresh is coloured unless a line of it is too long.
     setColouring(!hasLineLongerThan(utf8.constData(), utf8.size(), kLongestColouredLine));
     sci_->SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, utf8.size(), utf8.constData());
+    // A new text is styled as it is first drawn.
+    plainEdit_.active = false;
     // The line index is built afresh for the whole text when it is needed.
     index_.reset();
     send(QsciScintillaBase::SCI_SETUNDOCOLLECTION, 1);
@@ -629,6 +694,48 @@ void TextBox::followCaret()
         emit caretMoved();
     if (selected)
         emit selectionChanged();
+    if (selected && QAccessible::isActive()) {
+        const int at = toChars(caret);
+        if (caret != anchor) {
+            const int other = toChars(anchor);
+            QAccessibleTextSelectionEvent selection(sci_, std::min(at, other), std::max(at, other));
+            selection.setCursorPosition(at);
+            QAccessible::updateAccessibility(&selection);
+        } else {
+            QAccessibleTextCursorEvent cursor(sci_, at);
+            QAccessible::updateAccessibility(&cursor);
+        }
+    }
+}
+
+// Called before each piece of a change. A deletion is told while its text
+// is still there; an insertion once it is in, at the next change or when
+// the edit is over.
+void TextBox::noteAccessibleChange(int type, long position, long length)
+{
+    announceAccessibleInsert();
+    if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
+        const int at = toChars(position);
+        QAccessibleTextRemoveEvent removal(sci_, at, textRange(at, toChars(position + length) - at));
+        QAccessible::updateAccessibility(&removal);
+    } else if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+        accessibleInsertAt_ = position;
+        accessibleInsertLength_ = length;
+    }
+}
+
+void TextBox::announceAccessibleInsert()
+{
+    if (accessibleInsertLength_ <= 0)
+        return;
+    const long from = accessibleInsertAt_;
+    const long to = std::min(from + accessibleInsertLength_, long(send(QsciScintillaBase::SCI_GETLENGTH)));
+    accessibleInsertLength_ = 0;
+    if (!QAccessible::isActive() || to <= from)
+        return;
+    const int at = toChars(from);
+    QAccessibleTextInsertEvent insertion(sci_, at, textRange(at, toChars(to) - at));
+    QAccessible::updateAccessibility(&insertion);
 }
 
 // The brace before the caret, or else the one after it, and its partner

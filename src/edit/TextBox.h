@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+class QAccessibleInterface;
 class QKeyEvent;
 class QsciLexer;
 class QsciScintilla;
@@ -166,6 +167,12 @@ protected:
 
 private:
     class Editor;
+    class Accessible;
+    static QAccessibleInterface *accessibleFor(const QString &className, QObject *object);
+    // What assistive technology is told of changes and caret moves, only
+    // while accessibility is on.
+    void noteAccessibleChange(int type, long position, long length);
+    void announceAccessibleInsert();
     // Raises changed() once for the edits made since the last call.
     void announceChange();
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
@@ -177,6 +184,9 @@ private:
     void matchBraces(long caret);
     void setColouring(bool on);
     void stylePlain(long end);
+    void applyPlainStyles(long start, long end);
+    void notePlainEdit(long position, long delta);
+    void restylePlainEdit();
 
     QsciScintilla *sci_;
     QsciLexer *lexer_ = nullptr;
@@ -185,6 +195,18 @@ private:
     // Something follows textEdited: the notices after insertions come too.
     bool followed_ = false;
     long changedAt_ = -1; // where the last change began, until announced
+    // The edits since the last announcement while the text is in plain
+    // styles: the bytes they inserted lie in [from, to), and the text was
+    // styled up to styledEnd (both where they stand after the edits).
+    struct PlainEdit {
+        bool active = false;
+        long from = 0;
+        long to = 0;
+        long styledEnd = 0;
+    } plainEdit_;
+    // An insertion not yet told to assistive technology: its bytes.
+    long accessibleInsertAt_ = 0;
+    long accessibleInsertLength_ = 0;
     long lastCaret_ = 0;
     long lastAnchor_ = 0;
     class EditorText;

@@ -4,6 +4,7 @@
 
 #include <Qsci/qsciscintilla.h>
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,6 +12,9 @@
 #include <QVBoxLayout>
 #include <QRandomGenerator>
 #include <QSignalSpy>
+
+#include <functional>
+#include <vector>
 
 namespace {
 
@@ -443,6 +447,139 @@ private slots:
         QVERIFY(box.colouring());
         QCOMPARE(changes.count(), 2);
         QVERIFY(!looksPlain(1));
+    }
+
+    // Without the colours each byte has the plain style of its kind, however
+    // the text was edited: letters, digits and bytes outside ASCII one,
+    // everything else the other.
+    void plainStylesFollowEveryEdit()
+    {
+        QString page;
+        while (page.size() < 40000)
+            page += QStringLiteral("<td class=\"c\">caf\u00e9 42</td> ");
+        TextBox box;
+        box.resize(600, 400);
+        auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
+        loadText(box, page);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(!box.colouring());
+        const auto wrongStyle = [editor]() -> long {
+            editor->viewport()->repaint();
+            const long size = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+            for (long at = 0; at < size; ++at) {
+                const auto c = static_cast<unsigned char>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, at));
+                const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+                if (editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at) != (word ? 0 : 1))
+                    return at;
+            }
+            return -1;
+        };
+        QCOMPARE(wrongStyle(), -1L);
+        const std::vector<std::pair<const char *, std::function<void()>>> edits = {
+            {"typed at the end", [&] {
+                 QTest::keyClick(input(box), Qt::Key_End, Qt::ControlModifier);
+                 QTest::keyClicks(input(box), QStringLiteral("a<b> 7!"));
+             }},
+            {"typed at the start", [&] {
+                 QTest::keyClick(input(box), Qt::Key_Home, Qt::ControlModifier);
+                 QTest::keyClicks(input(box), QStringLiteral("<x=1>"));
+             }},
+            {"a selection replaced", [&] {
+                 box.select(100, 30);
+                 box.SetSelText(QStringLiteral("<<>>z\r\n9\u00e9."));
+             }},
+            {"deleted", [&] {
+                 box.select(200, 500);
+                 QTest::keyClick(input(box), Qt::Key_Delete);
+             }},
+            {"undone", [&] { box.undo(); }},
+            {"redone", [&] { box.redo(); }},
+            {"two pieces in one step", [&] {
+                 box.beginEdit();
+                 box.select(10, 0);
+                 box.SetSelText(QStringLiteral("//"));
+                 box.select(5000, 3);
+                 box.SetSelText(QStringLiteral("-="));
+                 box.endEdit();
+             }},
+        };
+        for (const auto &[name, edit] : edits) {
+            edit();
+            QVERIFY2(wrongStyle() == -1, name);
+        }
+    }
+
+    // Assistive technology reads the text, caret and selection in the box's
+    // own positions (a character outside the basic plane counts as two, a
+    // CR LF as two) and edits it through the same interface.
+    void assistiveTechnologyReadsAndEditsTheText()
+    {
+        TextBox box;
+        box.resize(400, 300);
+        const QString text = QStringLiteral("one \U0001F600 two\r\nthree four\r\n");
+        loadText(box, text);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(input(box));
+        QVERIFY(face);
+        QAccessibleTextInterface *read = face->textInterface();
+        QAccessibleEditableTextInterface *edit = face->editableTextInterface();
+        QVERIFY(read && edit);
+        QCOMPARE(face->role(), QAccessible::EditableText);
+        QVERIFY(face->state().multiLine);
+
+        QCOMPARE(read->characterCount(), text.size());
+        QCOMPARE(read->text(4, 6), QStringLiteral("\U0001F600"));
+        box.SetSelStart(7);
+        QCOMPARE(read->cursorPosition(), 7);
+        QCOMPARE(read->selectionCount(), 0);
+        read->setSelection(0, 12, 17);
+        QCOMPARE(box.SelStart(), 12);
+        QCOMPARE(box.SelText(), QStringLiteral("three"));
+        int start = -1, end = -1;
+        read->selection(0, &start, &end);
+        QCOMPARE(std::make_pair(start, end), std::make_pair(12, 17));
+
+        struct Piece {
+            int offset;
+            QAccessible::TextBoundaryType type;
+            int step; // -1 before, 0 at, 1 after
+            QString text;
+            int start;
+        };
+        const Piece pieces[] = {
+            {13, QAccessible::LineBoundary, 0, QStringLiteral("three four\r\n"), 12},
+            {13, QAccessible::LineBoundary, -1, QStringLiteral("one \U0001F600 two\r\n"), 0},
+            {2, QAccessible::LineBoundary, 1, QStringLiteral("three four\r\n"), 12},
+            {19, QAccessible::WordBoundary, 0, QStringLiteral("four"), 18},
+            {8, QAccessible::WordBoundary, 0, QStringLiteral("two"), 7},
+            {4, QAccessible::CharBoundary, 0, QStringLiteral("\U0001F600"), 4},
+            {3, QAccessible::NoBoundary, 0, text, 0},
+        };
+        for (const Piece &piece : pieces) {
+            start = end = -1;
+            const QString got = piece.step < 0   ? read->textBeforeOffset(piece.offset, piece.type, &start, &end)
+                                : piece.step > 0 ? read->textAfterOffset(piece.offset, piece.type, &start, &end)
+                                                 : read->textAtOffset(piece.offset, piece.type, &start, &end);
+            QCOMPARE(got, piece.text);
+            QCOMPARE(start, piece.start);
+            QCOMPARE(end, piece.start + int(piece.text.size()));
+        }
+
+        // A character's place on the screen leads back to it.
+        const QRect place = read->characterRect(13);
+        QVERIFY(place.width() > 0 && place.height() > 0);
+        QCOMPARE(read->offsetAtPoint(place.center()), 13);
+
+        edit->replaceText(12, 17, QStringLiteral("3"));
+        edit->insertText(0, QStringLiteral("\u00e9"));
+        edit->deleteText(1, 5);
+        QCOMPARE(box.text(), QStringLiteral("\u00e9\U0001F600 two\r\n3 four\r\n"));
+        box.undo();
+        box.undo();
+        box.undo();
+        QCOMPARE(box.text(), text);
     }
 
     void aReleasedKeyComesBackWhenNoLongerReleased()
