@@ -12,6 +12,7 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <QTimer>
 
 #include <cerrno>
@@ -22,7 +23,10 @@
 namespace {
 
 const quint32 kMagic = 0x54564C52; // "TVLR"
-const quint32 kVersion = 1;
+// Version 2 holds the text in UTF-8 as the editor does; version 1, of
+// earlier runs, in UTF-16.
+const quint32 kVersion = 2;
+const quint32 kUtf16Version = 1;
 const char kSuffix[] = ".tavelo-recovery";
 
 struct Copy {
@@ -40,9 +44,19 @@ bool readCopy(const QString &path, Copy &copy)
     quint32 magic = 0, version = 0;
     qint32 encoding = 0;
     in >> magic >> version;
-    if (magic != kMagic || version != kVersion)
+    if (magic != kMagic || (version != kVersion && version != kUtf16Version))
         return false;
-    in >> copy.caption >> encoding >> copy.text;
+    in >> copy.caption >> encoding;
+    if (version == kUtf16Version) {
+        in >> copy.text;
+    } else {
+        QByteArray utf8;
+        in >> utf8;
+        // A leading U+FEFF is the text's own character.
+        QStringDecoder decoder(QStringDecoder::Utf8,
+                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        copy.text = decoder.decode(utf8);
+    }
     copy.encoding = encoding;
     return in.status() == QDataStream::Ok;
 }
@@ -82,6 +96,12 @@ CrashRecovery::CrashRecovery(Prompts &prompts, DocumentFactory &documents, const
     : QObject(parent), prompts_(prompts), documents_(documents), folders_(recoveryFolders(folder)),
       delay_(delayMilliseconds)
 {
+    writer_.setMaxThreadCount(1);
+}
+
+CrashRecovery::~CrashRecovery()
+{
+    writer_.waitForDone();
 }
 
 QString CrashRecovery::defaultFolder()
@@ -121,7 +141,7 @@ void CrashRecovery::watch(Document *document)
     watched.timer->setInterval(delay_);
     connect(watched.timer, &QTimer::timeout, this, [this, document] {
         if (document->isModified())
-            write(document, Report::Once);
+            writeInBackground(document);
     });
     connect(document, &Document::textChanged, this, [this, document] {
         if (document->isModified())
@@ -163,36 +183,79 @@ void CrashRecovery::removeCopy(Document *document)
     if (found == watched_.constEnd())
         return;
     found->timer->stop();
+    settleWrites(*found);
     folders_.remove(copyName(*found));
     setUnkept(document, false);
+}
+
+void CrashRecovery::settleWrites(const Watched &watched)
+{
+    ++*watched.latest;
+    writer_.waitForDone();
 }
 
 void CrashRecovery::writeAll()
 {
     for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
         if (it.key()->isModified())
-            write(it.key(), Report::Never);
+            writeNow(it.key(), Report::Never);
 }
 
 bool CrashRecovery::keepNow(Document *document)
 {
-    return write(document, Report::Once);
+    return writeNow(document, Report::Once);
 }
 
-bool CrashRecovery::write(Document *document, Report report)
+QByteArray CrashRecovery::copyBytes(const QString &caption, int encoding, const QByteArray &utf8)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QDataStream out(&buffer);
+    out << kMagic << kVersion << caption << qint32(encoding) << utf8;
+    return bytes;
+}
+
+// The text is taken here, a copy of the editor's bytes; the copy is made
+// and written by the writer's thread, and what came of it is reported back
+// here unless a later write or a removal came first.
+void CrashRecovery::writeInBackground(Document *document)
+{
+    const auto found = watched_.constFind(document);
+    if (found == watched_.constEnd())
+        return;
+    const std::shared_ptr<std::atomic<int>> latest = found->latest;
+    const int write = ++*latest;
+    const QString name = copyName(*found);
+    const QString caption = document->caption();
+    const int encoding = int(document->encoding());
+    const QByteArray utf8 = document->textBox()->utf8();
+    const RecoveryFolders folders = folders_;
+    writer_.start([this, document, latest, write, name, caption, encoding, utf8, folders] {
+        if (*latest != write)
+            return;
+        const RecoveryFolders::Kept kept = folders.keep(name, copyBytes(caption, encoding, utf8));
+        QMetaObject::invokeMethod(this, [this, document, latest, write, kept] {
+            const auto watched = watched_.constFind(document);
+            if (watched != watched_.constEnd() && watched->latest == latest && *latest == write)
+                reportKept(document, kept, Report::Once);
+        }, Qt::QueuedConnection);
+    });
+}
+
+bool CrashRecovery::writeNow(Document *document, Report report)
 {
     const auto found = watched_.constFind(document);
     if (found == watched_.constEnd())
         return false;
-    QByteArray bytes;
-    {
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        QDataStream out(&buffer);
-        out << kMagic << kVersion << document->caption() << qint32(document->encoding())
-            << document->textBox()->text();
-    }
-    const RecoveryFolders::Kept kept = folders_.keep(copyName(*found), bytes);
+    settleWrites(*found);
+    const QByteArray bytes =
+        copyBytes(document->caption(), int(document->encoding()), document->textBox()->utf8());
+    return reportKept(document, folders_.keep(copyName(*found), bytes), report);
+}
+
+bool CrashRecovery::reportKept(Document *document, const RecoveryFolders::Kept &kept, Report report)
+{
     if (!kept.path.isEmpty()) {
         setUnkept(document, false);
         return true;

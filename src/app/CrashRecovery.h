@@ -6,6 +6,10 @@
 #include <QObject>
 #include <QSet>
 #include <QString>
+#include <QThreadPool>
+
+#include <atomic>
+#include <memory>
 
 class Document;
 class DocumentFactory;
@@ -19,6 +23,10 @@ class QTimer;
 // start the copies of a run that died are offered back, each restored into
 // a new document from the factory.
 //
+// Copies are written by a thread of their own, in order, so that a long
+// page does not hold up typing; removing a copy, and the copies written at
+// once (writeAll, keepNow), wait for a write in progress first.
+//
 // A copy that the folder refuses (a full disk, a folder that is not one)
 // goes to the user's runtime folder instead. When neither takes it, a
 // message says so once, naming each folder and its reason, and
@@ -29,6 +37,7 @@ class CrashRecovery : public QObject {
 public:
     CrashRecovery(Prompts &prompts, DocumentFactory &documents, const QString &folder,
                   int delayMilliseconds, QObject *parent = nullptr);
+    ~CrashRecovery() override;
 
     // From now on the document's copy follows it: written the delay after
     // a change while it is modified, removed when it is saved.
@@ -66,11 +75,20 @@ private:
     struct Watched {
         int number = 0; // names the copy
         QTimer *timer = nullptr;
+        // Counts the writes and removals of the copy: a write waiting in
+        // the thread's queue is dropped once a later one was asked for.
+        std::shared_ptr<std::atomic<int>> latest = std::make_shared<std::atomic<int>>(0);
     };
 
     enum class Report { Once, Never };
     QString copyName(const Watched &watched) const;
-    bool write(Document *document, Report report);
+    // The copy's bytes: the document's caption, encoding and text.
+    static QByteArray copyBytes(const QString &caption, int encoding, const QByteArray &utf8);
+    void writeInBackground(Document *document);
+    bool writeNow(Document *document, Report report);
+    // Drops the writes waiting for the thread and waits for one it is doing.
+    void settleWrites(const Watched &watched);
+    bool reportKept(Document *document, const RecoveryFolders::Kept &kept, Report report);
     void removeCopy(Document *document);
     void setUnkept(Document *document, bool unkept, const QString &problem = QString());
 
@@ -82,4 +100,5 @@ private:
     QHash<Document *, Watched> watched_;
     QSet<Document *> unkept_; // modified, and no folder took its copy
     bool told_ = false;       // the message has been shown since the last copy was kept
+    QThreadPool writer_;      // one thread, last: it finishes before the rest goes
 };

@@ -9,6 +9,7 @@
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -88,6 +89,9 @@ bool truncateTo(int fd, off_t size)
     return ::ftruncate(fd, size) == 0;
 }
 
+// Set by the test while recovery copies are written by another thread.
+std::mutex newFileRuleLock;
+
 NewFileRule &newFileRule()
 {
     static NewFileRule rule;
@@ -158,7 +162,11 @@ void removeLeftOvers(const QByteArray &folder, const QByteArray &prefix)
 // The test's answer for the folder, when there is one: an errno value.
 int ruledOut(const QByteArray &folder, NewFileKind kind)
 {
-    const NewFileRule &rule = newFileRule();
+    NewFileRule rule;
+    {
+        const std::lock_guard<std::mutex> locked(newFileRuleLock);
+        rule = newFileRule();
+    }
     return rule ? rule(QFile::decodeName(folder), kind) : 0;
 }
 
@@ -296,6 +304,7 @@ QString writeInPlace(const QByteArray &name, const QByteArray &bytes)
 
 void setNewFileRule(NewFileRule rule)
 {
+    const std::lock_guard<std::mutex> locked(newFileRuleLock);
     newFileRule() = std::move(rule);
 }
 

@@ -13,6 +13,7 @@
 #include "support/PrivateFile.h"
 #include "support/TestMain.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -91,6 +92,59 @@ private slots:
         DocumentFixture::type(*document, QStringLiteral("!"));
         recovery.writeAll();
         QVERIFY(copies(folder).isEmpty());
+    }
+
+    // Copies are written beside the typing, by a thread of their own: one
+    // under way when the document is saved or closed does not outlive it.
+    void aCopyUnderWayDoesNotOutliveTheSave()
+    {
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        const QByteArray page = QByteArray("<p>\r\n").repeated(1 << 20);
+        Document *document = d.files.LoadFileIntoWindow(d.writeFile(QStringLiteral("a.htm"), page));
+        recovery.watch(document);
+        for (int round = 0; round < 5; ++round) {
+            DocumentFixture::type(*document, QStringLiteral("x"));
+            // The copy's moment comes: it is being written.
+            QTest::qWait(2 * kShortDelay);
+            if (round % 2 == 0) {
+                QVERIFY(d.files.Save(*document));
+            } else {
+                document->textBox()->undo();
+                QVERIFY(!document->isModified());
+            }
+            QTest::qWait(4 * kShortDelay);
+            QVERIFY2(copies(folder).isEmpty(), qPrintable(QString::number(round)));
+        }
+        // The copy holds the text as it stands when written.
+        DocumentFixture::type(*document, QStringLiteral("y"));
+        QTRY_COMPARE(copies(folder).size(), 1);
+        recovery.forget(document);
+        QVERIFY(copies(folder).isEmpty());
+    }
+
+    // A copy written by an earlier version (its text in UTF-16) still
+    // comes back.
+    void anEarlierRunsCopyComesBack()
+    {
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QDir().mkpath(folder));
+        QFile file(folder + QStringLiteral("/999999999-1.tavelo-recovery"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        {
+            QDataStream out(&file);
+            out << quint32(0x54564C52) << quint32(1) << QStringLiteral("Untitled:7") << qint32(0)
+                << QStringLiteral("\uFEFF<p>caf\u00e9</p>\r\n");
+        }
+        file.close();
+        d.NewDocument();
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        QCOMPARE(recovery.offerRestore(), 1);
+        QCOMPARE(d.document(1)->textBox()->text(), QStringLiteral("\uFEFF<p>caf\u00e9</p>\r\n"));
+        QVERIFY(d.document(1)->isModified());
     }
 
     // The frame has its documents watched from their start: a change is

@@ -76,7 +76,7 @@ private slots:
         // Room again: the next copy is kept and the note goes.
         f.type(QStringLiteral("!"));
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000);
-        QVERIFY(!note->isVisible());
+        QTRY_VERIFY(!note->isVisible());
         QCOMPARE(f.prompts.messageRequests.size(), 1);
 
         // A new refusal after that is worth a new message.

@@ -165,11 +165,13 @@ private slots:
         QVERIFY(copy.open(QIODevice::ReadOnly));
         QDataStream in(&copy);
         quint32 magic = 0, version = 0;
-        QString caption, text;
+        QString caption;
         qint32 encoding = 0;
+        QByteArray text;
         in >> magic >> version >> caption >> encoding >> text;
+        QCOMPARE(version, 2u);
         QCOMPARE(caption, path);
-        QCOMPARE(text, big + QStringLiteral("<p>old</p>\r\n"));
+        QCOMPARE(text, (big + QStringLiteral("<p>old</p>\r\n")).toUtf8());
     }
 
     // Where no copy can be kept either, the file is not rewritten in
