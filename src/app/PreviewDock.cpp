@@ -134,7 +134,13 @@ void PreviewDock::follow(Document *document)
     document_ = document;
     if (document) {
         connections_ << connect(document, &Document::textChanged, this, &PreviewDock::scheduleRefresh)
-                     << connect(document, &Document::fileChanged, this, &PreviewDock::refreshSoon);
+                     << connect(document, &Document::fileChanged, this, [this] {
+                            // Written to the file it was shown from, the
+                            // page stays as it is: only its address can
+                            // have changed.
+                            if (document_->caption() != shownCaption_)
+                                refreshSoon();
+                        });
     }
     pendingReveal_.reset();
     refreshSoon();
@@ -201,6 +207,7 @@ void PreviewDock::refreshNow()
         return;
     stale_ = false;
     PreviewContent content;
+    shownCaption_ = document_ ? document_->caption() : QString();
     if (document_) {
         if (!document_->isUntitled())
             content.filePath = document_->caption();

@@ -101,6 +101,7 @@ private:
     QList<QMetaObject::Connection> connections_;
     int openingSize_ = 0; // applied when the pane next opens
     bool stale_ = true;   // the view does not show the document as it stands
+    QString shownCaption_; // of the document last handed to the view
     bool loading_ = false;
     std::optional<SourceElement> pendingReveal_;
 };

@@ -257,6 +257,32 @@ private slots:
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), start, other}));
     }
 
+    // Saved to the file it is shown from, the page stays as it stands (a
+    // script's state in it too); saved elsewhere, it is shown from there.
+    void aSaveShowsThePageAgainOnlyWhenItsAddressChanges()
+    {
+        FrameFixture f;
+        const QString first = f.writeFile(QStringLiteral("first.htm"), "<p>saved</p>");
+        f.open(first);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, first));
+        f.type(QStringLiteral("<p>typed</p>"));
+        QVERIFY(showsText(f, QStringLiteral("typed\n\nsaved")));
+        QVERIFY(complete(f, first));
+        evaluateIn(page(f), QStringLiteral("window.tavelo_state = 'kept'"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QVERIFY(!f.active()->isModified());
+        spinUntil([] { return false; }, 500);
+        QCOMPARE(evaluateIn(page(f), QStringLiteral("window.tavelo_state")).toString(), QStringLiteral("kept"));
+
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("elsewhere")));
+        const QString moved = f.files.filePath(QStringLiteral("elsewhere/moved.htm"));
+        f.prompts.answerFile(moved);
+        f.choose(QStringLiteral("mnuFSaveAs"));
+        QVERIFY(complete(f, moved));
+        QVERIFY(notice(f).endsWith(QDir::toNativeSeparators(f.files.filePath(QStringLiteral("elsewhere")))));
+    }
+
     void keepsEachDocumentsScrollPositionAndShowsTheElementAtTheCaret()
     {
         FrameFixture f;
