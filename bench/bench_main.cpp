@@ -523,6 +523,37 @@ void longLineKeystroke(benchmark::State &state)
     }
 }
 
+// A key at the end of a page of many lines: a letter typed, or the caret
+// moved a character left and back (the second move untimed).
+void keyAtEndOfPage(benchmark::State &state, const QString &path, bool typed)
+{
+    Document *window = bench->frame->files().LoadFileIntoWindow(path);
+    if (!window) {
+        state.SkipWithError("the page could not be read");
+        return;
+    }
+    settle();
+    QAbstractScrollArea *input = editorOf(window);
+    pressKey(input, Qt::Key_End, Qt::ControlModifier);
+    TextBox *box = window->textBox();
+    for (auto _ : state) {
+        const int before = box->length();
+        const Clock::time_point start = Clock::now();
+        if (typed)
+            pressKey(input, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        else
+            pressKey(input, Qt::Key_Left, Qt::NoModifier);
+        state.SetIterationTime(since(start));
+        if (typed ? box->length() != before + 1 : box->SelStart() >= before) {
+            state.SkipWithError("the key did not arrive");
+            break;
+        }
+        if (!typed)
+            pressKey(input, Qt::Key_Right, Qt::NoModifier);
+    }
+    closeDocument(window);
+}
+
 void relativePath(benchmark::State &state)
 {
     const QString picked = QStringLiteral("/home/ann/web/site/images/logo.gif");
@@ -704,6 +735,11 @@ void registerBenchmarks()
     benchmark::RegisterBenchmark("FirstOpening/ImportTxtfrm", toolWindowFirstOpening, false)
         ->Unit(benchmark::kMillisecond)
         ->MinTime(0.2);
+    const QString tenMegabytes = bench->pages.back().path;
+    benchmark::RegisterBenchmark("Keystroke/end-of-page/10MB", keyAtEndOfPage, tenMegabytes, true)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
+    benchmark::RegisterBenchmark("CaretMove/end-of-page/10MB", keyAtEndOfPage, tenMegabytes, false)
+        ->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(20);
     // Last, so that no other figure is taken beside the open page. Seconds
     // each today: run once, the keystroke five times (its median
     // is judged).
@@ -740,6 +776,8 @@ std::vector<Comparison> comparisons()
     // The first Ctrl+End is judged on its own: at most 0.3 s.
     list.push_back({"FirstCtrlEnd/5MB", "", 0, 0.3});
     // In a page without a line break typing stays immediate.
+    list.push_back({"Keystroke/end-of-page/10MB", "", 0, 0.05});
+    list.push_back({"CaretMove/end-of-page/10MB", "", 0, 0.05});
     list.push_back({"LongLine/CtrlEnd/10MB", "", 0, 0.3});
     list.push_back({"LongLine/keystroke/10MB", "", 0, 0.05});
     // A wizard's dialog is built when it is first opened: at most 50 ms,
