@@ -199,9 +199,14 @@ long LineIndex::toUnits(long position) const
     const long start = source_.lineStart(line);
     const long base = start - sumBefore_[std::size_t(entry)];
     const long within = position - start;
-    if (entry < long(lines_.size()) && lines_[std::size_t(entry)] == line && within > 0)
+    if (entry >= long(lines_.size()) || lines_[std::size_t(entry)] != line || within <= 0)
+        return base + within;
+    // Counted from whichever end of the line is nearer.
+    const long size = lineEnd(line) - start;
+    if (within <= size / 2)
         return base + utf16Units(source_.bytes(start, within), within);
-    return base + within;
+    const long lineUnits = size - surplus_[std::size_t(entry)];
+    return base + lineUnits - utf16Units(source_.bytes(position, size - within), size - within);
 }
 
 long LineIndex::toBytes(long units) const
@@ -236,6 +241,27 @@ long LineIndex::toBytes(long units) const
 
     const long size = lineEnd(line) - start;
     const char *data = source_.bytes(start, size);
+    const long lineUnits = size - surplus_[std::size_t(entry)];
+    if (wanted > lineUnits / 2) {
+        // Back from the line's end, a character at a time (eight bytes at a
+        // time through ASCII); stepping back over a pair past the position
+        // stops at the start of the character that holds it.
+        long at = size;
+        long back = lineUnits - wanted;
+        while (back > 0) {
+            if (back >= 8 && at >= 8 && !(wordAt(data + at - 8) & kHighBits)) {
+                at -= 8;
+                back -= 8;
+                continue;
+            }
+            long lead = at - 1;
+            while (lead > 0 && (static_cast<unsigned char>(data[lead]) & 0xC0) == 0x80)
+                --lead;
+            back -= static_cast<unsigned char>(data[lead]) >= 0xF0 ? 2 : 1;
+            at = lead;
+        }
+        return start + at;
+    }
     long at = 0;
     long counted = 0;
     while (at < size) {

@@ -84,6 +84,27 @@ private slots:
         }
     }
 
+    // Every position on a line, as it is counted from the line's start or,
+    // past its middle, from its end: one inside a character outside the
+    // basic plane stands at the start of that character.
+    void everyPositionOfALineFromEitherEnd()
+    {
+        const QString text = QStringLiteral("abcdefghij\U0001F600klmnopqrstuvwxyz\u00e9\u4e2d0123456789\U0001F600")
+                             + QChar(0) + QStringLiteral("ABCDEFGHIJKLMNOPQRS\U0001F600\r\nnext \u00e9");
+        TextBox box;
+        loadText(box, text);
+        for (int p = 0; p <= text.size(); ++p) {
+            if (p > 0 && text.at(p - 1) == u'\r')
+                continue; // between the CR and the LF of the line break
+            const bool insidePair = p < text.size() && text.at(p).isLowSurrogate();
+            const int stands = insidePair ? p - 1 : p;
+            box.SetSelStart(p);
+            QCOMPARE(box.SelStart(), stands);
+            const int next = stands + (stands < text.size() && text.at(stands).isHighSurrogate() ? 2 : 1);
+            QCOMPARE(box.textRange(stands, next - stands), text.mid(stands, next - stands));
+        }
+    }
+
     // A place given by line and column, as the page check gives it: lines
     // end at CR LF, CR or LF; columns count UTF-16 units, so a character
     // outside the basic plane takes two; a place past the end is clamped.
