@@ -77,13 +77,26 @@ bool processIsAlive(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// A copy made by a later version of the program, in a form this one cannot
+// read: it is left for that version.
+bool fromALaterVersion(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    QDataStream in(&file);
+    quint32 magic = 0, version = 0;
+    in >> magic >> version;
+    return in.status() == QDataStream::Ok && magic == kMagic && version > kVersion;
+}
+
 // The copies whose run is no longer alive.
 QStringList staleCopiesIn(const RecoveryFolders &folders)
 {
     QStringList stale;
     for (const QString &path : folders.copies(QLatin1String(kSuffix))) {
         const qint64 pid = QFileInfo(path).fileName().section(QLatin1Char('-'), 0, 0).toLongLong();
-        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid))
+        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid) && !fromALaterVersion(path))
             stale << path;
     }
     return stale;

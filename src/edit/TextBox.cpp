@@ -731,7 +731,9 @@ void TextBox::announceAccessibleInsert()
     const long from = accessibleInsertAt_;
     const long to = std::min(from + accessibleInsertLength_, long(send(QsciScintillaBase::SCI_GETLENGTH)));
     accessibleInsertLength_ = 0;
-    if (!QAccessible::isActive() || to <= from)
+    // While the notices after insertions come (see followed_), the
+    // component tells of each insertion itself.
+    if (!QAccessible::isActive() || followed_ || to <= from)
         return;
     const int at = toChars(from);
     QAccessibleTextInsertEvent insertion(sci_, at, textRange(at, toChars(to) - at));

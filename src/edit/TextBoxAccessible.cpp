@@ -176,23 +176,32 @@ private:
 
     int clamped(int offset) const { return std::clamp(offset, 0, characterCount()); }
 
-    // The text of an editor line (0-based) with its line break, in UTF-16
-    // positions [*start, *end).
-    QString lineText(long line, int *start, int *end) const
+    // Where an editor line (0-based) starts, and where it ends after its
+    // line break, in bytes.
+    long lineStart(long line) const { return box_->send(QsciScintillaBase::SCI_POSITIONFROMLINE, line); }
+    long lineEnd(long line) const
     {
-        const long from = box_->send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-        const long to = line + 1 < box_->send(QsciScintillaBase::SCI_GETLINECOUNT)
-                            ? box_->send(QsciScintillaBase::SCI_POSITIONFROMLINE, line + 1)
-                            : box_->send(QsciScintillaBase::SCI_GETLENGTH);
-        *start = box_->toChars(from);
-        *end = box_->toChars(to);
-        return box_->textRange(*start, *end - *start);
+        return line + 1 < box_->send(QsciScintillaBase::SCI_GETLINECOUNT) ? lineStart(line + 1)
+                                                                          : box_->send(QsciScintillaBase::SCI_GETLENGTH);
     }
 
+    // The start of the character that holds the byte at `at`, or the end.
+    long characterStart(long at) const
+    {
+        if (at >= box_->send(QsciScintillaBase::SCI_GETLENGTH))
+            return box_->send(QsciScintillaBase::SCI_GETLENGTH);
+        return box_->send(QsciScintillaBase::SCI_POSITIONBEFORE, box_->send(QsciScintillaBase::SCI_POSITIONAFTER, at));
+    }
+
+    // How far around the offset words, sentences and paragraphs are looked
+    // for, in bytes.
+    static constexpr long kReach = 4096;
+
     // Lines are the editor's own (broken at CR LF, CR or LF); the other
-    // boundaries are found by the interface's default rules in the lines
-    // around the offset. `step` is -1, 0 or 1 for the piece before, at or
-    // after the offset.
+    // boundaries are found by the interface's default rules in the text
+    // around the offset (the lines before and after it, up to kReach
+    // bytes). `step` is -1, 0 or 1 for the piece before, at or after the
+    // offset.
     QString bounded(int offset, QAccessible::TextBoundaryType type, int *start, int *end, Reader read,
                     int step) const
     {
@@ -210,17 +219,20 @@ private:
             return text(0, count);
         }
         const long lines = box_->send(QsciScintillaBase::SCI_GETLINECOUNT);
-        const long line = box_->send(QsciScintillaBase::SCI_LINEFROMPOSITION, box_->toBytes(offset));
+        const long at = box_->toBytes(offset);
+        const long line = box_->send(QsciScintillaBase::SCI_LINEFROMPOSITION, at);
         if (type == QAccessible::LineBoundary) {
             const long wanted = line + step;
             if (wanted < 0 || wanted >= lines)
                 return {};
-            return lineText(wanted, start, end);
+            *start = box_->toChars(lineStart(wanted));
+            *end = box_->toChars(lineEnd(wanted));
+            return text(*start, *end);
         }
-        int windowStart = 0, windowEnd = 0, unused = 0;
-        lineText(std::max(0L, line - 1), &windowStart, &unused);
-        lineText(std::min(lines - 1, line + 1), &unused, &windowEnd);
-        const TextWindow window(text(windowStart, windowEnd));
+        const long from = characterStart(std::max(lineStart(std::max(0L, line - 1)), at - kReach));
+        const long to = characterStart(std::min(lineEnd(std::min(lines - 1, line + 1)), at + kReach));
+        const int windowStart = box_->toChars(from);
+        const TextWindow window(text(windowStart, box_->toChars(to)));
         const QString piece = (window.*read)(offset - windowStart, type, start, end);
         if (*start >= 0) {
             *start += windowStart;

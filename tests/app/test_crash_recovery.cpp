@@ -124,6 +124,30 @@ private slots:
         QVERIFY(copies(folder).isEmpty());
     }
 
+    // A copy written by a later version, in a form this one cannot read, is
+    // left for that version: not offered, not removed.
+    void aLaterVersionsCopyIsLeftAlone()
+    {
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString path = folder + QStringLiteral("/999999999-1.tavelo-recovery");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        {
+            QDataStream out(&file);
+            out << quint32(0x54564C52) << quint32(3) << QStringLiteral("Untitled:7") << qint32(0)
+                << QByteArray("text in a later form");
+        }
+        file.close();
+        d.NewDocument();
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        QVERIFY(recovery.staleCopies().isEmpty());
+        QCOMPARE(recovery.offerRestore(), 0);
+        QVERIFY(d.prompts.messageRequests.isEmpty());
+        QVERIFY(QFile::exists(path));
+    }
+
     // A copy written by an earlier version (its text in UTF-16) still
     // comes back.
     void anEarlierRunsCopyComesBack()
@@ -240,6 +264,8 @@ private slots:
             CrashRecovery recovery(died.prompts, died, folder, kShortDelay);
             Document &draft = died.NewDocument();
             recovery.watch(&draft);
+            // A leading U+FEFF is the text's own character: it comes back.
+            draft.textBox()->SetSelText(QStringLiteral("\uFEFF"));
             DocumentFixture::type(draft, QStringLiteral("draft"));
             Document *page = died.files.LoadFileIntoWindow(path);
             recovery.watch(page);
@@ -265,7 +291,7 @@ private slots:
 
         // In the order they were copied.
         Document *draft = d.document(1);
-        QCOMPARE(draft->textBox()->text(), QStringLiteral("draft"));
+        QCOMPARE(draft->textBox()->text(), QStringLiteral("\uFEFFdraft"));
         QCOMPARE(draft->caption(), QStringLiteral("Untitled:2"));
         QVERIFY(draft->isModified());
         Document *page = d.document(2);

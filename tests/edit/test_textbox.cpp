@@ -531,6 +531,71 @@ private slots:
         }
     }
 
+    // Only what has been drawn is styled: edits beyond it, across its end
+    // and on both sides of it in one step leave what counts as styled
+    // right, and the rest is styled right when it is drawn.
+    void plainStylesBeyondWhatWasDrawn()
+    {
+        QString page;
+        while (page.size() < 35000)
+            page += QStringLiteral("<td>caf\u00e9</td> ");
+        page += QStringLiteral("\r\n");
+        for (int i = 0; i < 2000; ++i)
+            page += QStringLiteral("<p>%1, x</p>\r\n").arg(i);
+        TextBox box;
+        box.resize(600, 200);
+        auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
+        loadText(box, page);
+        box.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        editor->viewport()->repaint();
+        QVERIFY(!box.colouring());
+        const auto styledEnd = [editor] { return long(editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)); };
+        // The first byte before `end` whose style is not its kind's, or -1.
+        const auto wrongStyleBefore = [editor](long end) -> long {
+            for (long at = 0; at < end; ++at) {
+                const auto c = static_cast<unsigned char>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, at));
+                const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+                if (editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at) != (word ? 0 : 1))
+                    return at;
+            }
+            return -1;
+        };
+        const long drawn = styledEnd();
+        QVERIFY(drawn > 35000 && drawn < 60000);
+        const std::vector<std::pair<const char *, std::function<void()>>> edits = {
+            {"inserted beyond", [&] {
+                 box.select(box.positionAt(1500, 3), 0);
+                 box.SetSelText(QStringLiteral("<i>!</i>"));
+             }},
+            {"deleted across the end", [&] {
+                 const int end = box.positionAt(int(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                                          styledEnd())), 0);
+                 box.select(end - 7, 14);
+                 box.SetSelText(QString());
+             }},
+            {"both sides in one step", [&] {
+                 const int line = int(editor->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, styledEnd()));
+                 box.beginEdit();
+                 box.select(box.positionAt(line - 1, 2), 0);
+                 box.SetSelText(QStringLiteral(";;"));
+                 box.select(box.positionAt(line + 3, 2), 0);
+                 box.SetSelText(QStringLiteral("==\u00e9"));
+                 box.endEdit();
+             }},
+            {"undone", [&] { box.undo(); }},
+            {"redone", [&] { box.redo(); }},
+        };
+        for (const auto &[name, edit] : edits) {
+            edit();
+            QVERIFY2(styledEnd() <= editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH), name);
+            QVERIFY2(wrongStyleBefore(styledEnd()) == -1, name);
+        }
+        QTest::keyClick(input(box), Qt::Key_End, Qt::ControlModifier);
+        editor->viewport()->repaint();
+        QCOMPARE(wrongStyleBefore(editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH)), -1L);
+    }
+
     // Assistive technology reads the text, caret and selection in the box's
     // own positions (a character outside the basic plane counts as two, a
     // CR LF as two) and edits it through the same interface.
@@ -601,6 +666,16 @@ private slots:
         box.undo();
         box.undo();
         QCOMPARE(box.text(), text);
+
+        // In a long line a word is found in the text near the offset.
+        QString line;
+        while (line.size() < 40000)
+            line += QStringLiteral("w\u00e9rd \U0001F600 ");
+        loadText(box, line);
+        const int middle = int(line.indexOf(QStringLiteral("w\u00e9rd"), 20000));
+        start = end = -1;
+        QCOMPARE(read->textAtOffset(middle + 2, QAccessible::WordBoundary, &start, &end), QStringLiteral("w\u00e9rd"));
+        QCOMPARE(std::make_pair(start, end), std::make_pair(middle, middle + 4));
     }
 
     void aReleasedKeyComesBackWhenNoLongerReleased()
