@@ -17,7 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QThread>
 
+#include <atomic>
 #include <cerrno>
 
 namespace {
@@ -93,6 +95,32 @@ private slots:
     // The data folder refuses for real (a file stands where its recovery
     // folder belongs): the runtime folder takes the copy without a word,
     // and the next start offers it back.
+    // Copies are written beside the typing: a refusal that comes back
+    // after the document was saved is out of date, and says nothing.
+    void aRefusalThatComesAfterTheSaveSaysNothing()
+    {
+        FrameFixture f;
+        const QStringList folders = {CrashRecovery::defaultFolder(), CrashRecovery::fallbackFolder()};
+        static std::atomic<bool> writing{false};
+        writing = false;
+        setNewFileRule([folders](const QString &folder, NewFileKind) {
+            if (!folders.contains(QDir::cleanPath(folder)))
+                return 0;
+            writing = true;
+            QThread::msleep(150); // the save comes meanwhile
+            return ENOSPC;
+        });
+        f.type(QStringLiteral("unsaved"));
+        QTRY_VERIFY_WITH_TIMEOUT(writing, 5000);
+        f.prompts.answerFile(f.files.filePath(QStringLiteral("kept.htm")));
+        f.choose(QStringLiteral("mnuFSave"));
+        QVERIFY(!f.active()->isModified());
+        QCoreApplication::processEvents(); // the refusal's report, posted before the save went on
+        setNewFileRule({});
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+        QVERIFY(!recoveryNote(f)->isVisible());
+    }
+
     void theRuntimeFolderTakesTheCopiesTheDataFolderRefuses()
     {
         const QString primary = CrashRecovery::defaultFolder();
