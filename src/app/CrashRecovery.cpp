@@ -109,12 +109,13 @@ CrashRecovery::CrashRecovery(Prompts &prompts, DocumentFactory &documents, const
     : QObject(parent), prompts_(prompts), documents_(documents), folders_(recoveryFolders(folder)),
       delay_(delayMilliseconds)
 {
-    writer_.setMaxThreadCount(1);
 }
 
 CrashRecovery::~CrashRecovery()
 {
-    writer_.waitForDone();
+    // Each writer finishes its write as it goes; a report it sends back
+    // then goes with this object.
+    watched_.clear();
 }
 
 QString CrashRecovery::defaultFolder()
@@ -149,6 +150,8 @@ void CrashRecovery::watch(Document *document)
         return;
     Watched &watched = watched_[document];
     watched.number = ++lastNumber_;
+    watched.writer = std::make_shared<QThreadPool>();
+    watched.writer->setMaxThreadCount(1);
     watched.timer = new QTimer(document);
     watched.timer->setSingleShot(true);
     watched.timer->setInterval(delay_);
@@ -204,7 +207,7 @@ void CrashRecovery::removeCopy(Document *document)
 void CrashRecovery::settleWrites(const Watched &watched)
 {
     ++*watched.latest;
-    writer_.waitForDone();
+    watched.writer->waitForDone();
 }
 
 void CrashRecovery::writeAll()
@@ -244,7 +247,7 @@ void CrashRecovery::writeInBackground(Document *document)
     const int encoding = int(document->encoding());
     const QByteArray utf8 = document->textBox()->utf8();
     const RecoveryFolders folders = folders_;
-    writer_.start([this, document, latest, write, name, caption, encoding, utf8, folders] {
+    found->writer->start([this, document, latest, write, name, caption, encoding, utf8, folders] {
         if (*latest != write)
             return;
         const RecoveryFolders::Kept kept = folders.keep(name, copyBytes(caption, encoding, utf8));

@@ -23,9 +23,10 @@ class QTimer;
 // start the copies of a run that died are offered back, each restored into
 // a new document from the factory.
 //
-// Copies are written by a thread of their own, in order, so that a long
-// page does not hold up typing; removing a copy, and the copies written at
-// once (writeAll, keepNow), wait for a write in progress first.
+// Each document's copies are written by a thread of its own, in order, so
+// that a long page does not hold up typing; removing a copy, and the copies
+// written at once (writeAll, keepNow), wait for that document's write in
+// progress first.
 //
 // A copy that the folder refuses (a full disk, a folder that is not one)
 // goes to the user's runtime folder instead. When neither takes it, a
@@ -78,6 +79,7 @@ private:
         // Counts the writes and removals of the copy: a write waiting in
         // the thread's queue is dropped once a later one was asked for.
         std::shared_ptr<std::atomic<int>> latest = std::make_shared<std::atomic<int>>(0);
+        std::shared_ptr<QThreadPool> writer; // one thread
     };
 
     enum class Report { Once, Never };
@@ -86,8 +88,9 @@ private:
     static QByteArray copyBytes(const QString &caption, int encoding, const QByteArray &utf8);
     void writeInBackground(Document *document);
     bool writeNow(Document *document, Report report);
-    // Drops the writes waiting for the thread and waits for one it is doing.
-    void settleWrites(const Watched &watched);
+    // Drops the document's writes waiting for its thread and waits for one
+    // it is doing.
+    static void settleWrites(const Watched &watched);
     bool reportKept(Document *document, const RecoveryFolders::Kept &kept, Report report);
     void removeCopy(Document *document);
     void setUnkept(Document *document, bool unkept, const QString &problem = QString());
@@ -100,5 +103,4 @@ private:
     QHash<Document *, Watched> watched_;
     QSet<Document *> unkept_; // modified, and no folder took its copy
     bool told_ = false;       // the message has been shown since the last copy was kept
-    QThreadPool writer_;      // one thread, last: it finishes before the rest goes
 };

@@ -121,6 +121,38 @@ private slots:
         QVERIFY(!recoveryNote(f)->isVisible());
     }
 
+    // Each document's copies have a writer of their own: saving one
+    // document does not wait for another's copy to be written.
+    void aSaveDoesNotWaitForAnotherDocumentsCopy()
+    {
+        FrameFixture f;
+        const QString primary = CrashRecovery::defaultFolder();
+        f.type(QStringLiteral("first"));
+        QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000);
+        DocumentWindow *first = f.frame->activeWindow();
+        f.choose(QStringLiteral("mnuFNew"));
+        static std::atomic<int> writing{0}; // 1 while the copy is written, 2 once it is
+        writing = 0;
+        setNewFileRule([primary](const QString &folder, NewFileKind) {
+            if (QDir::cleanPath(folder) == primary) {
+                writing = 1;
+                QThread::msleep(400);
+                writing = 2;
+            }
+            return 0;
+        });
+        f.type(QStringLiteral("second"));
+        QTRY_VERIFY_WITH_TIMEOUT(writing == 1, 5000);
+        f.frame->activate(first);
+        f.prompts.answerFile(f.files.filePath(QStringLiteral("first.htm")));
+        f.choose(QStringLiteral("mnuFSave"));
+        QVERIFY(!first->document().isModified());
+        QCOMPARE(writing.load(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(writing.load(), 2, 5000);
+        setNewFileRule({});
+        QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000); // the second's
+    }
+
     void theRuntimeFolderTakesTheCopiesTheDataFolderRefuses()
     {
         const QString primary = CrashRecovery::defaultFolder();
