@@ -107,7 +107,7 @@ private slots:
             if (!folders.contains(QDir::cleanPath(folder)))
                 return 0;
             writing = true;
-            QThread::msleep(150); // the save comes meanwhile
+            QThread::msleep(500); // the save comes meanwhile
             return ENOSPC;
         });
         f.type(QStringLiteral("unsaved"));
@@ -136,7 +136,7 @@ private slots:
         setNewFileRule([primary](const QString &folder, NewFileKind) {
             if (QDir::cleanPath(folder) == primary) {
                 writing = 1;
-                QThread::msleep(400);
+                QThread::msleep(1000);
                 writing = 2;
             }
             return 0;
