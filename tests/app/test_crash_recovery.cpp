@@ -53,6 +53,20 @@ int typeAndWait(const QString &path)
     return 4;
 }
 
+// Writes a copy as a run that is gone would have left it: the mark, the
+// version, the caption, the encoding and the text as `writeText` puts it.
+template <typename WriteText>
+bool writeStaleCopy(const QString &path, quint32 version, WriteText writeText)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    QDataStream out(&file);
+    out << quint32(0x54564C52) << version << QStringLiteral("Untitled:7") << qint32(0);
+    writeText(out);
+    return out.status() == QDataStream::Ok;
+}
+
 } // namespace
 
 class TestCrashRecovery : public QObject {
@@ -132,14 +146,7 @@ private slots:
         const QString folder = d.folder.filePath(QStringLiteral("recovery"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/999999999-1.tavelo-recovery");
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        {
-            QDataStream out(&file);
-            out << quint32(0x54564C52) << quint32(3) << QStringLiteral("Untitled:7") << qint32(0)
-                << QByteArray("text in a later form");
-        }
-        file.close();
+        QVERIFY(writeStaleCopy(path, 3, [](QDataStream &out) { out << QByteArray("text in a later form"); }));
         d.NewDocument();
         CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
         QVERIFY(recovery.staleCopies().isEmpty());
@@ -155,14 +162,8 @@ private slots:
         DocumentFixture d;
         const QString folder = d.folder.filePath(QStringLiteral("recovery"));
         QVERIFY(QDir().mkpath(folder));
-        QFile file(folder + QStringLiteral("/999999999-1.tavelo-recovery"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        {
-            QDataStream out(&file);
-            out << quint32(0x54564C52) << quint32(1) << QStringLiteral("Untitled:7") << qint32(0)
-                << QStringLiteral("\uFEFF<p>caf\u00e9</p>\r\n");
-        }
-        file.close();
+        QVERIFY(writeStaleCopy(folder + QStringLiteral("/999999999-1.tavelo-recovery"), 1,
+                               [](QDataStream &out) { out << QStringLiteral("\uFEFF<p>caf\u00e9</p>\r\n"); }));
         d.NewDocument();
         d.prompts.answerMessage(MessageAnswer::Yes);
         CrashRecovery recovery(d.prompts, d, folder, kShortDelay);

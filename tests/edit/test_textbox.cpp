@@ -27,6 +27,20 @@ QWidget *input(const TextBox &box)
     return editor;
 }
 
+// The first byte before `end` whose style is not the plain style of its
+// kind (letters, digits and bytes outside ASCII one, the rest the other),
+// or -1.
+long wrongPlainStyleBefore(QsciScintilla *editor, long end)
+{
+    for (long at = 0; at < end; ++at) {
+        const auto c = static_cast<unsigned char>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, at));
+        const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
+        if (editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at) != (word ? 0 : 1))
+            return at;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestTextBox : public QObject {
@@ -485,16 +499,9 @@ private slots:
         box.show();
         QVERIFY(QTest::qWaitForWindowExposed(&box));
         QVERIFY(!box.colouring());
-        const auto wrongStyle = [editor]() -> long {
+        const auto wrongStyle = [editor] {
             editor->viewport()->repaint();
-            const long size = editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
-            for (long at = 0; at < size; ++at) {
-                const auto c = static_cast<unsigned char>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, at));
-                const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
-                if (editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at) != (word ? 0 : 1))
-                    return at;
-            }
-            return -1;
+            return wrongPlainStyleBefore(editor, editor->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
         };
         QCOMPARE(wrongStyle(), -1L);
         const std::vector<std::pair<const char *, std::function<void()>>> edits = {
@@ -551,16 +558,7 @@ private slots:
         editor->viewport()->repaint();
         QVERIFY(!box.colouring());
         const auto styledEnd = [editor] { return long(editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)); };
-        // The first byte before `end` whose style is not its kind's, or -1.
-        const auto wrongStyleBefore = [editor](long end) -> long {
-            for (long at = 0; at < end; ++at) {
-                const auto c = static_cast<unsigned char>(editor->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, at));
-                const bool word = c >= 0x80 || (c >= '0' && c <= '9') || ((c | 0x20) >= 'a' && (c | 0x20) <= 'z');
-                if (editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at) != (word ? 0 : 1))
-                    return at;
-            }
-            return -1;
-        };
+        const auto wrongStyleBefore = [editor](long end) { return wrongPlainStyleBefore(editor, end); };
         const long drawn = styledEnd();
         QVERIFY(drawn > 35000 && drawn < 60000);
         const std::vector<std::pair<const char *, std::function<void()>>> edits = {
