@@ -15,6 +15,7 @@
 #include "support/TestMain.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QThread>
@@ -131,12 +132,20 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000);
         DocumentWindow *first = f.frame->activeWindow();
         f.choose(QStringLiteral("mnuFNew"));
-        static std::atomic<int> writing{0}; // 1 while the copy is written, 2 once it is
+        // The second's copy is held until the test lets it go (or for at
+        // most 20 s, so that a save that waits for it fails rather than
+        // hangs), however slowly the save runs on a loaded machine.
+        static std::atomic<int> writing{0}; // 1 while the copy is held, 2 once it is written
+        static std::atomic<bool> released{false};
         writing = 0;
+        released = false;
         setNewFileRule([primary](const QString &folder, NewFileKind) {
             if (QDir::cleanPath(folder) == primary) {
                 writing = 1;
-                QThread::msleep(1000);
+                QElapsedTimer held;
+                held.start();
+                while (!released && held.elapsed() < 20000)
+                    QThread::msleep(5);
                 writing = 2;
             }
             return 0;
@@ -148,6 +157,7 @@ private slots:
         f.choose(QStringLiteral("mnuFSave"));
         QVERIFY(!first->document().isModified());
         QCOMPARE(writing.load(), 1);
+        released = true;
         QTRY_COMPARE_WITH_TIMEOUT(writing.load(), 2, 5000);
         setNewFileRule({});
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000); // the second's
