@@ -497,38 +497,46 @@ RegionAt regionAt(QStringView text, int position)
     return at;
 }
 
+// Attributes as HTML reads them: a name runs to a blank, '/', '=' or '>';
+// a value follows an '=' (blanks allowed around it), quoted or running to
+// a blank or '>'. A quote elsewhere, as in an unquoted value like Bob's,
+// opens nothing.
 QStringList attributesWritten(QStringView tagText)
 {
     QStringList names;
-    int i = 1;
     const int n = int(tagText.size());
+    auto endsName = [](QChar c) { return c.isSpace() || c == u'/' || c == u'=' || c == u'>' || c == u'<'; };
+    auto skipBlanks = [&](int i) {
+        while (i < n && tagText[i].isSpace())
+            ++i;
+        return i;
+    };
+    int i = 1;
     while (i < n && isNameChar(tagText[i]))
         ++i;
-    while (i < n) {
-        const QChar c = tagText[i];
-        if (c == u'>' || c == u'<')
+    while (true) {
+        while (i < n && (tagText[i].isSpace() || tagText[i] == u'/'))
+            ++i;
+        if (i >= n || tagText[i] == u'>' || tagText[i] == u'<')
             break;
-        if (c == u'"' || c == u'\'') {
-            // A quoted value: passed over whole.
-            const qsizetype close = tagText.indexOf(c, i + 1);
+        const int start = i;
+        while (i < n && (i == start || !endsName(tagText[i])))
+            ++i;
+        if (tagText[start].isLetter())
+            names << tagText.mid(start, i - start).toString().toUpper();
+        const int afterName = skipBlanks(i);
+        if (afterName >= n || tagText[afterName] != u'=')
+            continue;
+        i = skipBlanks(afterName + 1);
+        if (i < n && (tagText[i] == u'"' || tagText[i] == u'\'')) {
+            const qsizetype close = tagText.indexOf(tagText[i], i + 1);
             if (close < 0)
-                break;
+                break; // the tag ends inside the value
             i = int(close) + 1;
-            continue;
-        }
-        if (c.isLetter()) {
-            const int start = i;
-            while (i < n && isNameChar(tagText[i]))
+        } else {
+            while (i < n && !tagText[i].isSpace() && tagText[i] != u'>')
                 ++i;
-            // A word after '=' is an unquoted value, not a name.
-            int before = start - 1;
-            while (before > 0 && tagText[before].isSpace())
-                --before;
-            if (tagText[before] != u'=')
-                names << tagText.mid(start, i - start).toString().toUpper();
-            continue;
         }
-        ++i;
     }
     return names;
 }

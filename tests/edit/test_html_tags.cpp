@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace Qt::Literals::StringLiterals;
+
 // The tag readings on plain strings. In each case "|" marks the caret and
 // "^" the '<' of the tag the reading should find; both are taken out of
 // the text before it is read.
@@ -187,12 +189,30 @@ private slots:
         QCOMPARE(at.tag.name, name);
     }
 
+    void attributesWritten_data()
+    {
+        QTest::addColumn<QString>("tagText");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("quoted, unquoted, spaced, bare")
+            << u"<IMG SRC=\"a b.gif\" alt=x WIDTH = 3 ISMAP>rest ALIGN"_s
+            << QStringList{"SRC", "ALT", "WIDTH", "ISMAP"};
+        QTest::newRow("unfinished") << u"<TABLE border=1 "_s << QStringList{"BORDER"};
+        QTest::newRow("none") << u"<TABLE"_s << QStringList();
+        // A quote inside an unquoted value opens nothing.
+        QTest::newRow("apostrophe in a value") << u"<IMG ALT=Bob's SRC=\"b.gif\" >"_s
+                                               << QStringList{"ALT", "SRC"};
+        QTest::newRow("value that looks like a name") << u"<A HREF=TITLE NAME='x>y' TARGET>"_s
+                                                      << QStringList{"HREF", "NAME", "TARGET"};
+        QTest::newRow("self-closing slash") << u"<BR CLEAR=all/ >"_s << QStringList{"CLEAR"};
+        QTest::newRow("quote left open") << u"<A TITLE=\"x> HREF"_s << QStringList{"TITLE"};
+        QTest::newRow("next tag ends it") << u"<IMG SRC=a.gif\r\n<P ALIGN=left>"_s << QStringList{"SRC"};
+    }
+
     void attributesWritten()
     {
-        QCOMPARE(::attributesWritten(u"<IMG SRC=\"a b.gif\" alt=x WIDTH = 3 ISMAP>rest ALIGN"),
-                 (QStringList{"SRC", "ALT", "WIDTH", "ISMAP"}));
-        QCOMPARE(::attributesWritten(u"<TABLE border=1 "), QStringList{"BORDER"});
-        QCOMPARE(::attributesWritten(u"<TABLE"), QStringList());
+        QFETCH(QString, tagText);
+        QFETCH(QStringList, names);
+        QCOMPARE(::attributesWritten(tagText), names);
     }
 
     void nearestTagIsLowerCase()
