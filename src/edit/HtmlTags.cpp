@@ -35,10 +35,19 @@ bool endTagIsOptional(QStringView name)
                           "TD"_L1, "TH"_L1, "THEAD"_L1, "TBODY"_L1, "TFOOT"_L1, "COLGROUP"_L1});
 }
 
-// Elements whose content is no markup.
+// Elements whose content is no markup, up to their own end tag (a
+// PLAINTEXT has none: it runs to the end of the page). The content of
+// NOFRAMES, NOEMBED, NOSCRIPT and IFRAME is read as markup: authors write
+// markup there on purpose, for browsers without those features.
+constexpr QLatin1StringView kRawTextElements[] = {"SCRIPT"_L1, "STYLE"_L1, "TEXTAREA"_L1,
+                                                  "TITLE"_L1,  "XMP"_L1,   "PLAINTEXT"_L1};
+
 bool isRawTextElement(QStringView name)
 {
-    return isOneOf(name, {"SCRIPT"_L1, "STYLE"_L1});
+    for (const QLatin1StringView &known : kRawTextElements)
+        if (known.size() == name.size() && name.compare(known, Qt::CaseInsensitive) == 0)
+            return true;
+    return false;
 }
 
 bool sameName(QStringView a, QStringView b)
@@ -181,7 +190,7 @@ HtmlTag tagOf(QStringView text, int lt, const Parsed &p)
     return tag;
 }
 
-// The last start tag of a SCRIPT or STYLE block that begins before `end`.
+// The last start tag of a raw text block that begins before `end`.
 int lastRawOpen(QStringView text, QStringView name, int end)
 {
     const QString needle = joined(u"<", name);
@@ -195,7 +204,7 @@ int lastRawOpen(QStringView text, QStringView name, int end)
     return -1;
 }
 
-// The first end tag of a SCRIPT or STYLE block from `from` on.
+// The first end tag of a raw text block from `from` on.
 int firstRawClose(QStringView text, QStringView name, int from)
 {
     const QString needle = joined(u"</", name);
@@ -208,41 +217,44 @@ int firstRawClose(QStringView text, QStringView name, int from)
     return -1;
 }
 
-// The last end tag of a SCRIPT or STYLE block that begins before `end`.
-int lastRawClose(QStringView text, QStringView name, int end)
-{
-    const QString needle = joined(u"</", name);
-    for (int at = lastBefore(text, needle, end, Qt::CaseInsensitive); at >= 0;
-         at = lastBefore(text, needle, at + int(needle.size()) - 1, Qt::CaseInsensitive)) {
-        const int after = at + int(needle.size());
-        if (after < text.size() && !isNameChar(text[after]))
-            return at;
-    }
-    return -1;
-}
-
-// The SCRIPT or STYLE block the caret stands in, if any.
+// The raw text block the caret stands in, if any. The stretch is read
+// forward as a browser reads it, so that a tag written inside a comment or
+// inside another block (a "<TITLE>" in a script's string) opens nothing.
 std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
 {
-    for (const QLatin1StringView name : {"SCRIPT"_L1, "STYLE"_L1}) {
-        const QString upper = name;
-        const int open = lastRawOpen(text, upper, position);
-        if (open < 0)
+    int i = 0;
+    while (true) {
+        const int lt = int(text.indexOf(u'<', i));
+        if (lt < 0 || lt >= position)
+            break;
+        if (text.mid(lt).startsWith(u"<!--")) {
+            const int close = firstFrom(text, u"-->", lt + 4);
+            if (close < 0 || close + 3 > position)
+                break; // the caret is in the comment
+            i = close + 3;
             continue;
-        const int close = lastRawClose(text, upper, position);
-        if (close > open)
+        }
+        const Parsed p = parseTag(text, lt, position);
+        if (p.end < 0) {
+            i = lt + 1;
             continue;
-        const Parsed p = parseTag(text, open, position);
-        if (p.end >= 0 && p.end <= position)
-            return tagOf(text, open, p);
+        }
+        i = p.end;
+        const QStringView name = text.mid(p.nameStart, p.nameEnd - p.nameStart);
+        if (!p.named() || p.closing || !isRawTextElement(name))
+            continue;
+        const int close = firstRawClose(text, name, p.end);
+        if (close < 0 || close >= position)
+            return tagOf(text, lt, p);
+        i = close;
     }
-    // Either opening may lie before the stretch; a longer one may tell.
+    // The stretch may begin inside a block; a longer one may tell.
     reachedEdge = true;
     return std::nullopt;
 }
 
 // Walks the tags before a position, last first, passing over comments
-// and the content of SCRIPT and STYLE blocks.
+// and the content of raw text blocks.
 class BackwardTags {
 public:
     BackwardTags(QStringView text, int position) : text_(text), i_(position) {}

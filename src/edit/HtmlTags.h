@@ -10,7 +10,8 @@
 // on, the element left open before it, a tag's partner, and what kind of
 // text the caret stands in. Names may be in any letter case; end tags that
 // HTML lets a page leave out (P, LI, TD, ...) may be missing; comments are
-// no markup, and neither is the content of a SCRIPT or STYLE block.
+// no markup, and neither is the content of a raw text block: SCRIPT,
+// STYLE, TEXTAREA, TITLE, XMP (and PLAINTEXT, to the end).
 //
 // Each function reads only the stretch of text it is given; positions are
 // indexes into it, and a position is a caret: the place between character
@@ -35,10 +36,10 @@ struct TagSearch {
 TagSearch tagAt(QStringView text, int position);
 
 // The start tag of the innermost element left open before the caret: void
-// elements, elements closed again, comments and what SCRIPT and STYLE
-// blocks hold are passed over; an element whose end tag HTML allows to be
+// elements, elements closed again, comments and what raw text blocks
+// hold are passed over; an element whose end tag HTML allows to be
 // left out counts as closed once another tag of the same name follows it.
-// Inside a SCRIPT or STYLE block, that block is the open element.
+// Inside a raw text block, that block is the open element.
 TagSearch openElementBefore(QStringView text, int position);
 
 // The other tag of the element: the end tag of a start tag (none when the
@@ -49,7 +50,7 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag);
 enum class TagRegion {
     Text,     // running text, where a new tag may begin
     StartTag, // inside a start tag, after its name and outside any quoted value
-    RawText,  // inside a SCRIPT or STYLE block
+    RawText,  // inside a raw text block (SCRIPT, STYLE, TEXTAREA, ...)
     Other,    // a comment, a declaration, an end tag, a tag name or a quoted value
 };
 

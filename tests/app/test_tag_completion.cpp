@@ -99,6 +99,7 @@ private slots:
         QTest::addColumn<QString>("before");
         QTest::newRow("in a script") << "<SCRIPT>if (a |";
         QTest::newRow("in a comment") << "<!-- a |";
+        QTest::newRow("in a text area") << "<TEXTAREA>a |";
         QTest::newRow("in a quoted value") << "<A TITLE=\"a |";
     }
     void noListWhereNoTagBegins()
@@ -125,6 +126,7 @@ private slots:
         QTest::newRow("a script") << "<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT>|"
                                   << "<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT></BODY>|";
         QTest::newRow("in a script") << "<SCRIPT>x=\"<B>\";|" << "<SCRIPT>x=\"<B>\";</SCRIPT>|";
+        QTest::newRow("in a text area") << "<FORM><TEXTAREA>Type <B>here|" << "<FORM><TEXTAREA>Type <B>here</TEXTAREA>|";
         QTest::newRow("after CR LF and accents") << "<H1>\r\nCaf\u00e9 \U0001F600|" << "<H1>\r\nCaf\u00e9 \U0001F600</H1>|";
         QTest::newRow("nothing open") << "<B>x</B> y|" << "<B>x</B> y</|";
         QTest::newRow("in a comment") << "<B><!-- x |" << "<B><!-- x </|";
@@ -182,6 +184,9 @@ private slots:
                                              << "<IMG SRC=\"a.gif\" USEMAP| ALT=\"a\">";
         // BORDER is written already: nothing goes on with "b".
         QTest::newRow("written already") << "<TABLE BORDER=1|" << " b\r" << "<TABLE BORDER=1 b\r\n|";
+        // An apostrophe in an unquoted value opens no quote: SRC is written.
+        QTest::newRow("written after an apostrophe") << "<IMG ALT=Bob's SRC=\"a.gif\"|>" << " sr\r"
+                                                     << "<IMG ALT=Bob's SRC=\"a.gif\" sr\r\n|>";
     }
     void spaceInAStartTagOffersItsAttributes()
     {

@@ -75,6 +75,12 @@ private slots:
         QTest::newRow("tags in a script") << "^<BODY><SCRIPT>if (a<b) x=\"<I>\";</SCRIPT>|" << "BODY";
         QTest::newRow("tags in a style") << "^<HEAD><STYLE><!-- b > i { } --></STYLE>|" << "HEAD";
         QTest::newRow("caret in a script") << "<BODY>^<SCRIPT LANGUAGE=\"JavaScript\">document.write(\"<B>\");|" << "SCRIPT";
+        QTest::newRow("caret in a text area") << "<FORM>^<TEXTAREA NAME=t>Type <B>here|" << "TEXTAREA";
+        QTest::newRow("caret in a title") << "<HEAD>^<title>Fish <& chips|" << "title";
+        QTest::newRow("tags in a text area") << "^<FORM><TEXTAREA>a <P>b</TEXTAREA>|" << "FORM";
+        QTest::newRow("a title in a script's string")
+            << "^<BODY><SCRIPT>t=\"<TITLE>\";</SCRIPT><P>x</P>|" << "BODY";
+        QTest::newRow("a script in a comment") << "^<BODY><!-- <SCRIPT> -->|" << "BODY";
         QTest::newRow("'>' in a quoted value") << "^<A HREF=\"a>b\">link|" << "A";
         QTest::newRow("'>' in running text") << "^<P><B>x</B> 3 > 2 |" << "P";
         QTest::newRow("a declaration") << "<!DOCTYPE HTML PUBLIC \"-//IETF//DTD HTML 2.0//EN\">^<HTML>|" << "HTML";
@@ -107,6 +113,8 @@ private slots:
         QTest::newRow("end tag in a comment") << "|<B><!-- </B> -->x^</B>";
         QTest::newRow("end tag in a script") << "|<SCRIPT>if (a<b) x=\"</B>\";^</SCRIPT>";
         QTest::newRow("a script from its end") << "^<SCRIPT>x=\"<B>\";|</SCRIPT>";
+        QTest::newRow("end tag in a text area") << "|<TEXTAREA>a</B>^</TEXTAREA>";
+        QTest::newRow("a text area from its end") << "^<TEXTAREA>a<P>b|</TEXTAREA>";
         QTest::newRow("a longer name in a script") << "|<SCRIPT>a</SCRIPT-x>b^</SCRIPT>";
         QTest::newRow("a paragraph closed by the next") << "|<P>a<P>b</P>";
         QTest::newRow("an item closed by its list") << "<UL>|<LI>a</UL>";
@@ -177,6 +185,12 @@ private slots:
         QTest::newRow("in a declaration") << "<!DOCTYPE |" << other << "";
         QTest::newRow("in a script") << "<SCRIPT>a |" << raw << "SCRIPT";
         QTest::newRow("after a script") << "<script>a</script> |" << text << "";
+        QTest::newRow("in a text area") << "<TEXTAREA ROWS=2>a <B |" << raw << "TEXTAREA";
+        QTest::newRow("in an xmp block") << "<xmp><p |" << raw << "xmp";
+        QTest::newRow("after a title") << "<TITLE>a</TITLE> |" << text << "";
+        QTest::newRow("a style in a script's string") << "<SCRIPT>s='<STYLE>';</SCRIPT> |" << text << "";
+        QTest::newRow("a script in a comment") << "<!-- <SCRIPT> --> |" << text << "";
+        QTest::newRow("in the start tag of a script") << "<SCRIPT TYPE=x |" << startTag << "SCRIPT";
     }
     void regionAt()
     {
