@@ -451,6 +451,11 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         return fail(errno);
     if (::rename(temporary.constData(), name.constData()) != 0)
         return fail(errno);
+    // The new name is on disk too, so that the system's crash cannot give
+    // the old file back: a folder that cannot be synced (some file systems
+    // refuse) still holds the saved file.
+    if (Descriptor where(openFile(folder, O_RDONLY | O_DIRECTORY)); where.valid())
+        ::fsync(where.get());
     return QString();
 }
 
