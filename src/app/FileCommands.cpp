@@ -108,8 +108,9 @@ QString FileCommands::AskSaveFileName(const QString &defaultName)
 bool FileCommands::mayReplace(const Document &document, const QString &path)
 {
     // Only the document's own file, and only when another program has put
-    // something else there since; a deleted file is simply written anew.
-    if (document.isUntitled() || path != document.caption() || !document.diskStamp().exists)
+    // something else there since (or put a file where there was none); a
+    // deleted file is simply written anew.
+    if (document.isUntitled() || path != document.caption())
         return true;
     const DiskStamp now = diskStamp(path);
     if (!now.exists || now == document.diskStamp())

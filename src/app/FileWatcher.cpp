@@ -49,10 +49,7 @@ void FileWatcher::follow(Document *document)
     // Read, written or renamed: the file is as the document knows it now.
     Watched &watched = watched_[document];
     watched.path = document->isUntitled() ? QString() : document->caption();
-    // A text that no file gave (one restored after a crash) takes the file
-    // as it is now for the one it knows.
-    watched.known = document->diskStamp().exists || watched.path.isEmpty() ? document->diskStamp()
-                                                                            : diskStamp(watched.path);
+    watched.known = document->diskStamp();
     watched.pending = false;
     if (!watched.path.isEmpty())
         addPaths(watched.path);

@@ -68,7 +68,9 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     caption_ = caption;
     encoding_ = encoding;
     keepMissingFinalBreak_ = false;
-    diskStamp_ = DiskStamp();
+    // No file gave this text: it takes the file as it is now for the one
+    // it knows, so that only a later change by another program is one.
+    diskStamp_ = isUntitled() ? DiskStamp() : ::diskStamp(caption);
     loadText(text.toUtf8(), Baseline::None);
     emit fileChanged();
 }

@@ -14,6 +14,17 @@
 #include <cerrno>
 #include <cstring>
 
+namespace {
+
+QString replaceQuestion(const QString &path)
+{
+    return QStringLiteral("The file [") + path
+           + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
+                            "Do you want to replace it with the text in this window?");
+}
+
+} // namespace
+
 // The file commands on documents of their own, without a frame; the last
 // case clicks the frame's save picture.
 class TestFileCommands : public QObject {
@@ -191,10 +202,7 @@ private slots:
 
         d.prompts.answerMessage(MessageAnswer::No);
         QVERIFY(!d.files.Save(*document));
-        QCOMPARE(d.prompts.lastMessage(),
-                 QStringLiteral("The file [") + path
-                     + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
-                                      "Do you want to replace it with the text in this window?"));
+        QCOMPARE(d.prompts.lastMessage(), replaceQuestion(path));
         QCOMPARE(DocumentFixture::readFile(path), QByteArray("<p>theirs</p>\r\n"));
         QVERIFY(document->isModified());
 
@@ -214,6 +222,42 @@ private slots:
         QVERIFY(d.files.Save(*document));
         QCOMPARE(d.prompts.messageRequests.size(), asked);
         QCOMPARE(DocumentFixture::readFile(path), QByteArray("<h1>!?<p>mine</p>\r\n"));
+    }
+
+    // Texts that no file gave: a new file named on the command line, and
+    // a text restored after a crash. A file another program puts there
+    // afterwards is not overwritten unasked either.
+    void aFileThatCameLaterIsNotOverwrittenUnasked()
+    {
+        DocumentFixture d;
+        const QString fresh = d.folder.filePath(QStringLiteral("new.htm"));
+        Document *created = d.files.openFromCommandLine(fresh);
+        QVERIFY(created);
+        DocumentFixture::type(*created, QStringLiteral("<p>mine"));
+        d.writeFile(QStringLiteral("new.htm"), "<p>theirs\r\n");
+        d.prompts.answerMessage(MessageAnswer::No);
+        QVERIFY(!d.files.Save(*created));
+        QCOMPARE(d.prompts.messageTexts(), QStringList{replaceQuestion(fresh)});
+        QCOMPARE(DocumentFixture::readFile(fresh), QByteArray("<p>theirs\r\n"));
+        QVERIFY(created->isModified());
+
+        // Restored, the text takes the file as it is then: saving it asks
+        // nothing while no one else has written the file since.
+        const QString page = d.writeFile(QStringLiteral("page.htm"), "<p>on disk\r\n");
+        Document &restored = d.NewDocument();
+        restored.restoreUnsaved(page, TextEncoding::Utf8, QStringLiteral("<p>restored\r\n"));
+        QVERIFY(d.files.Save(restored));
+        QCOMPARE(d.prompts.messageRequests.size(), 1);
+        QCOMPARE(DocumentFixture::readFile(page), QByteArray("<p>restored\r\n"));
+
+        Document &again = d.NewDocument();
+        again.restoreUnsaved(page, TextEncoding::Utf8, QStringLiteral("<p>again\r\n"));
+        const QString other = d.writeFile(QStringLiteral("other.htm"), "<p>theirs\r\n");
+        QVERIFY(QFile::remove(page) && QFile::rename(other, page));
+        d.prompts.answerMessage(MessageAnswer::No);
+        QVERIFY(!d.files.Save(again));
+        QCOMPARE(d.prompts.lastMessage(), replaceQuestion(page));
+        QCOMPARE(DocumentFixture::readFile(page), QByteArray("<p>theirs\r\n"));
     }
 
     void waitCursorIsGoneAfterReadAndWrite()
