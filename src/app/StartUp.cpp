@@ -8,12 +8,14 @@
 #include "app/Session.h"
 #include "app/SystemQuitWatcher.h"
 #include "app/ToolbarArt.h"
+#include "files/DocumentIo.h"
 #include "services/AppPaths.h"
 #include "services/QtPrompts.h"
 #include "wizards/DocTypeWizard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -159,7 +161,7 @@ void StartUp::onAnswer(bool yes)
         frame->wizards().open(QLatin1String(DocTypeWizard::kTraits.formName));
 }
 
-void StartUp::startWithFiles(const QStringList &paths)
+void StartUp::startWithFiles(const QStringList &paths, const QStringList &unusableNames)
 {
     FrameWindow *frame = enableFrame();
     // The documents restored after a crash, those of the last run, then
@@ -168,6 +170,10 @@ void StartUp::startWithFiles(const QStringList &paths)
     opened = frame->restoreSession(paths) > 0 || opened;
     for (const QString &path : paths)
         opened = frame->files().openFromCommandLine(path) != nullptr || opened;
+    // Read as a new file, such a name would show an empty page in place of
+    // the file, and its save would write another.
+    for (const QString &name : unusableNames)
+        prompts_.warn(cannotOpenMessage(name, QStringLiteral("Its name is not valid UTF-8")));
     // The empty start window gives way to the documents opened.
     if (opened)
         closeStartWindow();
@@ -186,29 +192,53 @@ const char kUsage[] =
 
 } // namespace
 
-int runTavelo(int argc, char **argv)
+CommandLine readCommandLine(int argc, char **argv)
 {
-    QStringList files;
+    CommandLine line;
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
-        const QString arg = QString::fromLocal8Bit(argv[i]);
+        const QByteArray raw(argv[i]);
+        const QString arg = QFile::decodeName(raw);
         if (!optionsEnd && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
-            std::fputs(kUsage, stdout);
-            return 0;
+            line.action = CommandLine::Action::Help;
+            return line;
         }
         if (!optionsEnd && (arg == QLatin1String("--version") || arg == QLatin1String("-v"))) {
-            std::printf("Tavelo %s\n", TAVELO_VERSION);
-            return 0;
+            line.action = CommandLine::Action::Version;
+            return line;
         }
         if (!optionsEnd && arg == QLatin1String("--")) {
             optionsEnd = true;
             continue;
         }
         if (!optionsEnd && arg.startsWith(QLatin1Char('-')) && arg.size() > 1) {
-            std::fprintf(stderr, "tavelo: unknown option %s\n%s", argv[i], kUsage);
-            return 2;
+            line.action = CommandLine::Action::UnknownOption;
+            line.unknownOption = raw;
+            return line;
         }
-        files << QFileInfo(arg).absoluteFilePath();
+        if (QFile::encodeName(arg) != raw)
+            line.unusableNames << arg;
+        else
+            line.files << QFileInfo(arg).absoluteFilePath();
+    }
+    return line;
+}
+
+int runTavelo(int argc, char **argv)
+{
+    const CommandLine line = readCommandLine(argc, argv);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        std::fputs(kUsage, stdout);
+        return 0;
+    case CommandLine::Action::Version:
+        std::printf("Tavelo %s\n", TAVELO_VERSION);
+        return 0;
+    case CommandLine::Action::UnknownOption:
+        std::fprintf(stderr, "tavelo: unknown option %s\n%s", line.unknownOption.constData(), kUsage);
+        return 2;
+    case CommandLine::Action::Run:
+        break;
     }
 
     // No OpenGL here: its integration costs start-up time and memory.
@@ -244,10 +274,10 @@ int runTavelo(int argc, char **argv)
         QCoreApplication::exit(0);
     });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &app, keepUnsaved);
-    if (files.isEmpty())
+    if (line.files.isEmpty() && line.unusableNames.isEmpty())
         startUp.start();
     else
-        startUp.startWithFiles(files);
+        startUp.startWithFiles(line.files, line.unusableNames);
     // Told to end while starting (a dialog of the start was showing): the
     // main loop would start afresh and forget it.
     if (ending)

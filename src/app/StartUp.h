@@ -2,7 +2,9 @@
 
 #include <QDialog>
 #include <QObject>
+#include <QByteArray>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 
@@ -48,8 +50,10 @@ public:
 
     void start();
     // Started with files: no splash and no start question; each file opens
-    // in its own window.
-    void startWithFiles(const QStringList &paths);
+    // in its own window. Each of the unusable names (command-line names
+    // that no path of ours can carry, as they read) is refused with a
+    // message.
+    void startWithFiles(const QStringList &paths, const QStringList &unusableNames = {});
     // The frame is enabled, and created (with its Load) when it is missing.
     FrameWindow *enableFrame();
 
@@ -72,5 +76,16 @@ private:
     QPointer<DocumentWindow> startWindow_; // the frame's first, empty window
     int restored_ = 0;                     // documents restored after a crash
 };
+
+// What the command line asks for.
+struct CommandLine {
+    enum class Action { Run, Help, Version, UnknownOption };
+    Action action = Action::Run;
+    QByteArray unknownOption;
+    QStringList files;         // absolute paths
+    QStringList unusableNames; // names not in UTF-8, as they read
+};
+
+CommandLine readCommandLine(int argc, char **argv);
 
 int runTavelo(int argc, char **argv);

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -207,6 +208,45 @@ private slots:
         importFile(f, path);
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("File too large import"));
         QCOMPARE(importBoxText(), QStringLiteral("kept\n"));
+    }
+
+    // A name that is not UTF-8 (a page unpacked from an old archive)
+    // cannot be carried as our paths are: refused with a message, not
+    // shown as an empty new page whose save writes another file.
+    void aNameNotInUtf8IsRefused()
+    {
+        QTemporaryDir folder;
+        const QByteArray name = QFile::encodeName(folder.path()) + "/caf\xe9.htm";
+        const QByteArray page = "<p>important</p>\r\n";
+        {
+            const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            QVERIFY(fd >= 0);
+            QCOMPARE(::write(fd, page.constData(), size_t(page.size())), ssize_t(page.size()));
+            ::close(fd);
+        }
+        const QByteArray fine = QFile::encodeName(folder.path()) + "/caf\xc3\xa9.htm";
+        const QByteArray dash = "-page.htm";
+        char program[] = "tavelo", optionsEnd[] = "--";
+        char *argv[] = {program, const_cast<char *>(name.constData()), const_cast<char *>(fine.constData()),
+                        optionsEnd, const_cast<char *>(dash.constData()), nullptr};
+        const CommandLine line = readCommandLine(5, argv);
+        QVERIFY(line.action == CommandLine::Action::Run);
+        const QString shown = folder.path() + QStringLiteral("/caf\ufffd.htm");
+        QCOMPARE(line.unusableNames, QStringList{shown});
+        QCOMPARE(line.files, (QStringList{folder.path() + QStringLiteral("/caf\u00e9.htm"),
+                                          QDir::current().absoluteFilePath(QStringLiteral("-page.htm"))}));
+
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.startWithFiles({}, line.unusableNames);
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + shown
+                                                     + QStringLiteral("\r\nIts name is not valid UTF-8")});
+        QStringList captions;
+        for (DocumentWindow *window : startUp.frame()->openWindows())
+            captions << window->document().caption();
+        QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
+        prompts.allowUnscriptedMessages = true;
     }
 
     void utf16IsReadAndWrittenAsUtf16_data()
