@@ -77,6 +77,50 @@ bool processIsAlive(qint64 pid)
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+// When a process started, in the system's clock ticks since boot; 0 where
+// that cannot be read. With the process number it names one run: a number
+// alone comes round again (in a sandbox, often the same at every run).
+quint64 processStart(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return 0;
+    // The fields after the program's name, which is in parentheses and may
+    // hold anything, start with the third; the start is the 22nd.
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return 0;
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    return fields.size() > 19 ? fields.at(19).toULongLong() : 0;
+}
+
+quint64 thisRunsStart()
+{
+    static const quint64 start = processStart(QCoreApplication::applicationPid());
+    return start;
+}
+
+// Whether the run that wrote a copy of this name is still going: this one,
+// or another that is alive. A copy is named "PROCESS-START-N"; those of
+// earlier versions "PROCESS-N", by the process alone.
+bool runIsAlive(const QString &copyName)
+{
+    const QStringList parts = copyName.split(QLatin1Char('-'));
+    const qint64 pid = parts.value(0).toLongLong();
+    const bool withStart = parts.size() == 3;
+    const quint64 start = withStart ? parts.at(1).toULongLong() : 0;
+    // An earlier run that had this run's number is gone.
+    if (pid == QCoreApplication::applicationPid())
+        return withStart && start == thisRunsStart();
+    if (!processIsAlive(pid))
+        return false;
+    // A live process under that number may be another program that came
+    // after; where its start cannot be read, it is taken for that run.
+    const quint64 now = withStart ? processStart(pid) : 0;
+    return now == 0 || now == start;
+}
+
 // A copy made by a later version of the program, in a form this one cannot
 // read: it is left for that version.
 bool fromALaterVersion(const QString &path)
@@ -95,8 +139,8 @@ QStringList staleCopiesIn(const RecoveryFolders &folders)
 {
     QStringList stale;
     for (const QString &path : folders.copies(QLatin1String(kSuffix))) {
-        const qint64 pid = QFileInfo(path).fileName().section(QLatin1Char('-'), 0, 0).toLongLong();
-        if (pid != QCoreApplication::applicationPid() && !processIsAlive(pid) && !fromALaterVersion(path))
+        const QString name = QFileInfo(path).fileName();
+        if (!runIsAlive(name.chopped(int(sizeof(kSuffix) - 1))) && !fromALaterVersion(path))
             stale << path;
     }
     return stale;
@@ -140,7 +184,10 @@ QString CrashRecovery::cannotKeepMessage(const QStringList &refusals)
 
 QString CrashRecovery::copyName(const Watched &watched) const
 {
-    return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(watched.number)
+    return QStringLiteral("%1-%2-%3")
+               .arg(QCoreApplication::applicationPid())
+               .arg(thisRunsStart())
+               .arg(watched.number)
            + QLatin1String(kSuffix);
 }
 

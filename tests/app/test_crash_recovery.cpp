@@ -22,6 +22,8 @@
 #include <csignal>
 #include <cstdio>
 
+#include <unistd.h>
+
 namespace {
 
 QStringList copies(const QString &folder = CrashRecovery::defaultFolder())
@@ -222,6 +224,57 @@ private slots:
         f.frame->recovery().writeAll();
         QCOMPARE(copies().size(), 1);
         QVERIFY(f.frame->recovery().staleCopies().isEmpty());
+    }
+
+    // A copy is named by its run: its process number and when the process
+    // started. Numbers come round again (in a sandbox, often the same at
+    // every run): a copy under this run's number, or a live process's, from
+    // an earlier run is offered, and this run's copies do not replace it.
+    void anEarlierRunWithTheSameNumberIsNotThisOne()
+    {
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QDir().mkpath(folder));
+        const qint64 self = QCoreApplication::applicationPid();
+        const qint64 parent = qint64(::getppid());
+        auto startOf = [](qint64 pid) {
+            QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+            if (!stat.open(QIODevice::ReadOnly))
+                return QByteArray();
+            const QByteArray line = stat.readAll();
+            return line.mid(line.lastIndexOf(')') + 2).split(' ').value(19);
+        };
+        if (startOf(parent).isEmpty())
+            QSKIP("no proc file system here");
+        auto name = [&folder](qint64 pid, const QByteArray &start, int n) {
+            return folder + QStringLiteral("/%1-%2%3.tavelo-recovery")
+                                .arg(pid)
+                                .arg(start.isEmpty() ? QString() : QString::fromLatin1(start + '-'))
+                                .arg(n);
+        };
+        auto text = [](QDataStream &out) { out << QByteArray("<p>earlier</p>\r\n"); };
+        const QStringList earlier{name(self, "1", 1), name(self, QByteArray(), 2), name(parent, "1", 3)};
+        const QStringList live{name(parent, startOf(parent), 4), name(parent, QByteArray(), 5)};
+        for (const QString &path : earlier + live)
+            QVERIFY(writeStaleCopy(path, 2, text));
+
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        QStringList stale = recovery.staleCopies();
+        stale.sort();
+        QStringList expected = earlier;
+        expected.sort();
+        QCOMPARE(stale, expected);
+        // This run's own copy stands beside them.
+        Document &document = d.NewDocument();
+        recovery.watch(&document);
+        DocumentFixture::type(document, QStringLiteral("now"));
+        recovery.writeAll();
+        QCOMPARE(copies(folder).size(), 6);
+        for (const QString &path : earlier)
+            QVERIFY(DocumentFixture::readFile(path).endsWith("<p>earlier</p>\r\n"));
+        stale = recovery.staleCopies();
+        stale.sort();
+        QCOMPARE(stale, expected);
     }
 
     void aKilledEditorsTextComesBack()
