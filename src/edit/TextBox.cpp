@@ -234,7 +234,7 @@ TextBox::TextBox(QWidget *parent)
                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT
                             | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
                     changePending_ = true;
-                    changedAt_ = position;
+                    noteChangedBytes(position, type & QsciScintillaBase::SC_MOD_BEFOREINSERT ? length : -length);
                 }
                 if (followed_ && !isSignalConnected(QMetaMethod::fromSignal(&TextBox::textEdited))) {
                     followed_ = false;
@@ -337,18 +337,43 @@ void TextBox::announceChange()
     changePending_ = false;
     announceAccessibleInsert();
     restylePlainEdit();
-    // A change that made its line too long to colour (a long paste, lines
+    // A change that made a line too long to colour (a long paste, lines
     // joined) turns the colours off.
-    if (colouring_ && changedAt_ >= 0) {
-        const long line = send(QsciScintillaBase::SCI_LINEFROMPOSITION, changedAt_);
-        const long length = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, line)
-                            - send(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
-        if (length > kLongestColouredLine)
-            setColouring(false);
-    }
-    changedAt_ = -1;
+    if (colouring_ && changedFrom_ >= 0 && madeALineTooLong())
+        setColouring(false);
+    changedFrom_ = changedTo_ = -1;
     updateLineNumberWidth();
     emit changed();
+}
+
+void TextBox::noteChangedBytes(long position, long inserted)
+{
+    // Each piece moves what the earlier ones touched when it lies before
+    // their end; the range only grows, so it holds every line they made.
+    if (changedFrom_ < 0) {
+        changedFrom_ = changedTo_ = position;
+    } else if (inserted >= 0 && position <= changedTo_) {
+        changedTo_ += inserted;
+    } else if (inserted < 0 && position < changedTo_) {
+        changedTo_ -= std::min(-inserted, changedTo_ - position);
+    }
+    changedFrom_ = std::min(changedFrom_, position);
+    changedTo_ = std::max(changedTo_, position + std::max(inserted, 0L));
+}
+
+bool TextBox::madeALineTooLong() const
+{
+    const long length = send(QsciScintillaBase::SCI_GETLENGTH);
+    const long first = send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::min(changedFrom_, length));
+    const long last = send(QsciScintillaBase::SCI_LINEFROMPOSITION, std::min(changedTo_, length));
+    const long start = send(QsciScintillaBase::SCI_POSITIONFROMLINE, first);
+    const long end = send(QsciScintillaBase::SCI_GETLINEENDPOSITION, last);
+    if (first == last)
+        return end - start > kLongestColouredLine;
+    // A paste of many lines: its bytes, read where they lie.
+    const auto *bytes =
+        reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
+    return bytes && hasLineLongerThan(bytes, end - start, kLongestColouredLine);
 }
 
 void TextBox::setColouring(bool on)

@@ -175,6 +175,11 @@ private:
     void announceAccessibleInsert();
     // Raises changed() once for the edits made since the last call.
     void announceChange();
+    // A piece of a change: bytes inserted at position (or, negative,
+    // deleted from it).
+    void noteChangedBytes(long position, long inserted);
+    // Whether a line the changes touched is now too long to colour.
+    bool madeALineTooLong() const;
     long send(unsigned int message, unsigned long wParam = 0, long lParam = 0) const;
     long toBytes(int chars) const;
     int toChars(long bytes) const;
@@ -194,7 +199,10 @@ private:
     bool changePending_ = false;
     // Something follows textEdited: the notices after insertions come too.
     bool followed_ = false;
-    long changedAt_ = -1; // where the last change began, until announced
+    // The bytes the changes since the last announcement touched lie in
+    // [changedFrom_, changedTo_] as they stand after them; -1: none.
+    long changedFrom_ = -1;
+    long changedTo_ = -1;
     // The edits since the last announcement while the text is in plain
     // styles: the bytes they inserted lie in [from, to), and the text was
     // styled up to styledEnd (both where they stand after the edits).

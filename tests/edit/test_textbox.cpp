@@ -428,6 +428,7 @@ private slots:
         QTest::addColumn<QString>("way");
         QTest::newRow("read in") << QStringLiteral("read");
         QTest::newRow("pasted") << QStringLiteral("pasted");
+        QTest::newRow("pasted after a short line") << QStringLiteral("pasted after");
         QTest::newRow("two lines joined") << QStringLiteral("joined");
     }
 
@@ -460,6 +461,10 @@ private slots:
         } else if (way == QLatin1String("pasted")) {
             box.SetSelStart(0);
             box.SetSelText(half + half);
+        } else if (way == QLatin1String("pasted after")) {
+            // A whole page on one line, copied with the line before it.
+            box.SetSelStart(0);
+            box.SetSelText(QStringLiteral("<!DOCTYPE html>\r\n") + half + half);
         } else {
             loadText(box, half + QStringLiteral("\r\n") + half);
             QVERIFY(box.colouring());
