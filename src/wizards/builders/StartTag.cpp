@@ -280,13 +280,16 @@ qsizetype endOfComment(QStringView text, qsizetype from)
         return from + 1;
     if (text.mid(from).startsWith(u"->"))
         return from + 2;
-    const qsizetype plain = text.indexOf(u"-->", from);
-    const qsizetype bang = text.indexOf(u"--!>", from);
-    if (plain < 0 && bang < 0)
-        return -1;
-    if (bang < 0 || (plain >= 0 && plain < bang))
-        return plain + 3;
-    return bang + 4;
+    // The first "--" that one of them follows: one pass, however many
+    // comments the page has.
+    for (qsizetype at = text.indexOf(u"--", from); at >= 0; at = text.indexOf(u"--", at + 1)) {
+        const QStringView rest = text.mid(at + 2);
+        if (rest.startsWith(u'>'))
+            return at + 3;
+        if (rest.startsWith(u"!>"))
+            return at + 4;
+    }
+    return -1;
 }
 
 } // namespace

@@ -244,6 +244,8 @@ private slots:
         QTest::newRow("the shortest comments") << "<!--><!---><I|>" << "<I>";
         QTest::newRow("a comment ended by --!>") << "<!-- x --!><I|>" << "<I>";
         QTest::newRow("an unended comment") << "<!-- <I|>" << "";
+        QTest::newRow("dashes inside a comment") << "<!-- a -- b ---><I|>" << "<I>";
+        QTest::newRow("--!> before -->") << "<!-- a --!><B x=\"-->\"><I|>" << "<I>";
         QTest::newRow("in a script") << "<SCRIPT>if (a <b|) x = \"</SCRIPT>" << "";
         QTest::newRow("after a script")
             << "<script>s = '<b title=\"';</script ><I|>" << "<I>";
