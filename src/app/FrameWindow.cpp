@@ -233,12 +233,12 @@ TextBox *FrameWindow::ActiveEditor() const
     return window ? window->Text1() : nullptr;
 }
 
-bool FrameWindow::isOpenDocument(const TextBox *editor) const
+QString FrameWindow::captionOf(const TextBox *editor) const
 {
     for (DocumentWindow *window : table_.openWindows())
         if (editor && window->Text1() == editor)
-            return true;
-    return false;
+            return window->document().caption();
+    return QString();
 }
 
 QString FrameWindow::activeCaption() const

@@ -76,7 +76,7 @@ public:
 
     // DialogContext
     TextBox *ActiveEditor() const override;
-    bool isOpenDocument(const TextBox *editor) const override;
+    QString captionOf(const TextBox *editor) const override;
     QString activeCaption() const override;
     void onActiveDocumentChanged(QObject *receiver, std::function<void()> changed) override;
     Prompts &prompts() override { return prompts_; }

@@ -8,6 +8,7 @@
 #include "support/TextBoxText.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QStatusBar>
@@ -295,6 +296,41 @@ private slots:
         QCOMPARE(textBox(dialog, QStringLiteral("Combo1"))->text(), QStringLiteral("http://example.com/a"));
         QCOMPARE(textBox(dialog, QStringLiteral("Text2"))->text(), relative);
         QVERIFY(!check(dialog, QStringLiteral("Check1"))->isChecked());
+    }
+
+    // The tag's addresses are relative to the tag's own document, also
+    // while another document is active: a picture picked, the relative box
+    // worked out again on a switch, and what OK writes.
+    void addressesAreRelativeToTheTagsDocument()
+    {
+        FrameFixture f;
+        QVERIFY(QDir().mkpath(f.files.filePath(QStringLiteral("sub")))
+                && QDir().mkpath(f.files.filePath(QStringLiteral("img"))));
+        const QString page = f.writeFile(QStringLiteral("a.htm"), "<IMG SRC=\"x.gif\">\r\n");
+        const QString other = f.writeFile(QStringLiteral("sub/b.htm"), "<P>b</P>\r\n");
+        const QString picture = f.writeFile(QStringLiteral("img/p.gif"), "GIF89a");
+        f.open(page);
+        DocumentWindow *tagWindow = f.frame->activeWindow();
+        f.editor()->SetSelStart(3);
+        QWidget *dialog = editTag(f, QStringLiteral("ImageWiz"));
+        QVERIFY(dialog);
+        f.prompts.answerFile(picture);
+        press(dialog, QStringLiteral("Command1")); // Find
+        QCOMPARE(box(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("img/p.gif"));
+
+        f.open(other);
+        QVERIFY(f.frame->activeWindow() != tagWindow);
+        QCOMPARE(box(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("img/p.gif"));
+        press(dialog, QStringLiteral("Command3")); // OK
+        QCOMPARE(tagWindow->Text1()->text(), QStringLiteral("<IMG src=\"img/p.gif\">\r\n"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P>b</P>\r\n"));
+
+        // Once the edit is over, the wizard follows the active document again.
+        f.choose(QStringLiteral("Imagemnu"));
+        dialog = shownWindow(QStringLiteral("ImageWiz"));
+        QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text1")), picture);
+        QCOMPARE(box(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("../img/p.gif"));
     }
 
     // The document may change while the dialog is open: text before the

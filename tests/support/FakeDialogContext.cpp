@@ -49,12 +49,12 @@ TextBox *FakeDialogContext::ActiveEditor() const
     return document(active_);
 }
 
-bool FakeDialogContext::isOpenDocument(const TextBox *editor) const
+QString FakeDialogContext::captionOf(const TextBox *editor) const
 {
     for (const std::shared_ptr<Document> &document : documents_)
         if (editor && document->box.get() == editor)
-            return true;
-    return false;
+            return document->caption;
+    return QString();
 }
 
 QString FakeDialogContext::activeCaption() const

@@ -23,8 +23,9 @@ public:
     // The caption of the active document window (its file path, "Untitled"
     // or "Untitled:" and its slot), or a null string when none is open.
     virtual QString activeCaption() const = 0;
-    // Whether the text box is that of a document window still open.
-    virtual bool isOpenDocument(const TextBox *editor) const = 0;
+    // The caption of the document window whose text box this is, or a null
+    // string when no open window has it.
+    virtual QString captionOf(const TextBox *editor) const = 0;
     // Calls changed whenever the active document may have changed: another
     // document window became active (or none is), or the active one took a
     // new file path. Only while receiver lives.

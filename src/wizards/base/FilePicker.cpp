@@ -14,9 +14,8 @@ const char *const kBrowseFilter =
 
 } // namespace
 
-QString BrowseForFile(DialogContext &context)
+QString BrowseForFile(DialogContext &context, const QString &caption)
 {
-    const QString caption = context.activeCaption();
     if (caption.isEmpty() || caption.left(8) == QLatin1String("Untitled")) {
         context.prompts().inform(QStringLiteral("Save File Before Browsing"));
         return QString();

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "edit/TextBox.h"
+
 PathPair::PathPair(DialogContext &context, QLineEdit *pathBox, QLineEdit *relativeBox,
                    QCheckBox *useRelative)
     : QObject(relativeBox), context_(context), pathBox_(pathBox),
@@ -116,7 +118,7 @@ QString PathPair::value() const
 
 QString PathPair::browse()
 {
-    const QString picked = BrowseForFile(context_);
+    const QString picked = BrowseForFile(context_, documentCaption());
     if (!picked.isEmpty())
         setPath(picked);
     return picked;
@@ -126,7 +128,7 @@ void PathPair::refresh()
 {
     if (!relativeBox_)
         return;
-    derivedFor_ = context_.activeCaption();
+    derivedFor_ = documentCaption();
     derivedText_ = MakeRelativePath(path(), derivedFor_);
     relativeBox_->setText(derivedText_);
     derived_ = true;
@@ -135,6 +137,17 @@ void PathPair::refresh()
 void PathPair::followActiveDocument()
 {
     if (derived_ && relativeBox_ && relativeBox_->text() == derivedText_
-        && context_.activeCaption() != derivedFor_)
+        && documentCaption() != derivedFor_)
         refresh();
+}
+
+void PathPair::setDocument(const TextBox *editor)
+{
+    document_ = editor;
+    followActiveDocument();
+}
+
+QString PathPair::documentCaption() const
+{
+    return document_ ? context_.captionOf(document_) : context_.activeCaption();
 }

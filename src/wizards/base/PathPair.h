@@ -5,6 +5,7 @@
 #include <QString>
 
 class DialogContext;
+class TextBox;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -24,7 +25,9 @@ class QLineEdit;
 //    there stays until the next change of the path box;
 //  - the check box is ticked at start and decides which box value() gives.
 // Linking computes nothing: a path box that starts with a text leaves the
-// relative box as it is until the first change.
+// relative box as it is until the first change. While a document is set
+// (the one whose tag the wizard edits), that document stands in for the
+// active one.
 // The pair lives as long as the relative box.
 class PathPair : public QObject {
     Q_OBJECT
@@ -62,6 +65,12 @@ public:
     State state() const;
     void restore(const State &state);
 
+    // The document the relative box is worked out against: the editor's
+    // while one is set, else the active one's; null: the active one again.
+    void setDocument(const TextBox *editor);
+    // Its caption, or a null string when it is closed (or none is active).
+    QString documentCaption() const;
+
     // Find / Browse: the path box becomes the file the picker returns. A
     // refusal or a cancel leaves both boxes as they were. Returns the
     // picked file, or an empty text.
@@ -84,6 +93,7 @@ private:
     QPointer<QComboBox> pathCombo_;
     QPointer<QLineEdit> relativeBox_;
     QPointer<QCheckBox> useRelative_;
+    QPointer<const TextBox> document_;
     // What refresh() last put in the relative box, and the caption of the
     // document it was worked out against; derived_ is false until then and
     // after setRelative().

@@ -92,7 +92,7 @@ void PicturePreview::refresh()
         showText(QStringLiteral("No picture"));
         return;
     }
-    const QString file = localFile(path, context_.activeCaption());
+    const QString file = localFile(path, pair_ ? pair_->documentCaption() : context_.activeCaption());
     if (file.isEmpty() && QUrl(path).scheme().size() > 1) {
         showText(QStringLiteral("Not a file on this computer"));
         return;

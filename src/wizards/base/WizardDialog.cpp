@@ -331,6 +331,9 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
         for (QWidget *control : controlsBesideTheTag())
             edit_->besideTheTag.append({control, control->isEnabled()});
     }
+    // Its addresses are relative to the tag's document, whichever is active.
+    for (PathPair *pair : findChildren<PathPair *>())
+        pair->setDocument(editor);
     const int start = int(tag.start);
     const int end = int(tag.end);
     edit_->span = std::make_unique<TrackedSpan>(editor, start, end);
@@ -350,7 +353,7 @@ QString WizardDialog::tagProblem() const
 {
     const TrackedSpan &span = *edit_->span;
     const TextBox *box = span.box();
-    if (!box || !context_.isOpenDocument(box))
+    if (!box || context_.captionOf(box).isNull())
         return QStringLiteral("The document of this tag is closed.");
     if (span.isLost() || span.end() > box->length()
         || box->textRange(span.start(), span.end() - span.start()) != edit_->text)
@@ -398,6 +401,8 @@ void WizardDialog::leaveTagEdit()
     disconnect(edit->documentChanged);
     restorePlainFields();
     restorePathPairs(edit->pairs);
+    for (PathPair *pair : findChildren<PathPair *>())
+        pair->setDocument(nullptr);
     for (const auto &[control, enabled] : std::as_const(edit->besideTheTag))
         if (control)
             control->setEnabled(enabled);

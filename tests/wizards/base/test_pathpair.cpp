@@ -57,7 +57,7 @@ private slots:
         context.CMDialog1.setFileName("/home/ann/site/old.htm");
         context.scripted.answerFile("/home/ann/site/img/b.gif");
 
-        QCOMPARE(BrowseForFile(context), QString("/home/ann/site/img/b.gif"));
+        QCOMPARE(BrowseForFile(context, context.activeCaption()), QString("/home/ann/site/img/b.gif"));
         QCOMPARE(context.scripted.fileRequests.size(), 1);
         const FileDialogRequest request = context.scripted.fileRequests.constFirst();
         QCOMPARE(request.kind, FileDialogRequest::Kind::Open);
