@@ -169,14 +169,14 @@ ImageFields readImage(Attributes &a)
 
 std::optional<AreaMapFields> readAreaMap(Attributes &a)
 {
+    // The wizard writes four coordinates: an area without them (a default
+    // shape's) is not its own.
     AreaMapFields f;
-    if (a.has(u"coords")) {
-        const QStringList parts = joinedParts(a.peek(u"coords"));
-        if (parts.size() != int(f.coords.size()))
-            return std::nullopt;
-        a.take(u"coords");
-        std::copy(parts.begin(), parts.end(), f.coords.begin());
-    }
+    const QStringList parts = joinedParts(a.peek(u"coords"));
+    if (!a.has(u"coords") || parts.size() != int(f.coords.size()))
+        return std::nullopt;
+    a.take(u"coords");
+    std::copy(parts.begin(), parts.end(), f.coords.begin());
     f.address = a.take(u"href");
     f.target = a.takeFilled(u"target");
     return f;
@@ -518,12 +518,20 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
             const std::optional<StartTag> written = readStartTag(text, at);
             if (!written || written->name != tag.name)
                 continue;
-            QString result = text.mid(written->start, written->end - written->start);
+            // The builder's tag, less the empty attributes it writes whatever
+            // its fields hold where the tag had none: an edit adds no
+            // src="" or href="" (which would make an area a link).
+            QString result = text.mid(written->start, written->nameEnd - written->start);
+            qsizetype previousEnd = written->nameEnd;
+            for (const TagAttribute &a : written->attributes) {
+                if (!(a.hasValue && a.value.isEmpty() && !tag.attribute(a.name)))
+                    result += text.mid(previousEnd, a.end - previousEnd);
+                previousEnd = a.end;
+            }
             // The kept attributes go after the builder's last one, so that
             // whatever it writes before its '>' stays where it is.
-            qsizetype insertAt = written->attributes.isEmpty() ? written->nameEnd
-                                                               : written->attributes.last().end;
-            insertAt -= written->start;
+            const qsizetype insertAt = result.size();
+            result += text.mid(previousEnd, written->end - previousEnd);
             QString added;
             for (const TagAttribute &a : kept) {
                 // A name that starts with '=' (read from "x=\"1\"=2") would be

@@ -79,6 +79,7 @@ private slots:
         QTest::newRow("IMG with a clip's LOOP") << "<img loop=2 src=s.gif>" << "dynamic image";
         QTest::newRow("AREA") << "<AREA coords=\"1,2,3,4\" href=a.htm nohref>" << "area map";
         QTest::newRow("AREA with three coordinates") << "<AREA shape=circle coords=\"1,2,3\">" << "";
+        QTest::newRow("AREA without coordinates") << "<AREA SHAPE=default HREF=a.htm>" << "";
         QTest::newRow("FIG") << "<FIG src=a.gif HEIGHT=2 noflow=noflow>" << "figure";
         QTest::newRow("BGSOUND") << "<BGSOUND SRC=a.wav LOOP=infinite>" << "background sound";
         QTest::newRow("APPLET") << "<APPLET CODE=a.class archive=a.jar>" << "applet";
@@ -255,6 +256,15 @@ private slots:
             << "<TAB TO=t x=\v />" << "<TAB TO=\"t\" x=\v />";
         QTest::newRow("a name that starts with '=' stays a name")
             << "<TAB TO=t x=\"1\"==2>" << "<TAB TO=\"t\" x=\"1\" /==2>";
+        // An attribute the builder always writes, empty, is not added to a
+        // tag without it; one the tag had stays, empty or not.
+        QTest::newRow("no empty source added") << "<IMG alt=x>" << "<IMG alt=\"x\">";
+        QTest::newRow("an empty source the tag had") << "<IMG SRC=\"\" alt=x>" << "<IMG src=\"\" alt=\"x\">";
+        QTest::newRow("an area without a link stays one")
+            << "<AREA SHAPE=rect COORDS=\"1,2,3,4\" NOHREF>" << "<AREA coords=\"1, 2, 3, 4\" SHAPE=rect NOHREF>";
+        QTest::newRow("a frame without a source") << "<FRAME name=main>" << "<FRAME name=\"main\">";
+        QTest::newRow("an applet without code") << "<APPLET width=5>" << "<APPLET width=\"5\">";
+        QTest::newRow("a tab set without a name") << "<TAB INDENT=5>" << "<TAB INDENT=5>";
         QTest::newRow("frame sizes in the builder's spelling")
             << "<FRAMESET ROWS=\"10%,90%\">" << "<FRAMESET rows=\"10%, 90%\">";
     }
