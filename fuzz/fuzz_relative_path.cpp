@@ -5,8 +5,8 @@
 
 #include "services/RelativePath.h"
 
-#include <QDir>
 #include <QString>
+#include <QUrl>
 
 #include <cstdint>
 #include <cstdlib>
@@ -45,11 +45,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         check(relative.isEmpty());
     check(MakeRelativePath(picked, document) == relative); // keeps nothing between calls
 
-    // Resolved against the document's folder, the address names the file.
-    if (isCleanAbsolute(picked) && isCleanAbsolute(document) && relative != picked) {
-        const QString folder = document.left(document.lastIndexOf(QLatin1Char('/')));
-        check(QDir::cleanPath(folder + QLatin1Char('/') + relative) == picked);
-    }
+    // Resolved against the document as a browser resolves an address, it
+    // names the file.
+    if (isCleanAbsolute(picked) && isCleanAbsolute(document) && relative != picked)
+        check(QUrl::fromLocalFile(document).resolved(QUrl(relative)).toLocalFile() == picked);
 
     // Backslash paths give the same address as the same paths with "/".
     if (picked.contains(QLatin1Char('\\')) && !picked.contains(QLatin1Char('/'))

@@ -76,6 +76,16 @@ private slots:
         row("folder trailing slash", doc, "/home/ann/site/img/", "img/");
         row("blanks and dots kept", doc, "/home/ann/site/my pics/a b.c.gif",
             "my pics/a b.c.gif");
+        // What a browser would read otherwise: an escape, a fragment, a
+        // query, a "/" or a scheme.
+        row("'%', '#' and '?' escaped", doc, "/home/ann/site/img/menu#2 100%?.gif",
+            "img/menu%232 100%25%3F.gif");
+        row("a backslash in a name escaped", doc, "/home/ann/site/a\\b.gif", "a%5Cb.gif");
+        row("a backslash in a folder's name", "/home/ann/my\\site/a.htm", "/home/ann/my\\site/img/b.gif",
+            "img/b.gif");
+        row("':' in the first part", doc, "/home/ann/site/a:b.gif", "./a:b.gif");
+        row("':' after a climb", "/home/ann/site/sub/a.htm", "/home/ann/site/a:b.gif", "../a:b.gif");
+        row("the same file, escaped", "/home/ann/site/a#1.htm", "/home/ann/site/a#1.htm", "a%231.htm");
         row("bare name", doc, "page2.htm", "page2.htm");
         row("relative typed", doc, "img/b.gif", "img/b.gif");
         row("slash only first", doc, "/b.gif", "/b.gif");

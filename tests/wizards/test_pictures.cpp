@@ -50,8 +50,9 @@ struct PictureFixture {
         QDir().mkpath(f.path("site/img"));
         QImage picture(640, 400, QImage::Format_RGB32);
         picture.fill(Qt::darkGreen);
-        if (!picture.save(f.path("site/img/logo.png")))
-            QTest::qFail("could not save the picture", __FILE__, __LINE__);
+        if (!picture.save(f.path("site/img/logo.png"))
+            || !picture.save(f.path("site/img/menu#2 100%.png"), "PNG"))
+            QTest::qFail("could not save the pictures", __FILE__, __LINE__);
         QFile text(f.path("site/img/notes.png"));
         if (!text.open(QIODevice::WriteOnly) || text.write("not a picture") < 0)
             QTest::qFail("could not write the file", __FILE__, __LINE__);
@@ -81,6 +82,9 @@ private slots:
             *row("a picture picked") << "%1/img/logo.png" << "" << "640 x 400";
             *row("a picture relative to the page") << "img/logo.png" << "" << "640 x 400";
             *row("a file address") << "file://%1/img/logo.png" << "" << "640 x 400";
+            // Its address has "#" and "%" escaped, and leads to it.
+            *row("a name that needs escapes") << "%1/img/menu#2 100%.png" << "" << "640 x 400";
+            *row("an escaped address") << "img/menu%232 100%25.png" << "" << "640 x 400";
             *row("nothing") << "" << "No picture" << "";
             *row("no such file") << "img/none.png" << "File not found" << "";
             *row("a folder") << "img" << "File not found" << "";

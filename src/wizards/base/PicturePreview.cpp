@@ -4,7 +4,6 @@
 #include "wizards/base/DialogContext.h"
 #include "wizards/base/PathPair.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -29,7 +28,9 @@ QString localFile(const QString &path, const QString &documentCaption)
     const QFileInfo document(documentCaption);
     if (documentCaption.isEmpty() || !document.isAbsolute())
         return QString(); // relative to nothing: no file
-    return QDir(document.absolutePath()).filePath(path);
+    // An address, as the browser resolves it: escapes decoded, a query or
+    // a fragment no part of the file's name.
+    return QUrl::fromLocalFile(document.absoluteFilePath()).resolved(QUrl(path)).toLocalFile();
 }
 
 } // namespace
