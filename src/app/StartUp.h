@@ -1,8 +1,8 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDialog>
 #include <QObject>
-#include <QByteArray>
 #include <QPointer>
 #include <QStringList>
 
