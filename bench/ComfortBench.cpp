@@ -12,6 +12,7 @@
 #include "edit/TagFinder.h"
 #include "edit/TagPairHighlight.h"
 #include "edit/TextBox.h"
+#include "wizards/builders/StartTag.h"
 
 #include <benchmark/benchmark.h>
 
@@ -143,6 +144,28 @@ void tagPairFarApart(benchmark::State &state)
     }
 }
 
+// Edit Tag's reading of the tag at the caret, read as a browser reads the
+// page from its start, at the end of a 1.5 MB page of 20,000 commented
+// lines: what opening the wizard, each change while its markup view shows,
+// and OK cost.
+void editTagAfterComments(benchmark::State &state)
+{
+    QString page;
+    for (int i = 0; i < 20000; ++i)
+        page += QStringLiteral("<!-- row %1 --><P>text of the row</P>\r\n").arg(i);
+    page += QStringLiteral("<IMG SRC=\"a.gif\" ALT=\"last\">");
+    const qsizetype caret = page.size() - 5;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        const std::optional<StartTag> tag = startTagAround(page, caret);
+        state.SetIterationTime(since(start));
+        if (!tag || tag->name != QLatin1String("img")) {
+            state.SkipWithError("the tag was not read");
+            break;
+        }
+    }
+}
+
 } // namespace
 
 void registerComfortBenchmarks(FrameWindow *window)
@@ -161,6 +184,7 @@ void registerComfortBenchmarks(FrameWindow *window)
     add("Keystroke/close-tag/1MB", closeTag);
     add("Keystroke/tag-pair/1MB", tagPairOnTyping);
     add("TagPair/far-apart/1MB", tagPairFarApart);
+    add("EditTag/after-20000-comments", editTagAfterComments);
 }
 
 std::vector<Comparison> comfortComparisons()
@@ -170,5 +194,8 @@ std::vector<Comparison> comfortComparisons()
         {"Keystroke/close-tag/1MB", "", 0, 0.002},
         {"Keystroke/tag-pair/1MB", "", 0, 0.002},
         {"TagPair/far-apart/1MB", "", 0, 0.002},
+        // The keystroke bar: it runs again after every change while the
+        // markup view shows.
+        {"EditTag/after-20000-comments", "", 0, 0.050},
     };
 }
