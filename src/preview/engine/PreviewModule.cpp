@@ -33,4 +33,5 @@ void PreviewModule::start()
     scheme_ = new PreviewScheme;
     scheme_->setParent(profile_);
     profile_->installUrlSchemeHandler(PreviewScheme::kName, scheme_);
+    profile_->setUrlRequestInterceptor(new PreviewRequestGuard(profile_));
 }

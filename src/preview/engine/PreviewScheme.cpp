@@ -80,3 +80,38 @@ void PreviewScheme::requestStarted(QWebEngineUrlRequestJob *job)
     static const QMimeDatabase types;
     job->reply(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), file);
 }
+
+bool PreviewRequestGuard::allowed(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type)
+{
+    const QString scheme = url.scheme();
+    const bool local = scheme == QLatin1String(PreviewScheme::kName) || scheme == QLatin1String("file")
+                       || scheme == QLatin1String("data") || scheme == QLatin1String("blob")
+                       || scheme == QLatin1String("about");
+    if (!local)
+        return false;
+    switch (type) {
+    case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
+    case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+    case QWebEngineUrlRequestInfo::ResourceTypeScript:
+    case QWebEngineUrlRequestInfo::ResourceTypeImage:
+    case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
+    case QWebEngineUrlRequestInfo::ResourceTypeMedia:
+    case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
+        return true;
+    case QWebEngineUrlRequestInfo::ResourceTypeSubFrame: {
+        if (scheme == QLatin1String("data") || scheme == QLatin1String("blob") || scheme == QLatin1String("about"))
+            return true;
+        static const QStringList pages = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml"),
+                                          QStringLiteral("xhtml"), QStringLiteral("xht")};
+        return pages.contains(QFileInfo(url.path(QUrl::FullyDecoded)).suffix().toLower());
+    }
+    default:
+        return false;
+    }
+}
+
+void PreviewRequestGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
+{
+    if (!allowed(info.requestUrl(), info.resourceType()))
+        info.block(true);
+}

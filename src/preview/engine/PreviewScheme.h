@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QUrl>
+#include <QWebEngineUrlRequestInterceptor>
 #include <QWebEngineUrlSchemeHandler>
 
 struct PreviewContent;
@@ -37,4 +38,19 @@ private:
     static QString key(const QUrl &url);
 
     QHash<QString, QByteArray> published_;
+};
+
+// What a previewed page may ask for: its pictures, styles, scripts, fonts
+// and media from local addresses, and frames that show pages. Its scripts
+// may not read files (XMLHttpRequest, fetch, a frame showing a file that is
+// no page, whose text a script of the page could read) nor reach anything
+// beyond the computer (web addresses, WebSockets, pings), so that a page
+// cannot read the user's files and send them off.
+class PreviewRequestGuard : public QWebEngineUrlRequestInterceptor {
+public:
+    using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
+
+    static bool allowed(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type);
+
+    void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 };

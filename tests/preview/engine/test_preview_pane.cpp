@@ -188,6 +188,43 @@ private slots:
         QCOMPARE(notice(f), QStringLiteral("No document is open."));
     }
 
+    // A page's scripts cannot read the user's files, whether by a request
+    // (relative, tavelo: or file:) or through a frame showing a file that
+    // is no page; its pictures and the frames of pages still load.
+    void aPageCannotReadTheUsersFiles()
+    {
+        FrameFixture f;
+        QDir(f.files.path()).mkpath(QStringLiteral("site"));
+        const QString secret = f.writeFile(QStringLiteral("secret.txt"), "the-secret-word");
+        writePicture(f.files.filePath(QStringLiteral("site/dot.png")), 3, 2);
+        f.writeFile(QStringLiteral("site/frame.htm"), "<p>in the frame</p>");
+        const QString page = f.writeFile(
+            QStringLiteral("site/page.htm"),
+            QStringLiteral("<p>page</p><img src=\"dot.png\"><iframe id=file src=\"../secret.txt\"></iframe>"
+                           "<iframe id=page src=\"frame.htm\"></iframe><script>\n"
+                           "var out = [];\n"
+                           "function read(url) { try { var x = new XMLHttpRequest(); x.open('GET', url, false);"
+                           " x.send(); out.push(x.responseText); } catch (e) { out.push('refused'); } }\n"
+                           "read('../secret.txt'); read('tavelo:%1'); read('file://%1');\n"
+                           "window.addEventListener('load', function () {\n"
+                           "  var d = document.getElementById('file').contentDocument;\n"
+                           "  out.push(d && d.body ? d.body.innerText : 'none');\n"
+                           "  document.title = 'done ' + out.join(' '); });\n"
+                           "</script>")
+                .arg(secret)
+                .toUtf8());
+        f.open(page);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, page));
+        const auto title = [&f] { return evaluateIn(::page(f), QStringLiteral("document.title")).toString(); };
+        QVERIFY(spinUntil([&] { return title().startsWith(QLatin1String("done")); }, kWait));
+        QVERIFY2(!title().contains(QLatin1String("the-secret-word")), qPrintable(title()));
+        QCOMPARE(evaluateIn(::page(f), QStringLiteral("document.images[0].naturalWidth")).toInt(), 3);
+        QCOMPARE(evaluateIn(::page(f), QStringLiteral("document.getElementById('page').contentDocument.body.innerText"))
+                     .toString(),
+                 QStringLiteral("in the frame"));
+    }
+
     void linksOpenLocalPagesInWindowsAndOtherAddressesInTheBrowserOnlyOnAClick()
     {
         setBrowser("/opt/browser");
