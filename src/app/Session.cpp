@@ -1,6 +1,9 @@
 #include "app/Session.h"
 
+#include <QList>
 #include <QSettings>
+
+#include <algorithm>
 
 namespace {
 const QString kGroup = QStringLiteral("Session");
@@ -12,8 +15,22 @@ SessionState Session::load() const
     store.beginGroup(kGroup);
     SessionState state;
     const int active = store.value(QStringLiteral("Active"), -1).toInt();
+    // Only the entries there are: a damaged count (two thousand million,
+    // say) would otherwise hold the start for minutes.
+    store.beginGroup(QStringLiteral("Documents"));
+    QList<int> entries;
+    for (const QString &group : store.childGroups()) {
+        bool number = false;
+        const int n = group.toInt(&number);
+        if (number && n >= 1)
+            entries.append(n - 1);
+    }
+    store.endGroup();
+    std::sort(entries.begin(), entries.end());
     const int count = store.beginReadArray(QStringLiteral("Documents"));
-    for (int i = 0; i < count; ++i) {
+    for (const int i : std::as_const(entries)) {
+        if (i >= count)
+            break;
         store.setArrayIndex(i);
         const QString path = store.value(QStringLiteral("Path")).toString();
         if (path.isEmpty())

@@ -151,6 +151,25 @@ private slots:
         QVERIFY(!startQuestionShows());
     }
 
+    // A damaged entry count (as large as it can be) reads the entries
+    // there are, at once, the active one among them.
+    void aDamagedCountReadsTheEntriesThereAre()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(true, a, b);
+        {
+            QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+            store.setValue(QStringLiteral("Session/Documents/size"), 2147483647);
+            store.setValue(QStringLiteral("Session/Active"), 1);
+        }
+        const SessionState state = Session(AppPaths::settingsFile()).load();
+        QCOMPARE(state.documents.size(), 2);
+        QCOMPARE(state.documents.at(0).path, a);
+        QCOMPARE(state.documents.at(1).path, b);
+        QCOMPARE(state.active, 1);
+    }
+
     void nothingComesBackAndTheQuestionIsAsked()
     {
         const QString a = file("a.htm", "<p>first file");
