@@ -191,6 +191,17 @@ private slots:
         QCOMPARE(f.editor()->text(), QString("abc\r\nxyz!abc\r\n"));
     }
 
+    // What goes into the document is the file's text as it is: a no-break
+    // space stays one, and so does a line separator.
+    void pasteAllKeepsEveryCharacter()
+    {
+        FrameFixture f;
+        Import import(f);
+        import.openFile(f.writeFile(QStringLiteral("nbsp.txt"), "10\xC2\xA0km\xE2\x80\xA8next\r\nline"));
+        import.press("Command2");
+        QCOMPARE(f.editor()->text(), QStringLiteral("10\u00A0km\u2028next\r\nline\r\n"));
+    }
+
     void pasteAllWithNoDocumentOpenDoesNothing()
     {
         FrameFixture f;

@@ -22,6 +22,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -284,8 +285,10 @@ QString Controls::value(const QLineEdit *box)
 
 QString Controls::value(const QPlainTextEdit *box)
 {
-    QString text = box->toPlainText();
-    text.replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    // The text as held: the plain text would give a no-break space as a
+    // blank. Between the box's paragraphs stands U+2029, a line break.
+    QString text = box->document()->toRawText();
+    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
     return text;
 }
 
