@@ -327,14 +327,17 @@ private slots:
         QTest::keyClicks(box(dialog, "Text5"), "Notes");
         retype(box(dialog, "Text3"), "");
         pick(list(dialog, "List1"), " ");
-        // Lines typed in the multi-line box arrive with CR LF breaks.
+        // Lines typed in the multi-line box arrive with CR LF breaks, also
+        // those Shift+Enter makes.
         auto *text = control<QPlainTextEdit>(dialog, "Text1");
         retype(text, "one");
         QTest::keyClick(text, Qt::Key_Return);
         QTest::keyClicks(text, "two");
+        QTest::keyClick(text, Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(text, "three");
         press(dialog, "Command1");
         QCOMPARE(w.context.document(doc)->text(),
-                 QString("Notes <TEXTAREA name=\"TextName\" rows=\"5\" wrap=\" \">one\r\ntwo\r\n"
+                 QString("Notes <TEXTAREA name=\"TextName\" rows=\"5\" wrap=\" \">one\r\ntwo\r\nthree\r\n"
                          "</TEXTAREA>\r\nafter"));
     }
 

@@ -286,9 +286,11 @@ QString Controls::value(const QLineEdit *box)
 QString Controls::value(const QPlainTextEdit *box)
 {
     // The text as held: the plain text would give a no-break space as a
-    // blank. Between the box's paragraphs stands U+2029, a line break.
+    // blank. Between the box's paragraphs stands U+2029, and Shift+Enter
+    // puts U+2028 inside one: both are line breaks.
     QString text = box->document()->toRawText();
     text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
     return text;
 }
 
