@@ -94,6 +94,15 @@ QString importBoxText()
 }
 
 // Import Text > Open, the dialog answering path.
+// The captions of the windows a start has open.
+QStringList captionsIn(const StartUp &startUp)
+{
+    QStringList captions;
+    for (DocumentWindow *window : startUp.frame()->openWindows())
+        captions << window->document().caption();
+    return captions;
+}
+
 void importFile(FrameFixture &f, const QString &path)
 {
     if (!shownImport())
@@ -150,10 +159,7 @@ private slots:
             }
             QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + path
                                                          + QStringLiteral("\r\nNot a regular file")});
-            QStringList captions;
-            for (DocumentWindow *window : startUp.frame()->openWindows())
-                captions << window->document().caption();
-            QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
+            QCOMPARE(captionsIn(startUp), QStringList{QStringLiteral("Untitled")});
             prompts.allowUnscriptedMessages = true;
             return;
         }
@@ -242,10 +248,7 @@ private slots:
         startUp.startWithFiles({}, line.unusableNames);
         QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Can't open file: ") + shown
                                                      + QStringLiteral("\r\nIts name is not valid UTF-8")});
-        QStringList captions;
-        for (DocumentWindow *window : startUp.frame()->openWindows())
-            captions << window->document().caption();
-        QCOMPARE(captions, QStringList{QStringLiteral("Untitled")});
+        QCOMPARE(captionsIn(startUp), QStringList{QStringLiteral("Untitled")});
         prompts.allowUnscriptedMessages = true;
     }
 

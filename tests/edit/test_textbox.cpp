@@ -41,6 +41,16 @@ long wrongPlainStyleBefore(QsciScintilla *editor, long end)
     return -1;
 }
 
+// The box on screen, that high, holding the page; false when it is not
+// shown.
+bool showPage(TextBox &box, const QString &page, int height = 400)
+{
+    box.resize(600, height);
+    loadText(box, page);
+    box.show();
+    return QTest::qWaitForWindowExposed(&box);
+}
+
 } // namespace
 
 class TestTextBox : public QObject {
@@ -366,13 +376,10 @@ private slots:
         // Ctrl+End draws the end at once; its colours follow once the text
         // before it has been styled, without another key or paint.
         TextBox box;
-        box.resize(600, 400);
         QString page;
         for (int i = 0; i < 40000; ++i)
             page += QStringLiteral("<p class=\"x\">line %1 <b>bold</b></p>\r\n").arg(i);
-        loadText(box, page);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(showPage(box, page));
         auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
         QVERIFY(editor);
         box.setFocus();
@@ -391,13 +398,10 @@ private slots:
         // A long page on one line, as a generated page often comes: the
         // caret reaches its end and typed characters arrive there.
         TextBox box;
-        box.resize(600, 400);
         QString page;
         while (page.size() < 200000)
             page += QStringLiteral("<td class=\"c\">caf\u00e9 \u4e2d</td> ");
-        loadText(box, page);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(showPage(box, page));
         box.setFocus();
         // The box follows the caret itself: the component's own handler,
         // which counts the columns from the start of the line at every
@@ -440,12 +444,9 @@ private slots:
             half += QStringLiteral("<td class=\"c\">caf\u00e9</td> ");
         const QString shortPage = QStringLiteral("<td>a</td>\r\n<b>x</b>\r\n");
         TextBox box;
-        box.resize(600, 400);
         auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
         QSignalSpy changes(&box, &TextBox::colouringChanged);
-        loadText(box, shortPage);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(showPage(box, shortPage));
         editor->viewport()->repaint();
         auto looksPlain = [editor](long at) {
             const long style = editor->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, at);
@@ -498,11 +499,8 @@ private slots:
         while (page.size() < 40000)
             page += QStringLiteral("<td class=\"c\">caf\u00e9 42</td> ");
         TextBox box;
-        box.resize(600, 400);
         auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
-        loadText(box, page);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(showPage(box, page));
         QVERIFY(!box.colouring());
         const auto wrongStyle = [editor] {
             editor->viewport()->repaint();
@@ -555,11 +553,8 @@ private slots:
         for (int i = 0; i < 2000; ++i)
             page += QStringLiteral("<p>%1, x</p>\r\n").arg(i);
         TextBox box;
-        box.resize(600, 200);
         auto *editor = box.findChild<QsciScintilla *>(QStringLiteral("editor"));
-        loadText(box, page);
-        box.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&box));
+        QVERIFY(showPage(box, page, 200));
         editor->viewport()->repaint();
         QVERIFY(!box.colouring());
         const auto styledEnd = [editor] { return long(editor->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED)); };
