@@ -81,7 +81,9 @@ void PreviewScheme::requestStarted(QWebEngineUrlRequestJob *job)
     job->reply(types.mimeTypeForFile(path, QMimeDatabase::MatchExtension).name().toLatin1(), file);
 }
 
-bool PreviewRequestGuard::allowed(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type)
+namespace {
+
+bool allowed(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type)
 {
     const QString scheme = url.scheme();
     const bool local = scheme == QLatin1String(PreviewScheme::kName) || scheme == QLatin1String("file")
@@ -109,6 +111,8 @@ bool PreviewRequestGuard::allowed(const QUrl &url, QWebEngineUrlRequestInfo::Res
         return false;
     }
 }
+
+} // namespace
 
 void PreviewRequestGuard::interceptRequest(QWebEngineUrlRequestInfo &info)
 {

@@ -50,7 +50,5 @@ class PreviewRequestGuard : public QWebEngineUrlRequestInterceptor {
 public:
     using QWebEngineUrlRequestInterceptor::QWebEngineUrlRequestInterceptor;
 
-    static bool allowed(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type);
-
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 };
