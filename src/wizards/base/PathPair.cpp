@@ -1,5 +1,6 @@
 #include "wizards/base/PathPair.h"
 
+#include "edit/TextBox.h"
 #include "services/RelativePath.h"
 #include "wizards/base/DialogContext.h"
 #include "wizards/base/FilePicker.h"
@@ -8,8 +9,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPalette>
-
-#include "edit/TextBox.h"
 
 PathPair::PathPair(DialogContext &context, QLineEdit *pathBox, QLineEdit *relativeBox,
                    QCheckBox *useRelative)
