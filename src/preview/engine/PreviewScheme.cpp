@@ -91,21 +91,27 @@ bool allowed(const QUrl &url, QWebEngineUrlRequestInfo::ResourceType type)
                        || scheme == QLatin1String("about");
     if (!local)
         return false;
+    const bool made = scheme == QLatin1String("data") || scheme == QLatin1String("blob")
+                      || scheme == QLatin1String("about");
+    // Scripts and style sheets are read by the page, not only shown, and
+    // a page reads whatever it loads from disk as its own: a file becomes
+    // one only by its name.
+    const QString suffix = QFileInfo(url.path(QUrl::FullyDecoded)).suffix().toLower();
     switch (type) {
-    case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeStylesheet:
+        return made || suffix == QLatin1String("css");
     case QWebEngineUrlRequestInfo::ResourceTypeScript:
+        return made || suffix == QLatin1String("js") || suffix == QLatin1String("mjs");
+    case QWebEngineUrlRequestInfo::ResourceTypeMainFrame:
     case QWebEngineUrlRequestInfo::ResourceTypeImage:
     case QWebEngineUrlRequestInfo::ResourceTypeFontResource:
     case QWebEngineUrlRequestInfo::ResourceTypeMedia:
     case QWebEngineUrlRequestInfo::ResourceTypeFavicon:
         return true;
     case QWebEngineUrlRequestInfo::ResourceTypeSubFrame: {
-        if (scheme == QLatin1String("data") || scheme == QLatin1String("blob") || scheme == QLatin1String("about"))
-            return true;
         static const QStringList pages = {QStringLiteral("htm"), QStringLiteral("html"), QStringLiteral("shtml"),
                                           QStringLiteral("xhtml"), QStringLiteral("xht")};
-        return pages.contains(QFileInfo(url.path(QUrl::FullyDecoded)).suffix().toLower());
+        return made || pages.contains(suffix);
     }
     default:
         return false;

@@ -188,27 +188,43 @@ private slots:
         QCOMPARE(notice(f), QStringLiteral("No document is open."));
     }
 
-    // A page's scripts cannot read the user's files, whether by a request
-    // (relative, tavelo: or file:) or through a frame showing a file that
-    // is no page; its pictures and the frames of pages still load.
+    // A page's scripts cannot read the user's files: not by a request
+    // (relative, tavelo: or file:), nor through a frame showing a file that
+    // is no page, nor by loading a file that is no script or style sheet
+    // as one (a JSON module, a text file's first word in the error, a text
+    // file's rules). Its pictures, scripts, style sheets and the frames of
+    // pages still load.
     void aPageCannotReadTheUsersFiles()
     {
         FrameFixture f;
         QDir(f.files.path()).mkpath(QStringLiteral("site"));
         const QString secret = f.writeFile(QStringLiteral("secret.txt"), "the-secret-word");
+        f.writeFile(QStringLiteral("secret.json"), "{\"word\": \"the-secret-word\"}");
+        f.writeFile(QStringLiteral("rules.txt"), "p { background: url(\"the-secret-word\") }");
         writePicture(f.files.filePath(QStringLiteral("site/dot.png")), 3, 2);
         f.writeFile(QStringLiteral("site/frame.htm"), "<p>in the frame</p>");
+        f.writeFile(QStringLiteral("site/own.js"), "var own = 'own script';");
+        f.writeFile(QStringLiteral("site/own.css"), "p { color: rgb(1, 2, 3) }");
         const QString page = f.writeFile(
             QStringLiteral("site/page.htm"),
-            QStringLiteral("<p>page</p><img src=\"dot.png\"><iframe id=file src=\"../secret.txt\"></iframe>"
+            QStringLiteral("<link rel=stylesheet href=\"own.css\"><link rel=stylesheet href=\"../rules.txt\">"
+                           "<p>page</p><img src=\"dot.png\"><iframe id=file src=\"../secret.txt\"></iframe>"
                            "<iframe id=page src=\"frame.htm\"></iframe><script>\n"
                            "var out = [];\n"
+                           "window.onerror = function (message) { out.push(message); };\n"
                            "function read(url) { try { var x = new XMLHttpRequest(); x.open('GET', url, false);"
                            " x.send(); out.push(x.responseText); } catch (e) { out.push('refused'); } }\n"
                            "read('../secret.txt'); read('tavelo:%1'); read('file://%1');\n"
-                           "window.addEventListener('load', function () {\n"
+                           "</script><script src=\"../secret.txt\"></script><script src=\"own.js\"></script>"
+                           "<script type=module>\n"
+                           "import('../secret.json', {assert: {type: 'json'}}).then(function (m) {"
+                           " out.push(JSON.stringify(m.default)); }, function () { out.push('no json'); })"
+                           ".finally(function () {\n"
                            "  var d = document.getElementById('file').contentDocument;\n"
                            "  out.push(d && d.body ? d.body.innerText : 'none');\n"
+                           "  for (var s of document.styleSheets) { try { for (var r of s.cssRules)"
+                           " out.push(r.cssText); } catch (e) { out.push('no rules'); } }\n"
+                           "  out.push(typeof own === 'string' ? own : 'no own script');\n"
                            "  document.title = 'done ' + out.join(' '); });\n"
                            "</script>")
                 .arg(secret)
@@ -219,6 +235,10 @@ private slots:
         const auto title = [&f] { return evaluateIn(::page(f), QStringLiteral("document.title")).toString(); };
         QVERIFY(spinUntil([&] { return title().startsWith(QLatin1String("done")); }, kWait));
         QVERIFY2(!title().contains(QLatin1String("the-secret-word")), qPrintable(title()));
+        QVERIFY2(title().contains(QLatin1String("own script")), qPrintable(title()));
+        QCOMPARE(evaluateIn(::page(f), QStringLiteral("getComputedStyle(document.querySelector('p')).color"))
+                     .toString(),
+                 QStringLiteral("rgb(1, 2, 3)"));
         QCOMPARE(evaluateIn(::page(f), QStringLiteral("document.images[0].naturalWidth")).toInt(), 3);
         QCOMPARE(evaluateIn(::page(f), QStringLiteral("document.getElementById('page').contentDocument.body.innerText"))
                      .toString(),
