@@ -6,9 +6,12 @@
 #include "services/AppPaths.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -120,9 +123,57 @@ QWidget *PageCheckDock::buildBody()
     return body;
 }
 
+namespace {
+
+// The list keeps the editing keys while it has the focus, rather than let
+// the document's menu items edit the text out of sight: Copy puts the
+// finding's row on the clipboard, the others do nothing here.
+class FindingsView : public QTreeView {
+public:
+    using QTreeView::QTreeView;
+
+protected:
+    bool event(QEvent *event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && isEditingKey(static_cast<QKeyEvent *>(event))) {
+            event->accept();
+            return true;
+        }
+        return QTreeView::event(event);
+    }
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!isEditingKey(event)) {
+            QTreeView::keyPressEvent(event);
+            return;
+        }
+        if (event->matches(QKeySequence::Copy) && currentIndex().isValid()) {
+            QStringList cells;
+            const QModelIndex row = currentIndex().siblingAtColumn(0);
+            for (int column = 0; column < model()->columnCount(row.parent()); ++column) {
+                const QString cell = row.siblingAtColumn(column).data().toString();
+                if (!cell.isEmpty())
+                    cells << cell;
+            }
+            QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
+        }
+        event->accept();
+    }
+
+private:
+    static bool isEditingKey(const QKeyEvent *key)
+    {
+        return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
+               || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Delete)
+               || key->matches(QKeySequence::SelectAll);
+    }
+};
+
+} // namespace
+
 void PageCheckDock::buildList(QWidget *body)
 {
-    view_ = new QTreeView(body);
+    view_ = new FindingsView(body);
     view_->setObjectName(QStringLiteral("lstCheckFindings"));
     view_->setModel(model_);
     view_->setUniformRowHeights(true);

@@ -9,6 +9,7 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QClipboard>
 #include <QDockWidget>
 #include <QFile>
 #include <QLabel>
@@ -219,6 +220,35 @@ private slots:
         QTest::keyClick(p.view(), Qt::Key_Return);
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
         QCOMPARE(QApplication::focusWidget(), editorInput(f));
+    }
+
+    // In the list the editing keys are the list's: they leave the document
+    // and its selection as they are, and Copy takes the finding's row.
+    void theListKeepsTheEditingKeys()
+    {
+        FrameFixture f;
+        typePage(f, kFaultyPage);
+        const Panel p = panel(f);
+        QVERIFY(checkWithF4(f, p));
+        f.editor()->select(0, 3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        f.choose(QStringLiteral("mnuWCheckList"));
+        QCOMPARE(QApplication::focusWidget(), p.view());
+        const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_A, Qt::ControlModifier},
+        };
+        for (const auto &[key, modifiers] : keys)
+            QTest::keyClick(p.view(), Qt::Key(key), modifiers);
+        QCOMPARE(f.editor()->text(), kFaultyPage);
+        QCOMPARE(f.editor()->SelStart(), 0);
+        QCOMPARE(f.editor()->SelLength(), 3);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        p.view()->setCurrentIndex(findingIndex(p, 0, 0));
+        QTest::keyClick(p.view(), Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("4\t6\tWarning\tunescaped & or unknown entity \"&T\""));
     }
 
     // The panel opens at the height it last had, closed with its own close
