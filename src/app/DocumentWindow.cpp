@@ -195,9 +195,17 @@ QMenu *DocumentWindow::buildEditMenu()
     updateUndo();
     connect(text_, &TextBox::changed, this, updateUndo);
     menu->addSeparator()->setObjectName(QStringLiteral("mnuEUndoSep"));
-    onEditor(addMenuItem(menu, "mnuECut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X)), CutSelection);
-    onEditor(addMenuItem(menu, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C)), CopySelection);
-    onEditor(addMenuItem(menu, "mnuEPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V)), PasteClipboard);
+    // The other keys for these (Shift+Del, Ctrl+Ins, Shift+Ins) are the
+    // items' too, so every way to copy and paste carries the same bytes.
+    QAction *cut = addMenuItem(menu, "mnuECut", QStringLiteral("Cu&t"), QKeySequence(Qt::CTRL | Qt::Key_X));
+    cut->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_X), QKeySequence(Qt::SHIFT | Qt::Key_Delete)});
+    onEditor(cut, CutSelection);
+    QAction *copy = addMenuItem(menu, "mnuECopy", QStringLiteral("&Copy"), QKeySequence(Qt::CTRL | Qt::Key_C));
+    copy->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)});
+    onEditor(copy, CopySelection);
+    QAction *paste = addMenuItem(menu, "mnuEPaste", QStringLiteral("&Paste"), QKeySequence(Qt::CTRL | Qt::Key_V));
+    paste->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)});
+    onEditor(paste, PasteClipboard);
     onEditor(addMenuItem(menu, "mnuEDelete", QStringLiteral("De&lete"), QKeySequence(Qt::Key_Delete)), DeleteForward);
     menu->addSeparator()->setObjectName(QStringLiteral("mnusep20"));
     connect(addMenuItem(menu, "importtxtmnu", QStringLiteral("Import Text")), &QAction::triggered,

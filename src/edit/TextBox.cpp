@@ -14,6 +14,8 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
 #include <QMetaMethod>
 #include <QWheelEvent>
 #include <QStringDecoder>
@@ -148,6 +150,27 @@ protected:
         event->acceptProposedAction();
         emit box_->filesDropped(files);
     }
+    // The component hands over what it copies itself (a line copied or cut
+    // whole, a selection dragged away) with every NUL made a blank; the
+    // document's own bytes go instead.
+    QMimeData *toMimeData(const QByteArray &text, bool rectangular) const override
+    {
+        return QsciScintilla::toMimeData(box_->bytesCopied(text), rectangular);
+    }
+    // The box has one selection, a stretch of text: a click or drag with
+    // Ctrl, which would begin a rectangle, selects as a plain one does.
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        if (event->button() != Qt::LeftButton || !(event->modifiers() & Qt::ControlModifier)) {
+            QsciScintilla::mousePressEvent(event);
+            return;
+        }
+        QMouseEvent plain(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                          event->button(), event->buttons(), event->modifiers() & ~Qt::ControlModifier,
+                          event->pointingDevice());
+        QsciScintilla::mousePressEvent(&plain);
+        event->setAccepted(plain.isAccepted());
+    }
     void wheelEvent(QWheelEvent *event) override
     {
         if (event->modifiers() & Qt::ControlModifier) {
@@ -201,6 +224,26 @@ TextBox::TextBox(QWidget *parent)
 
     sci_->setUtf8(true);
     sci_->setEolMode(QsciScintilla::EolWindows);
+    // Every command acts on one stretch of text: the keys that would make a
+    // rectangle of several pieces make none.
+    for (QsciCommand *command : sci_->standardCommands()->commands()) {
+        switch (command->command()) {
+        case QsciCommand::LineDownRectExtend:
+        case QsciCommand::LineUpRectExtend:
+        case QsciCommand::CharLeftRectExtend:
+        case QsciCommand::CharRightRectExtend:
+        case QsciCommand::HomeRectExtend:
+        case QsciCommand::VCHomeRectExtend:
+        case QsciCommand::LineEndRectExtend:
+        case QsciCommand::PageUpRectExtend:
+        case QsciCommand::PageDownRectExtend:
+            command->setKey(0);
+            command->setAlternateKey(0);
+            break;
+        default:
+            break;
+        }
+    }
     sci_->setWrapMode(QsciScintilla::WrapNone);
     send(QsciScintillaBase::SCI_HIDESELECTION, 0);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
@@ -570,6 +613,9 @@ void TextBox::SetSelText(const QString &text)
 
 void TextBox::replaceBytes(long from, long to, const QByteArray &utf8)
 {
+    // A list offered for what was typed before would replace the new text
+    // with its choice at the next Enter.
+    hideCompletionList();
     {
         EditGroup group(this);
         send(QsciScintillaBase::SCI_SETTARGETRANGE, from, to);
@@ -878,6 +924,34 @@ void TextBox::showCompletionList(const QStringList &entries)
     send(QsciScintillaBase::SCI_AUTOCSETCHOOSESINGLE, 0);
     const QByteArray list = entries.join(QLatin1Char('\n')).toUtf8();
     sci_->SendScintilla(QsciScintillaBase::SCI_AUTOCSHOW, 0UL, list.constData());
+}
+
+QByteArray TextBox::bytesCopied(const QByteArray &text) const
+{
+    if (!text.contains(' '))
+        return text;
+    const long start = send(QsciScintillaBase::SCI_GETSELECTIONSTART);
+    const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
+    // The selection, or the whole lines it touches, their line breaks
+    // included.
+    const long firstLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, start);
+    const long lastLine = send(QsciScintillaBase::SCI_LINEFROMPOSITION, end);
+    const std::pair<long, long> ranges[] = {
+        {start, end},
+        {send(QsciScintillaBase::SCI_POSITIONFROMLINE, firstLine),
+         send(QsciScintillaBase::SCI_POSITIONFROMLINE, lastLine + 1)},
+    };
+    for (const auto &[from, to] : ranges) {
+        if (to - from != text.size())
+            continue;
+        const auto *bytes =
+            reinterpret_cast<const char *>(send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
+        QByteArray own(bytes, to - from);
+        QByteArray blanked = own;
+        if (blanked.replace('\0', ' ') == text)
+            return own;
+    }
+    return text;
 }
 
 void TextBox::hideCompletionList()

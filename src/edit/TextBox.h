@@ -125,6 +125,9 @@ public:
     // entry goes on with closes it.
     void showCompletionList(const QStringList &entries);
     void hideCompletionList();
+    // What the component copies itself, with the NULs it made blanks put
+    // back where the text is the selection or the lines it touches.
+    QByteArray bytesCopied(const QByteArray &text) const;
     // Marks the two ranges [start, end) as the tag pair at the caret, in
     // the component's indicator kTagPairIndicator; clearing leaves no mark.
     static constexpr int kTagPairIndicator = 8;
