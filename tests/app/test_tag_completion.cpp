@@ -85,6 +85,33 @@ private slots:
         QCOMPARE(f.editor()->text(), QStringLiteral("<BLOCKQUOTE><spanx"));
     }
 
+    // Markup put in from a menu or its key closes the list: Enter then
+    // breaks the line instead of replacing the markup with a name.
+    void insertedMarkupClosesTheList_data()
+    {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("inserted");
+        QTest::newRow("line break key") << QString() << QStringLiteral("<BR>");
+        QTest::newRow("bold item") << QStringLiteral("boldmnu") << QStringLiteral("<B></B>");
+    }
+
+    void insertedMarkupClosesTheList()
+    {
+        QFETCH(QString, item);
+        QFETCH(QString, inserted);
+        FrameFixture f;
+        f.type(QStringLiteral("x<"));
+        QVERIFY(listShown(f));
+        if (item.isEmpty())
+            f.key(Qt::Key_F12);
+        else
+            f.choose(item);
+        QVERIFY(!listShown(f));
+        f.editor()->SetSelStart(f.editor()->length());
+        f.key(Qt::Key_Return);
+        QCOMPARE(f.editor()->text(), QStringLiteral("x<") + inserted + QStringLiteral("\r\n"));
+    }
+
     void namesInTheCaseOfTheTagBefore()
     {
         FrameFixture f;
