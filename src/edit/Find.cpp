@@ -15,7 +15,25 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
+
+QString cannotFindMessage(const QString &pattern)
+{
+    // A text of many lines (a selection taken as the find text) would make
+    // the message taller than the screen: its first line, shortened.
+    constexpr qsizetype kShown = 80;
+    const auto lineBreak = std::find_if(pattern.begin(), pattern.end(), [](QChar c) {
+        return c == QLatin1Char('\r') || c == QLatin1Char('\n') || c == QChar(0x2028) || c == QChar(0x2029);
+    });
+    qsizetype cut = lineBreak - pattern.begin();
+    if (cut > kShown)
+        cut = kShown;
+    if (cut < pattern.size() && cut > 0 && pattern.at(cut - 1).isHighSurrogate())
+        --cut;
+    const QString shown = cut < pattern.size() ? pattern.left(cut) + QChar(0x2026) : pattern;
+    return QStringLiteral("Cannot find \"") + shown + QLatin1Char('"');
+}
 
 bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
 {
@@ -50,7 +68,7 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
         editor->select(int(match), int(pattern.size()));
         state.LastFindPosition = int(match);
     } else {
-        prompts.inform(QStringLiteral("Cannot find \"") + pattern + QLatin1Char('"'));
+        prompts.inform(cannotFindMessage(pattern));
         state.LastFindPosition = caret; // the selection stays as it was
     }
     state.FreshFind = false;

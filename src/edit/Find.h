@@ -39,6 +39,11 @@ struct SearchState {
 // selected. A null editor (no document open) is left alone.
 bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts);
 
+// "Cannot find "..."" with the find text; a long one or one of many lines
+// shows its beginning, up to the first line break or 80 characters, and
+// an ellipsis.
+QString cannotFindMessage(const QString &pattern);
+
 // The find and replace dialogs: modeless, gone when closed, on the
 // program's one search state. Both show the find text box `Text1` under its
 // label `Label1` "Fi&nd What:", the match-case box `chkCase`, the direction

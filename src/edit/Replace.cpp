@@ -39,11 +39,20 @@ bool ReplaceAndSearchActiveDocument(TextBox *editor, SearchState &state,
             // the new text nor an occurrence right after it is skipped.
             state.FreshFind = true;
         } else {
-            // Up: as after a find at the replaced occurrence, so the search
-            // continues before it.
-            editor->SetSelStart(start);
+            // Up: only an occurrence that ends before the replacement, so
+            // that neither the new text nor text joined across it is taken.
+            const int latest = start - int(state.FindText.size());
+            const int match = latest >= 0 ? editor->find(state.FindText, latest, false, sensitivityOf(state)) : -1;
             state.FreshFind = false;
-            state.LastFindPosition = start;
+            if (match >= 0) {
+                editor->select(match, int(state.FindText.size()));
+                state.LastFindPosition = match;
+            } else {
+                editor->SetSelStart(start);
+                state.LastFindPosition = start;
+                prompts.inform(cannotFindMessage(state.FindText));
+            }
+            return true;
         }
     }
     SearchActiveDocument(editor, state, prompts);
@@ -60,7 +69,7 @@ int ReplaceAllInActiveDocument(TextBox *editor, const SearchState &state,
     const QString source = editor->text();
     const QList<qsizetype> matches = occurrencesOf(source, find, sensitivityOf(state));
     if (matches.isEmpty()) {
-        prompts.inform(QStringLiteral("Cannot find \"") + find + QLatin1Char('"'));
+        prompts.inform(cannotFindMessage(find));
         return 0;
     }
 

@@ -75,6 +75,34 @@ private slots:
         QCOMPARE(state.LastFindPosition, before.start);
     }
 
+    // A find text of many lines, or a long one, is quoted by its beginning
+    // so that the message fits on the screen.
+    void longFindTextsAreShortenedInTheMessage_data()
+    {
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("message");
+        const QString eighty = QString(80, QLatin1Char('x'));
+        QTest::newRow("80 characters") << eighty << "Cannot find \"" + eighty + "\"";
+        QTest::newRow("81 characters") << eighty + "y" << "Cannot find \"" + eighty + "\u2026\"";
+        QTest::newRow("lines") << QStringLiteral("<p>one\r\n<p>two") << QStringLiteral("Cannot find \"<p>one\u2026\"");
+        QTest::newRow("a line break first") << QStringLiteral("\nx") << QStringLiteral("Cannot find \"\u2026\"");
+        QTest::newRow("not inside a character")
+            << QString(79, QLatin1Char('x')) + QStringLiteral("\U0001F600z")
+            << "Cannot find \"" + QString(79, QLatin1Char('x')) + "\u2026\"";
+    }
+
+    void longFindTextsAreShortenedInTheMessage()
+    {
+        QFETCH(QString, pattern);
+        QFETCH(QString, message);
+        TextBox box;
+        loadText(box, QStringLiteral("abc"));
+        ScriptedPrompts prompts;
+        SearchState state = fresh(pattern);
+        QVERIFY(!SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(prompts.messageTexts(), QStringList{message});
+    }
+
     void letterCase()
     {
         TextBox box;

@@ -235,6 +235,12 @@ private slots:
                                               << 0 << true << "x one 1" << Selection{2, 3};
         QTest::newRow("up, none before") << "one x" << Selection{0, 3} << "one" << "1" << 0 << 0
                                          << true << "1 x" << Selection{0, 0};
+        QTest::newRow("up, not into the replacement") << "aaab" << Selection{2, 2} << "ab" << "bb" << 0 << 0
+                                                      << true << "aabb" << Selection{2, 0};
+        QTest::newRow("up, not across the removed one") << "aabb" << Selection{1, 2} << "ab" << "" << 0 << 0
+                                                        << true << "ab" << Selection{1, 0};
+        QTest::newRow("up, one right before") << "abab" << Selection{2, 2} << "ab" << "x" << 0 << 0
+                                              << true << "abx" << Selection{0, 2};
         QTest::newRow("down, none after") << "x one" << Selection{2, 3} << "one" << "1" << 1 << 0
                                           << true << "x 1" << Selection{3, 0};
     }
