@@ -80,6 +80,17 @@ QStringList argumentUnlessEmpty(const QString &argument)
     return argument.isEmpty() ? QStringList() : QStringList{argument};
 }
 
+// The folder of the saved document of this caption; empty for an untitled
+// one ("Untitled", "Untitled:2"), for none, and when the folder is gone.
+QString documentFolder(const QString &caption)
+{
+    const QFileInfo document(caption);
+    if (!document.isAbsolute())
+        return QString();
+    const QString folder = document.absolutePath();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
 } // namespace
 
 ExternalPrograms::ExternalPrograms(Prompts &prompts, SharedFileDialog &fileDialog)
@@ -176,12 +187,13 @@ QString ExternalPrograms::ftpMessage()
                           "Then Run \"Your Program\"");
 }
 
-bool ExternalPrograms::RunExternalProgram(const QString &program, const QStringList &arguments)
+bool ExternalPrograms::RunExternalProgram(const QString &program, const QStringList &arguments,
+                                          const QString &workingFolder)
 {
     QStringList passed;
     for (const QString &argument : arguments)
         passed << programArgument(argument);
-    if (prompts_.startProgram(program, passed))
+    if (prompts_.startProgram(program, passed, workingFolder))
         return true;
     prompts_.inform(notDefinedMessage());
     return false;
@@ -192,9 +204,10 @@ void ExternalPrograms::PreviewDocument(const QString &activeCaption)
     RunExternalProgram(path(ProgramSetting::Browser), argumentUnlessEmpty(activeCaption));
 }
 
-void ExternalPrograms::EditGraphicFile(const QString &text)
+void ExternalPrograms::EditGraphicFile(const QString &text, const QString &documentCaption)
 {
-    RunExternalProgram(path(ProgramSetting::GraphicEditor), argumentUnlessEmpty(text));
+    RunExternalProgram(path(ProgramSetting::GraphicEditor), argumentUnlessEmpty(text),
+                       documentFolder(documentCaption));
 }
 
 void ExternalPrograms::StartMapEditor()

@@ -41,16 +41,24 @@ public:
     // the choice.
     void SelectProgramPath(ProgramSetting setting);
 
-    // Starts the program without waiting; when it cannot start (an empty
-    // path included) shows the three-line message and returns false. An
-    // argument that begins with "-" (a relative path) is passed with "./"
-    // in front, which names the same file and is never read as an option.
-    bool RunExternalProgram(const QString &program, const QStringList &arguments);
+    // Starts the program without waiting, in workingFolder (empty: the
+    // folder Tavelo runs in); when it cannot start (an empty path included)
+    // shows the three-line message and returns false. An argument that
+    // begins with "-" (a relative path) is passed with "./" in front, which
+    // names the same file and is never read as an option.
+    bool RunExternalProgram(const QString &program, const QStringList &arguments,
+                            const QString &workingFolder = QString());
 
     // The browser on the active document's caption (its saved file).
     void PreviewDocument(const QString &activeCaption);
     // The graphic editor on the text; an empty text passes no argument.
-    void EditGraphicFile(const QString &text);
+    // The text is usually a path relative to the document it comes from
+    // (documentCaption, as its window shows it), so the editor starts in
+    // that document's folder. An untitled document has no folder: the
+    // editor starts in Tavelo's own, the one Tavelo also reads relative
+    // file names of its command line against. So does a document whose
+    // folder is gone, which no program could start in.
+    void EditGraphicFile(const QString &text, const QString &documentCaption);
     void StartMapEditor();
     void StartUserProgram();
     // The browser on the help site base followed by the page path.

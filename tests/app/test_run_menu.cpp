@@ -10,8 +10,43 @@
 #include "support/ProgramSetting.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
+
+namespace {
+
+// A stand-in graphic editor at path: it writes the folder it runs in and
+// whether its argument names a file there, one line each, to record.
+void writeFolderRecorder(const QString &path, const QString &record)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    const QByteArray out = QFile::encodeName(record);
+    script.write("#!/bin/sh\n{ pwd -P; [ -e \"$1\" ] && echo found || echo missing; } > '" + out
+                 + ".part'\nmv '" + out + ".part' '" + out + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// What the stand-in wrote once it has run; the record is removed.
+QStringList takeRecord(const QString &record)
+{
+    if (!QTest::qWaitFor([&] { return QFile::exists(record); }, 10000))
+        return {QStringLiteral("<not started>")};
+    const QStringList lines =
+        QString::fromLocal8Bit(FrameFixture::readFile(record)).split('\n', Qt::SkipEmptyParts);
+    QFile::remove(record);
+    return lines;
+}
+
+QString canonical(const QString &folder)
+{
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+} // namespace
 
 // The Run menu, the Preferences items and the toolbar's preview and help
 // pictures of a real frame.
@@ -73,6 +108,36 @@ private slots:
         QCOMPARE(f.prompts.starts[2].arguments, QStringList());
         QCOMPARE(f.prompts.starts[3].program, QStringLiteral("/opt/mine"));
         QCOMPARE(f.prompts.starts[4].arguments, QStringList()); // nothing selected
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+
+    // The selection is a path as the page has it, relative to the page's
+    // folder: the editor starts there and finds the picture. An untitled
+    // page has no folder, and the editor starts where Tavelo runs.
+    void editGraphicStartsInTheDocumentsFolder()
+    {
+        FrameFixture f;
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("site/images")));
+        f.writeFile(QStringLiteral("site/images/logo.gif"), "GIF89a");
+        const QString record = f.files.filePath(QStringLiteral("record"));
+        const QString editor = f.files.filePath(QStringLiteral("paint"));
+        writeFolderRecorder(editor, record);
+        f.prompts.answerFile(editor);
+        f.choose(QStringLiteral("SelGraphPro"));
+        f.prompts.launchForReal = true;
+        const QString picture = QStringLiteral("images/logo.gif");
+
+        loadText(*f.editor(), picture);
+        f.editor()->select(0, int(picture.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(takeRecord(record).value(0), canonical(QDir::currentPath()));
+
+        f.open(f.writeFile(QStringLiteral("site/index.htm"), "<IMG SRC=\"images/logo.gif\">"));
+        f.editor()->select(10, int(picture.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(takeRecord(record), QStringList({canonical(f.files.filePath(QStringLiteral("site"))),
+                                                  QStringLiteral("found")}));
+        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{picture}); // as selected
         QVERIFY(f.prompts.messageRequests.isEmpty());
     }
 

@@ -258,8 +258,8 @@ private slots:
 
         f.externalPrograms.PreviewDocument("Untitled:2");
         f.externalPrograms.PreviewDocument("/home/ann/site/a b.htm");
-        f.externalPrograms.EditGraphicFile("img/b c.gif");
-        f.externalPrograms.EditGraphicFile(QString());
+        f.externalPrograms.EditGraphicFile("img/b c.gif", "Untitled");
+        f.externalPrograms.EditGraphicFile(QString(), "Untitled");
         f.externalPrograms.StartMapEditor();
         f.externalPrograms.StartUserProgram();
         f.externalPrograms.ShowHelpPage("Tavelo/Hyper.html");
@@ -277,7 +277,44 @@ private slots:
         check(4, "/b/maps", {});
         check(5, "/b/mine", {});
         check(6, "/b/web", {"http://help.example/Tavelo/Hyper.html"});
+        for (const ScriptedPrompts::Start &start : starts)
+            QCOMPARE(start.workingFolder, QString()); // where Tavelo runs
         QVERIFY(f.scripted.messageRequests.isEmpty());
+    }
+
+    void graphicEditorStartsInTheDocumentsFolder_data()
+    {
+        // "@" stands for a folder of the test's own.
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("saved") << "@/site/index.htm" << "@/site";
+        QTest::newRow("saved, blanks") << "@/site/my pages/a b.htm" << "@/site/my pages";
+        QTest::newRow("untitled") << "Untitled" << "";
+        QTest::newRow("untitled slot") << "Untitled:3" << "";
+        QTest::newRow("no document") << QString() << "";
+        QTest::newRow("folder gone") << "@/gone/index.htm" << "";
+    }
+
+    void graphicEditorStartsInTheDocumentsFolder()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("site/my pages")));
+        caption.replace('@', dir.path());
+        folder.replace('@', dir.path());
+        writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor), "/b/paint\r\n");
+        Programs f;
+        f.externalPrograms.LoadProgramPath(ProgramSetting::GraphicEditor);
+
+        f.externalPrograms.EditGraphicFile("images/logo.gif", caption);
+        f.externalPrograms.EditGraphicFile("-logo.gif", caption);
+        const QList<ScriptedPrompts::Start> &starts = f.scripted.starts;
+        QCOMPARE(starts.size(), 2);
+        QCOMPARE(starts.at(0).arguments, QStringList{"images/logo.gif"});
+        QCOMPARE(starts.at(1).arguments, QStringList{"./-logo.gif"});
+        QCOMPARE(starts.at(0).workingFolder, folder);
+        QCOMPARE(starts.at(1).workingFolder, folder);
     }
 
     void programThatCannotStartGivesTheMessage()
@@ -342,7 +379,7 @@ private slots:
         QCOMPARE(recorded(browserRecord), QStringList({"1", hostile}));
 
         const QString picture = dir.filePath("my pictures/b c's \"x\".gif");
-        f.externalPrograms.EditGraphicFile(picture);
+        f.externalPrograms.EditGraphicFile(picture, QString());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(editorRecord), 10000);
         QCOMPARE(recorded(editorRecord), QStringList({"1", picture}));
 
@@ -358,7 +395,7 @@ private slots:
 
         // A program that is gone gives the message.
         QFile::remove(folder + "/paint");
-        f.externalPrograms.EditGraphicFile(picture);
+        f.externalPrograms.EditGraphicFile(picture, QString());
         QCOMPARE(f.scripted.messageRequests.size(), 1);
         QVERIFY(f.scripted.lastMessage().startsWith(" External Application Has Not\r\n"));
     }
