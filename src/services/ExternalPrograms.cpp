@@ -91,6 +91,13 @@ QString documentFolder(const QString &caption)
     return QFileInfo(folder).isDir() ? folder : QString();
 }
 
+// The settings file holds one line, so a path with a line break in it
+// would come back cut short at the next start.
+bool fitsOneLine(const QString &program)
+{
+    return !program.contains(QLatin1Char('\n')) && !program.contains(QLatin1Char('\r'));
+}
+
 } // namespace
 
 ExternalPrograms::ExternalPrograms(Prompts &prompts, SharedFileDialog &fileDialog)
@@ -141,9 +148,10 @@ void ExternalPrograms::LoadProgramPath(ProgramSetting setting)
     }
     // The file name is left as the last caller chose it.
     prepareDialog(startUpTitle(setting));
-    if (!fileDialog_.showOpen())
+    const std::optional<QString> chosen = askForProgram();
+    if (!chosen)
         return; // stays empty and unwritten, so the next start asks again
-    program = fileDialog_.fileName();
+    program = *chosen;
     writeSetting(file, program);
 }
 
@@ -167,10 +175,27 @@ void ExternalPrograms::SelectProgramPath(ProgramSetting setting)
     program = readFirstLine(file);
     prepareDialog(preferencesTitle(setting));
     fileDialog_.setFileName(program);
-    if (!fileDialog_.showOpen())
+    const std::optional<QString> chosen = askForProgram();
+    if (!chosen)
         return;
-    program = fileDialog_.fileName();
+    program = *chosen;
     writeSetting(file, program);
+}
+
+std::optional<QString> ExternalPrograms::askForProgram()
+{
+    const QString before = fileDialog_.fileName();
+    if (!fileDialog_.showOpen())
+        return std::nullopt;
+    const QString chosen = fileDialog_.fileName();
+    if (!fitsOneLine(chosen)) {
+        // Refused as if cancelled, the shared dialog's name included.
+        fileDialog_.setFileName(before);
+        prompts_.inform(QStringLiteral("A program path with a line break cannot be kept.\r\n"
+                                       "Rename the program or choose another."));
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 QString ExternalPrograms::notDefinedMessage()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Prompts;
 class SharedFileDialog;
 
@@ -32,6 +34,9 @@ public:
 
     // Reads the setting from its file; when there is no file, asks for the
     // program and writes the file unless the dialog is cancelled.
+    // Both asking functions refuse, with a message, a path with a line
+    // break in it, which the one-line file could not give back whole: the
+    // setting and its file stay as they were, as after a cancel.
     void LoadProgramPath(ProgramSetting setting);
     // The four in start order: browser, graphic editor, map editor, user
     // program.
@@ -85,6 +90,9 @@ private:
     static QString ftpMessage();
     static int index(ProgramSetting setting) { return int(setting); }
     void prepareDialog(const QString &title);
+    // Shows the prepared dialog: the chosen program, or nothing when it is
+    // cancelled or the choice is refused.
+    std::optional<QString> askForProgram();
 
     Prompts &prompts_;
     SharedFileDialog &fileDialog_;

@@ -188,6 +188,17 @@ private slots:
         QCOMPARE(f.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
         QCOMPARE(FrameFixture::readFile(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)),
                  QByteArray("/opt/new-browser\r\n"));
+
+        // A path the one-line file would cut short is refused; the next
+        // start still has the program chosen before.
+        f.prompts.answerFile(QStringLiteral("/opt/web\nbrowser/run"));
+        f.choose(QStringLiteral("selbrowser"));
+        QCOMPARE(f.prompts.messageTexts(),
+                 QStringList{QStringLiteral("A program path with a line break cannot be kept.\r\n"
+                                            "Rename the program or choose another.")});
+        QCOMPARE(f.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
+        FrameFixture next;
+        QCOMPARE(next.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
     }
 };
 

@@ -219,6 +219,51 @@ private slots:
         QCOMPARE(fileBytes(file), QByteArray("/new/prog ram\r\n"));
     }
 
+    void pathWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("LF") << "/opt/web\nbrowser/run";
+        QTest::newRow("CR") << "/opt/web\rbrowser/run";
+        QTest::newRow("at the end") << "/opt/web/run\n";
+    }
+
+    // The settings file is one line: such a path would come back cut short
+    // at the next start, naming another program.
+    void pathWithALineBreakIsRefused()
+    {
+        QFETCH(QString, chosen);
+        const QString message = "A program path with a line break cannot be kept.\r\n"
+                                "Rename the program or choose another.";
+        const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::Browser);
+
+        // Preferences: the program and its file stay as they were, and so
+        // does the shared dialog's name, as after a cancel.
+        writeFile(file, "/old/web\r\n");
+        Programs f;
+        f.scripted.answerFile(chosen);
+        f.externalPrograms.SelectProgramPath(ProgramSetting::Browser);
+        QCOMPARE(f.scripted.messageTexts(), QStringList{message});
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::Browser), QString("/old/web"));
+        QCOMPARE(fileBytes(file), QByteArray("/old/web\r\n"));
+        QCOMPARE(f.CMDialog1.fileName(), QString("/old/web"));
+
+        // At start: nothing is written, so the next start asks again.
+        QFile::remove(file);
+        Programs first;
+        first.CMDialog1.setFileName("/last/pick");
+        first.scripted.answerFile(chosen);
+        first.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        QCOMPARE(first.scripted.messageTexts(), QStringList{message});
+        QCOMPARE(first.externalPrograms.path(ProgramSetting::Browser), QString());
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(first.CMDialog1.fileName(), QString("/last/pick"));
+        Programs next;
+        next.scripted.answerFile("/opt/web");
+        next.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        QCOMPARE(next.scripted.fileRequests.size(), 1);
+        QCOMPARE(fileBytes(file), QByteArray("/opt/web\r\n"));
+    }
+
     void preferencesCancelledKeepsTheFile()
     {
         const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::MapEditor);
