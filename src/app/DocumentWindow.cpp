@@ -235,7 +235,7 @@ QMenu *DocumentWindow::buildRunMenu()
     connect(addMenuItem(menu, "previewmnu", QStringLiteral("&Preview"), QKeySequence(Qt::CTRL | Qt::Key_Z)),
             &QAction::triggered, this, [this] { commands_.PreviewDocument(); });
     connect(addMenuItem(menu, "edgraphmnu", QStringLiteral("&Edit Graphic")), &QAction::triggered, this,
-            [this, &programs] { programs.EditGraphicFile(text_->SelText()); });
+            [this, &programs] { programs.EditGraphicFile(text_->SelText(), document_.caption()); });
     connect(addMenuItem(menu, "mapappmnu", QStringLiteral("&Map Program")), &QAction::triggered, this,
             [&programs] { programs.StartMapEditor(); });
     connect(addMenuItem(menu, "StartUsrPromnu", QStringLiteral("&Start Yours")), &QAction::triggered,

@@ -80,6 +80,24 @@ QStringList argumentUnlessEmpty(const QString &argument)
     return argument.isEmpty() ? QStringList() : QStringList{argument};
 }
 
+// The folder of the saved document of this caption; empty for an untitled
+// one ("Untitled", "Untitled:2"), for none, and when the folder is gone.
+QString documentFolder(const QString &caption)
+{
+    const QFileInfo document(caption);
+    if (!document.isAbsolute())
+        return QString();
+    const QString folder = document.absolutePath();
+    return QFileInfo(folder).isDir() ? folder : QString();
+}
+
+// The settings file holds one line, so a path with a line break in it
+// would come back cut short at the next start.
+bool fitsOneLine(const QString &program)
+{
+    return !program.contains(QLatin1Char('\n')) && !program.contains(QLatin1Char('\r'));
+}
+
 } // namespace
 
 ExternalPrograms::ExternalPrograms(Prompts &prompts, SharedFileDialog &fileDialog)
@@ -130,9 +148,10 @@ void ExternalPrograms::LoadProgramPath(ProgramSetting setting)
     }
     // The file name is left as the last caller chose it.
     prepareDialog(startUpTitle(setting));
-    if (!fileDialog_.showOpen())
+    const std::optional<QString> chosen = askForProgram();
+    if (!chosen)
         return; // stays empty and unwritten, so the next start asks again
-    program = fileDialog_.fileName();
+    program = *chosen;
     writeSetting(file, program);
 }
 
@@ -156,10 +175,27 @@ void ExternalPrograms::SelectProgramPath(ProgramSetting setting)
     program = readFirstLine(file);
     prepareDialog(preferencesTitle(setting));
     fileDialog_.setFileName(program);
-    if (!fileDialog_.showOpen())
+    const std::optional<QString> chosen = askForProgram();
+    if (!chosen)
         return;
-    program = fileDialog_.fileName();
+    program = *chosen;
     writeSetting(file, program);
+}
+
+std::optional<QString> ExternalPrograms::askForProgram()
+{
+    const QString before = fileDialog_.fileName();
+    if (!fileDialog_.showOpen())
+        return std::nullopt;
+    const QString chosen = fileDialog_.fileName();
+    if (!fitsOneLine(chosen)) {
+        // Refused as if cancelled, the shared dialog's name included.
+        fileDialog_.setFileName(before);
+        prompts_.inform(QStringLiteral("A program path with a line break cannot be kept.\r\n"
+                                       "Rename the program or choose another."));
+        return std::nullopt;
+    }
+    return chosen;
 }
 
 QString ExternalPrograms::notDefinedMessage()
@@ -176,12 +212,13 @@ QString ExternalPrograms::ftpMessage()
                           "Then Run \"Your Program\"");
 }
 
-bool ExternalPrograms::RunExternalProgram(const QString &program, const QStringList &arguments)
+bool ExternalPrograms::RunExternalProgram(const QString &program, const QStringList &arguments,
+                                          const QString &workingFolder)
 {
     QStringList passed;
     for (const QString &argument : arguments)
         passed << programArgument(argument);
-    if (prompts_.startProgram(program, passed))
+    if (prompts_.startProgram(program, passed, workingFolder))
         return true;
     prompts_.inform(notDefinedMessage());
     return false;
@@ -192,9 +229,10 @@ void ExternalPrograms::PreviewDocument(const QString &activeCaption)
     RunExternalProgram(path(ProgramSetting::Browser), argumentUnlessEmpty(activeCaption));
 }
 
-void ExternalPrograms::EditGraphicFile(const QString &text)
+void ExternalPrograms::EditGraphicFile(const QString &text, const QString &documentCaption)
 {
-    RunExternalProgram(path(ProgramSetting::GraphicEditor), argumentUnlessEmpty(text));
+    RunExternalProgram(path(ProgramSetting::GraphicEditor), argumentUnlessEmpty(text),
+                       documentFolder(documentCaption));
 }
 
 void ExternalPrograms::StartMapEditor()

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 class Prompts;
 class SharedFileDialog;
 
@@ -32,6 +34,9 @@ public:
 
     // Reads the setting from its file; when there is no file, asks for the
     // program and writes the file unless the dialog is cancelled.
+    // Both asking functions refuse, with a message, a path with a line
+    // break in it, which the one-line file could not give back whole: the
+    // setting and its file stay as they were, as after a cancel.
     void LoadProgramPath(ProgramSetting setting);
     // The four in start order: browser, graphic editor, map editor, user
     // program.
@@ -41,16 +46,24 @@ public:
     // the choice.
     void SelectProgramPath(ProgramSetting setting);
 
-    // Starts the program without waiting; when it cannot start (an empty
-    // path included) shows the three-line message and returns false. An
-    // argument that begins with "-" (a relative path) is passed with "./"
-    // in front, which names the same file and is never read as an option.
-    bool RunExternalProgram(const QString &program, const QStringList &arguments);
+    // Starts the program without waiting, in workingFolder (empty: the
+    // folder Tavelo runs in); when it cannot start (an empty path included)
+    // shows the three-line message and returns false. An argument that
+    // begins with "-" (a relative path) is passed with "./" in front, which
+    // names the same file and is never read as an option.
+    bool RunExternalProgram(const QString &program, const QStringList &arguments,
+                            const QString &workingFolder = QString());
 
     // The browser on the active document's caption (its saved file).
     void PreviewDocument(const QString &activeCaption);
     // The graphic editor on the text; an empty text passes no argument.
-    void EditGraphicFile(const QString &text);
+    // The text is usually a path relative to the document it comes from
+    // (documentCaption, as its window shows it), so the editor starts in
+    // that document's folder. An untitled document has no folder: the
+    // editor starts in Tavelo's own, the one Tavelo also reads relative
+    // file names of its command line against. So does a document whose
+    // folder is gone, which no program could start in.
+    void EditGraphicFile(const QString &text, const QString &documentCaption);
     void StartMapEditor();
     void StartUserProgram();
     // The browser on the help site base followed by the page path.
@@ -77,6 +90,9 @@ private:
     static QString ftpMessage();
     static int index(ProgramSetting setting) { return int(setting); }
     void prepareDialog(const QString &title);
+    // Shows the prepared dialog: the chosen program, or nothing when it is
+    // cancelled or the choice is refused.
+    std::optional<QString> askForProgram();
 
     Prompts &prompts_;
     SharedFileDialog &fileDialog_;

@@ -51,8 +51,10 @@ public:
     virtual std::optional<QString> chooseFile(const FileDialogRequest &request) = 0;
     virtual MessageAnswer message(const MessageRequest &request) = 0;
     virtual std::optional<QColor> chooseColor(const QColor &initial) = 0;
-    // Starts a program without waiting for it; false when it could not start.
-    virtual bool startProgram(const QString &program, const QStringList &arguments) = 0;
+    // Starts a program without waiting for it, in workingFolder (empty: the
+    // folder this program runs in); false when it could not start.
+    virtual bool startProgram(const QString &program, const QStringList &arguments,
+                              const QString &workingFolder) = 0;
     // A job on the default printer, or null when there is none.
     virtual std::unique_ptr<PrintJob> beginPrint() = 0;
 

@@ -89,11 +89,12 @@ std::optional<QColor> QtPrompts::chooseColor(const QColor &initial)
     return color;
 }
 
-bool QtPrompts::startProgram(const QString &program, const QStringList &arguments)
+bool QtPrompts::startProgram(const QString &program, const QStringList &arguments,
+                             const QString &workingFolder)
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, arguments);
+    return QProcess::startDetached(program, arguments, workingFolder);
 }
 
 std::unique_ptr<PrintJob> QtPrompts::beginPrint()

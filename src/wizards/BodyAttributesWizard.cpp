@@ -108,7 +108,7 @@ BodyAttributesWizard::BodyAttributesWizard(DialogContext &context, QWidget *pare
     layout->addLayout(colorGrid);
     Controls::addCommandRow(layout, this, {"Command13", "Command14", "Command15"});
 
-    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(imagePath_->path()); });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(*imagePath_); });
 }
 
 void BodyAttributesWizard::setSwatch(ColorRow &row, uint value)

@@ -87,7 +87,7 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
                                map.useRelative, map.relativeBox, buttons.ok, buttons.cancel,
                                buttons.help});
 
-    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(*source_); });
 }
 
 void FigureWizard::onLoad()

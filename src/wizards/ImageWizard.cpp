@@ -130,7 +130,7 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
                                map.relativeBox, createMap, buttons.ok, buttons.cancel,
                                buttons.help});
 
-    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(source_->path()); });
+    connect(preview, &QPushButton::clicked, this, [this] { editGraphic(*source_); });
     connect(createMap, &QPushButton::clicked, this, &ImageWizard::startMapEditor);
     connect(useSize_, &QPushButton::clicked, this, &ImageWizard::usePictureSize);
     connect(width_, &QLineEdit::textEdited, this, [this] { keepRatio(width_); });

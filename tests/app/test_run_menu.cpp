@@ -10,8 +10,43 @@
 #include "support/ProgramSetting.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
+
+namespace {
+
+// A stand-in graphic editor at path: it writes the folder it runs in and
+// whether its argument names a file there, one line each, to record.
+void writeFolderRecorder(const QString &path, const QString &record)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    const QByteArray out = QFile::encodeName(record);
+    script.write("#!/bin/sh\n{ pwd -P; [ -e \"$1\" ] && echo found || echo missing; } > '" + out
+                 + ".part'\nmv '" + out + ".part' '" + out + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+}
+
+// What the stand-in wrote once it has run; the record is removed.
+QStringList takeRecord(const QString &record)
+{
+    if (!QTest::qWaitFor([&] { return QFile::exists(record); }, 10000))
+        return {QStringLiteral("<not started>")};
+    const QStringList lines =
+        QString::fromLocal8Bit(FrameFixture::readFile(record)).split('\n', Qt::SkipEmptyParts);
+    QFile::remove(record);
+    return lines;
+}
+
+QString canonical(const QString &folder)
+{
+    return QFileInfo(folder).canonicalFilePath();
+}
+
+} // namespace
 
 // The Run menu, the Preferences items and the toolbar's preview and help
 // pictures of a real frame.
@@ -76,6 +111,36 @@ private slots:
         QVERIFY(f.prompts.messageRequests.isEmpty());
     }
 
+    // The selection is a path as the page has it, relative to the page's
+    // folder: the editor starts there and finds the picture. An untitled
+    // page has no folder, and the editor starts where Tavelo runs.
+    void editGraphicStartsInTheDocumentsFolder()
+    {
+        FrameFixture f;
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("site/images")));
+        f.writeFile(QStringLiteral("site/images/logo.gif"), "GIF89a");
+        const QString record = f.files.filePath(QStringLiteral("record"));
+        const QString editor = f.files.filePath(QStringLiteral("paint"));
+        writeFolderRecorder(editor, record);
+        f.prompts.answerFile(editor);
+        f.choose(QStringLiteral("SelGraphPro"));
+        f.prompts.launchForReal = true;
+        const QString picture = QStringLiteral("images/logo.gif");
+
+        loadText(*f.editor(), picture);
+        f.editor()->select(0, int(picture.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(takeRecord(record).value(0), canonical(QDir::currentPath()));
+
+        f.open(f.writeFile(QStringLiteral("site/index.htm"), "<IMG SRC=\"images/logo.gif\">"));
+        f.editor()->select(10, int(picture.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(takeRecord(record), QStringList({canonical(f.files.filePath(QStringLiteral("site"))),
+                                                  QStringLiteral("found")}));
+        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{picture}); // as selected
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+
     void toolbarPreviewAndHelp()
     {
         writeProgramSetting(ProgramSetting::Browser, "/opt/browser");
@@ -123,6 +188,17 @@ private slots:
         QCOMPARE(f.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
         QCOMPARE(FrameFixture::readFile(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)),
                  QByteArray("/opt/new-browser\r\n"));
+
+        // A path the one-line file would cut short is refused; the next
+        // start still has the program chosen before.
+        f.prompts.answerFile(QStringLiteral("/opt/web\nbrowser/run"));
+        f.choose(QStringLiteral("selbrowser"));
+        QCOMPARE(f.prompts.messageTexts(),
+                 QStringList{QStringLiteral("A program path with a line break cannot be kept.\r\n"
+                                            "Rename the program or choose another.")});
+        QCOMPARE(f.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
+        FrameFixture next;
+        QCOMPARE(next.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
     }
 };
 

@@ -219,6 +219,51 @@ private slots:
         QCOMPARE(fileBytes(file), QByteArray("/new/prog ram\r\n"));
     }
 
+    void pathWithALineBreakIsRefused_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("LF") << "/opt/web\nbrowser/run";
+        QTest::newRow("CR") << "/opt/web\rbrowser/run";
+        QTest::newRow("at the end") << "/opt/web/run\n";
+    }
+
+    // The settings file is one line: such a path would come back cut short
+    // at the next start, naming another program.
+    void pathWithALineBreakIsRefused()
+    {
+        QFETCH(QString, chosen);
+        const QString message = "A program path with a line break cannot be kept.\r\n"
+                                "Rename the program or choose another.";
+        const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::Browser);
+
+        // Preferences: the program and its file stay as they were, and so
+        // does the shared dialog's name, as after a cancel.
+        writeFile(file, "/old/web\r\n");
+        Programs f;
+        f.scripted.answerFile(chosen);
+        f.externalPrograms.SelectProgramPath(ProgramSetting::Browser);
+        QCOMPARE(f.scripted.messageTexts(), QStringList{message});
+        QCOMPARE(f.externalPrograms.path(ProgramSetting::Browser), QString("/old/web"));
+        QCOMPARE(fileBytes(file), QByteArray("/old/web\r\n"));
+        QCOMPARE(f.CMDialog1.fileName(), QString("/old/web"));
+
+        // At start: nothing is written, so the next start asks again.
+        QFile::remove(file);
+        Programs first;
+        first.CMDialog1.setFileName("/last/pick");
+        first.scripted.answerFile(chosen);
+        first.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        QCOMPARE(first.scripted.messageTexts(), QStringList{message});
+        QCOMPARE(first.externalPrograms.path(ProgramSetting::Browser), QString());
+        QVERIFY(!QFile::exists(file));
+        QCOMPARE(first.CMDialog1.fileName(), QString("/last/pick"));
+        Programs next;
+        next.scripted.answerFile("/opt/web");
+        next.externalPrograms.LoadProgramPath(ProgramSetting::Browser);
+        QCOMPARE(next.scripted.fileRequests.size(), 1);
+        QCOMPARE(fileBytes(file), QByteArray("/opt/web\r\n"));
+    }
+
     void preferencesCancelledKeepsTheFile()
     {
         const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::MapEditor);
@@ -258,8 +303,8 @@ private slots:
 
         f.externalPrograms.PreviewDocument("Untitled:2");
         f.externalPrograms.PreviewDocument("/home/ann/site/a b.htm");
-        f.externalPrograms.EditGraphicFile("img/b c.gif");
-        f.externalPrograms.EditGraphicFile(QString());
+        f.externalPrograms.EditGraphicFile("img/b c.gif", "Untitled");
+        f.externalPrograms.EditGraphicFile(QString(), "Untitled");
         f.externalPrograms.StartMapEditor();
         f.externalPrograms.StartUserProgram();
         f.externalPrograms.ShowHelpPage("Tavelo/Hyper.html");
@@ -277,7 +322,44 @@ private slots:
         check(4, "/b/maps", {});
         check(5, "/b/mine", {});
         check(6, "/b/web", {"http://help.example/Tavelo/Hyper.html"});
+        for (const ScriptedPrompts::Start &start : starts)
+            QCOMPARE(start.workingFolder, QString()); // where Tavelo runs
         QVERIFY(f.scripted.messageRequests.isEmpty());
+    }
+
+    void graphicEditorStartsInTheDocumentsFolder_data()
+    {
+        // "@" stands for a folder of the test's own.
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("saved") << "@/site/index.htm" << "@/site";
+        QTest::newRow("saved, blanks") << "@/site/my pages/a b.htm" << "@/site/my pages";
+        QTest::newRow("untitled") << "Untitled" << "";
+        QTest::newRow("untitled slot") << "Untitled:3" << "";
+        QTest::newRow("no document") << QString() << "";
+        QTest::newRow("folder gone") << "@/gone/index.htm" << "";
+    }
+
+    void graphicEditorStartsInTheDocumentsFolder()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, folder);
+        QTemporaryDir dir;
+        QVERIFY(QDir().mkpath(dir.filePath("site/my pages")));
+        caption.replace('@', dir.path());
+        folder.replace('@', dir.path());
+        writeFile(ExternalPrograms::settingsFilePath(ProgramSetting::GraphicEditor), "/b/paint\r\n");
+        Programs f;
+        f.externalPrograms.LoadProgramPath(ProgramSetting::GraphicEditor);
+
+        f.externalPrograms.EditGraphicFile("images/logo.gif", caption);
+        f.externalPrograms.EditGraphicFile("-logo.gif", caption);
+        const QList<ScriptedPrompts::Start> &starts = f.scripted.starts;
+        QCOMPARE(starts.size(), 2);
+        QCOMPARE(starts.at(0).arguments, QStringList{"images/logo.gif"});
+        QCOMPARE(starts.at(1).arguments, QStringList{"./-logo.gif"});
+        QCOMPARE(starts.at(0).workingFolder, folder);
+        QCOMPARE(starts.at(1).workingFolder, folder);
     }
 
     void programThatCannotStartGivesTheMessage()
@@ -342,7 +424,7 @@ private slots:
         QCOMPARE(recorded(browserRecord), QStringList({"1", hostile}));
 
         const QString picture = dir.filePath("my pictures/b c's \"x\".gif");
-        f.externalPrograms.EditGraphicFile(picture);
+        f.externalPrograms.EditGraphicFile(picture, QString());
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(editorRecord), 10000);
         QCOMPARE(recorded(editorRecord), QStringList({"1", picture}));
 
@@ -358,7 +440,7 @@ private slots:
 
         // A program that is gone gives the message.
         QFile::remove(folder + "/paint");
-        f.externalPrograms.EditGraphicFile(picture);
+        f.externalPrograms.EditGraphicFile(picture, QString());
         QCOMPARE(f.scripted.messageRequests.size(), 1);
         QVERIFY(f.scripted.lastMessage().startsWith(" External Application Has Not\r\n"));
     }

@@ -1,8 +1,8 @@
 #include "support/ScriptedPrompts.h"
 
 #include "services/PrinterJob.h"
+#include "services/QtPrompts.h"
 
-#include <QProcess>
 #include <QTest>
 
 namespace {
@@ -89,11 +89,12 @@ std::optional<QColor> ScriptedPrompts::chooseColor(const QColor &initial)
     return colors_.dequeue();
 }
 
-bool ScriptedPrompts::startProgram(const QString &program, const QStringList &arguments)
+bool ScriptedPrompts::startProgram(const QString &program, const QStringList &arguments,
+                                   const QString &workingFolder)
 {
-    starts << Start{program, arguments};
+    starts << Start{program, arguments, workingFolder};
     if (launchForReal)
-        return !program.isEmpty() && QProcess::startDetached(program, arguments);
+        return QtPrompts().startProgram(program, arguments, workingFolder);
     return programsStart && !program.isEmpty();
 }
 

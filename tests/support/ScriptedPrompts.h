@@ -20,7 +20,7 @@ public:
 
     bool allowUnscriptedMessages = false; // answer them with OK / Cancel
     bool programsStart = true;            // what startProgram reports
-    bool launchForReal = false;           // really start the program
+    bool launchForReal = false;           // really start it, as QtPrompts does
     bool printerAvailable = true;
     bool printFails = false;              // the job's end() reports a failure
     // Not empty: jobs print through the program's own printer job into
@@ -33,6 +33,7 @@ public:
     struct Start {
         QString program;
         QStringList arguments;
+        QString workingFolder; // empty: the test's own
     };
     QList<Start> starts;
     QStringList printedLines;
@@ -46,7 +47,8 @@ public:
     std::optional<QString> chooseFile(const FileDialogRequest &request) override;
     MessageAnswer message(const MessageRequest &request) override;
     std::optional<QColor> chooseColor(const QColor &initial) override;
-    bool startProgram(const QString &program, const QStringList &arguments) override;
+    bool startProgram(const QString &program, const QStringList &arguments,
+                      const QString &workingFolder) override;
     std::unique_ptr<PrintJob> beginPrint() override;
 
 private:

@@ -167,14 +167,15 @@ private slots:
     {
         WizardFixture f;
         setProgram(f.context, ProgramSetting::GraphicEditor, "/usr/bin/paint");
-        f.context.addDocument("/home/ann/site/a.htm");
+        f.addSavedDocument("site/a.htm", "");
         WizardDialog *dialog = f.open("BodyAttribWizard");
-        QTest::keyClicks(box(dialog, "Text11"), "/home/ann/site/img/b.gif");
+        QTest::keyClicks(box(dialog, "Text11"), f.path("site/img/b.gif"));
         QCOMPARE(box(dialog, "Text12")->text(), QString("img/b.gif"));
         press(dialog, "Command12");
         QCOMPARE(f.context.scripted.starts.size(), 1);
         QCOMPARE(f.context.scripted.starts.constFirst().program, QString("/usr/bin/paint"));
-        QCOMPARE(f.context.scripted.starts.constFirst().arguments, QStringList{"/home/ann/site/img/b.gif"});
+        QCOMPARE(f.context.scripted.starts.constFirst().arguments, QStringList{f.path("site/img/b.gif")});
+        QCOMPARE(f.context.scripted.starts.constFirst().workingFolder, f.path("site"));
         QVERIFY(dialog->isVisible());
     }
 };

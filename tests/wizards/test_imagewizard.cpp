@@ -176,6 +176,7 @@ private slots:
         press(d, "Command2");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(editorRecord), 10000);
         QCOMPARE(recorded(editorRecord), QStringList({"1", picture})); // not the relative form
+        QCOMPARE(f.context.scripted.starts.constFirst().workingFolder, f.path("site"));
         press(d, "Command7");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(mapRecord), 10000);
         QCOMPARE(recorded(mapRecord), QStringList{"0"});

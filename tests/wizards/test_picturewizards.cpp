@@ -215,6 +215,7 @@ private slots:
         press(d, "Command2");
         QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(record), 10000);
         QCOMPARE(recorded(record), QStringList({"1", f.path("site/pics/b.gif")}));
+        QCOMPARE(f.context.scripted.starts.constFirst().workingFolder, f.path("site"));
         QVERIFY(d->isVisible());
     }
 

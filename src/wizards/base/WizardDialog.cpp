@@ -424,10 +424,10 @@ void WizardDialog::help()
     context_.programs().ShowHelpPage(QLatin1String(traits_.helpPage));
 }
 
-void WizardDialog::editGraphic(const QString &path)
+void WizardDialog::editGraphic(const PathPair &image)
 {
     context_.wizardStep();
-    context_.programs().EditGraphicFile(path);
+    context_.programs().EditGraphicFile(image.path(), image.documentCaption());
 }
 
 void WizardDialog::startMapEditor()

@@ -133,9 +133,10 @@ protected:
     // For a dialog whose Load fills its lists before the wizard-opening
     // step; called from its constructor.
     void fillListsBeforeOpeningStep() { listsBeforeOpeningStep_ = true; }
-    // Preview/Edit: the closing step, then the graphic editor on the path;
-    // the dialog stays.
-    void editGraphic(const QString &path);
+    // Preview/Edit: the closing step, then the graphic editor on the pair's
+    // path box, in the folder of the document the pair works against; the
+    // dialog stays.
+    void editGraphic(const PathPair &image);
     // Create Map: the closing step, then the image-map editor; the dialog
     // stays.
     void startMapEditor();
