@@ -23,9 +23,11 @@
 namespace {
 
 const quint32 kMagic = 0x54564C52; // "TVLR"
-// Version 2 holds the text in UTF-8 as the editor does; version 1, of
-// earlier runs, in UTF-16.
-const quint32 kVersion = 2;
+// Version 3 holds the text in UTF-8 as the editor does, and whether the
+// file was read without a final line break; version 2, of earlier runs,
+// the text alone, and version 1 the text in UTF-16.
+const quint32 kVersion = 3;
+const quint32 kUtf8Version = 2;
 const quint32 kUtf16Version = 1;
 const char kSuffix[] = ".tavelo-recovery";
 
@@ -33,6 +35,7 @@ struct Copy {
     QString caption;
     int encoding = 0;
     QString text;
+    bool keepMissingFinalBreak = false;
 };
 
 bool readCopy(const QString &path, Copy &copy)
@@ -44,7 +47,7 @@ bool readCopy(const QString &path, Copy &copy)
     quint32 magic = 0, version = 0;
     qint32 encoding = 0;
     in >> magic >> version;
-    if (magic != kMagic || (version != kVersion && version != kUtf16Version))
+    if (magic != kMagic || (version != kVersion && version != kUtf8Version && version != kUtf16Version))
         return false;
     in >> copy.caption >> encoding;
     if (version == kUtf16Version) {
@@ -57,6 +60,8 @@ bool readCopy(const QString &path, Copy &copy)
                                QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
         copy.text = decoder.decode(utf8);
     }
+    if (version == kVersion)
+        in >> copy.keepMissingFinalBreak;
     copy.encoding = encoding;
     return in.status() == QDataStream::Ok;
 }
@@ -269,13 +274,20 @@ bool CrashRecovery::keepNow(Document *document)
     return writeNow(document, Report::Once);
 }
 
-QByteArray CrashRecovery::copyBytes(const QString &caption, int encoding, const QByteArray &utf8)
+QByteArray CrashRecovery::copyBytes(const Document &document)
+{
+    return copyBytes(document.caption(), int(document.encoding()), document.textBox()->utf8(),
+                     document.keepsMissingFinalBreak());
+}
+
+QByteArray CrashRecovery::copyBytes(const QString &caption, int encoding, const QByteArray &utf8,
+                                    bool keepMissingFinalBreak)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QDataStream out(&buffer);
-    out << kMagic << kVersion << caption << qint32(encoding) << utf8;
+    out << kMagic << kVersion << caption << qint32(encoding) << utf8 << keepMissingFinalBreak;
     return bytes;
 }
 
@@ -293,11 +305,14 @@ void CrashRecovery::writeInBackground(Document *document)
     const QString caption = document->caption();
     const int encoding = int(document->encoding());
     const QByteArray utf8 = document->textBox()->utf8();
+    const bool keepMissingFinalBreak = document->keepsMissingFinalBreak();
     const RecoveryFolders folders = folders_;
-    found->writer->start([this, document, latest, write, name, caption, encoding, utf8, folders] {
+    found->writer->start([this, document, latest, write, name, caption, encoding, utf8, keepMissingFinalBreak,
+                          folders] {
         if (*latest != write)
             return;
-        const RecoveryFolders::Kept kept = folders.keep(name, copyBytes(caption, encoding, utf8));
+        const RecoveryFolders::Kept kept =
+            folders.keep(name, copyBytes(caption, encoding, utf8, keepMissingFinalBreak));
         QMetaObject::invokeMethod(this, [this, document, latest, write, kept] {
             const auto watched = watched_.constFind(document);
             if (watched != watched_.constEnd() && watched->latest == latest && *latest == write)
@@ -312,8 +327,7 @@ bool CrashRecovery::writeNow(Document *document, Report report)
     if (found == watched_.constEnd())
         return false;
     settleWrites(*found);
-    const QByteArray bytes =
-        copyBytes(document->caption(), int(document->encoding()), document->textBox()->utf8());
+    const QByteArray bytes = copyBytes(*document);
     return reportKept(document, folders_.keep(copyName(*found), bytes), report);
 }
 
@@ -386,7 +400,7 @@ int CrashRecovery::offerRestore()
             // An untitled copy takes the new document's own caption.
             const QString caption =
                 copy.caption.startsWith(QLatin1String("Untitled")) ? document.caption() : copy.caption;
-            document.restoreUnsaved(caption, TextEncoding(copy.encoding), copy.text);
+            document.restoreUnsaved(caption, TextEncoding(copy.encoding), copy.text, copy.keepMissingFinalBreak);
             ++restored;
         }
     }

@@ -84,8 +84,11 @@ private:
 
     enum class Report { Once, Never };
     QString copyName(const Watched &watched) const;
-    // The copy's bytes: the document's caption, encoding and text.
-    static QByteArray copyBytes(const QString &caption, int encoding, const QByteArray &utf8);
+    // The copy's bytes: the document's caption, encoding and text, and
+    // whether its file was read without a final line break.
+    static QByteArray copyBytes(const Document &document);
+    static QByteArray copyBytes(const QString &caption, int encoding, const QByteArray &utf8,
+                                bool keepMissingFinalBreak);
     void writeInBackground(Document *document);
     bool writeNow(Document *document, Report report);
     // Drops the document's writes waiting for its thread and waits for one

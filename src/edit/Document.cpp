@@ -63,11 +63,12 @@ void Document::setNewTextLineBreak(const QString &lineBreak)
     box_.setLineBreak(lineBreak);
 }
 
-void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text)
+void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text,
+                              bool keepMissingFinalBreak)
 {
     caption_ = caption;
     encoding_ = encoding;
-    keepMissingFinalBreak_ = false;
+    keepMissingFinalBreak_ = keepMissingFinalBreak;
     // No file gave this text: it takes the file as it is now for the one
     // it knows, so that only a later change by another program is one.
     diskStamp_ = isUntitled() ? DiskStamp() : ::diskStamp(caption);

@@ -54,8 +54,13 @@ public:
     // or restored keeps the line breaks it comes with.
     void setNewTextLineBreak(const QString &lineBreak);
     // A text restored after a crash, under this caption and encoding:
-    // modified until it is written.
-    void restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text);
+    // modified until it is written. keepMissingFinalBreak: its file was read
+    // without a final line break, and is written back without one.
+    void restoreUnsaved(const QString &caption, TextEncoding encoding, const QString &text,
+                        bool keepMissingFinalBreak);
+    // Whether the file was read without a final line break, which its save
+    // then does not add.
+    bool keepsMissingFinalBreak() const { return keepMissingFinalBreak_; }
 
     // Another program has changed or removed the file, and the user keeps
     // this text: it stays modified until it is written, and the disk stamp

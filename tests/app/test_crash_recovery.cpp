@@ -148,7 +148,7 @@ private slots:
         const QString folder = d.folder.filePath(QStringLiteral("recovery"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/999999999-1.tavelo-recovery");
-        QVERIFY(writeStaleCopy(path, 3, [](QDataStream &out) { out << QByteArray("text in a later form"); }));
+        QVERIFY(writeStaleCopy(path, 99, [](QDataStream &out) { out << QByteArray("text in a later form"); }));
         d.NewDocument();
         CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
         QVERIFY(recovery.staleCopies().isEmpty());
@@ -357,6 +357,35 @@ private slots:
         QVERIFY(d.files.Save(*page));
         QVERIFY(!page->isModified());
         QCOMPARE(DocumentFixture::readFile(path), QByteArray("<h1><p>saved</p>\r\n"));
+    }
+
+    // A file read without a final line break is saved without one after a
+    // restore too, as it would have been without the crash.
+    void aRestoredTextKeepsItsFilesMissingFinalBreak()
+    {
+        DocumentFixture died;
+        const QString folder = died.folder.filePath(QStringLiteral("recovery"));
+        const QString path = died.writeFile(QStringLiteral("page.htm"), "<b>bold</b>");
+        {
+            CrashRecovery recovery(died.prompts, died, folder, kShortDelay);
+            Document *page = died.files.LoadFileIntoWindow(path);
+            recovery.watch(page);
+            page->textBox()->SetSelStart(page->textBox()->length());
+            DocumentFixture::type(*page, QStringLiteral("x"));
+            recovery.writeAll();
+        }
+        QDir dir(folder);
+        for (const QString &name : copies(folder))
+            QVERIFY(dir.rename(name, QStringLiteral("999999999-") + name.section(QLatin1Char('-'), 1)));
+
+        DocumentFixture d;
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        CrashRecovery recovery(d.prompts, d, folder, kShortDelay);
+        QCOMPARE(recovery.offerRestore(), 1);
+        Document *page = d.document(0);
+        QCOMPARE(page->caption(), path);
+        QVERIFY(d.files.Save(*page));
+        QCOMPARE(DocumentFixture::readFile(path), QByteArray("<b>bold</b>x"));
     }
 
     void aQuitAskedByTheSystemArrivesOnTheEventLoop()

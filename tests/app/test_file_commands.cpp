@@ -245,13 +245,13 @@ private slots:
         // nothing while no one else has written the file since.
         const QString page = d.writeFile(QStringLiteral("page.htm"), "<p>on disk\r\n");
         Document &restored = d.NewDocument();
-        restored.restoreUnsaved(page, TextEncoding::Utf8, QStringLiteral("<p>restored\r\n"));
+        restored.restoreUnsaved(page, TextEncoding::Utf8, QStringLiteral("<p>restored\r\n"), false);
         QVERIFY(d.files.Save(restored));
         QCOMPARE(d.prompts.messageRequests.size(), 1);
         QCOMPARE(DocumentFixture::readFile(page), QByteArray("<p>restored\r\n"));
 
         Document &again = d.NewDocument();
-        again.restoreUnsaved(page, TextEncoding::Utf8, QStringLiteral("<p>again\r\n"));
+        again.restoreUnsaved(page, TextEncoding::Utf8, QStringLiteral("<p>again\r\n"), false);
         const QString other = d.writeFile(QStringLiteral("other.htm"), "<p>theirs\r\n");
         QVERIFY(QFile::remove(page) && QFile::rename(other, page));
         d.prompts.answerMessage(MessageAnswer::No);

@@ -143,7 +143,7 @@ private slots:
         const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>on disk");
         // As the crash recovery restores it: the path, no stamp of a read.
         Document &restored = f.frame->NewDocument();
-        restored.restoreUnsaved(path, TextEncoding::Utf8, QStringLiteral("<p>restored"));
+        restored.restoreUnsaved(path, TextEncoding::Utf8, QStringLiteral("<p>restored"), false);
         QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
         QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
         f.writeFile(QStringLiteral("beside.htm"), "another file in the folder");

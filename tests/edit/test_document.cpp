@@ -69,7 +69,7 @@ private slots:
         QVERIFY(document.isUntitled());
         QSignalSpy modified(&document, &Document::modifiedChanged);
         document.restoreUnsaved(QStringLiteral("/site/page.htm"), TextEncoding::Latin1,
-                                QStringLiteral("caf\u00E9\r\n"));
+                                QStringLiteral("caf\u00E9\r\n"), false);
         QVERIFY(document.isModified());
         QCOMPARE(document.encoding(), TextEncoding::Latin1);
         type(box, QStringLiteral("x"));
