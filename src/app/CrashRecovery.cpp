@@ -3,6 +3,7 @@
 #include "app/DocumentFactory.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "files/DocumentCodec.h"
 #include "files/DocumentIo.h"
 #include "services/AppPaths.h"
 #include "services/Prompts.h"
@@ -12,7 +13,6 @@
 #include <QDataStream>
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
 #include <QTimer>
 
 #include <cerrno>
@@ -55,10 +55,7 @@ bool readCopy(const QString &path, Copy &copy)
     } else {
         QByteArray utf8;
         in >> utf8;
-        // A leading U+FEFF is the text's own character.
-        QStringDecoder decoder(QStringDecoder::Utf8,
-                               QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        copy.text = decoder.decode(utf8);
+        copy.text = fromUtf8KeepingMark(utf8);
     }
     if (version == kVersion)
         in >> copy.keepMissingFinalBreak;

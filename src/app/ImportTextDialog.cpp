@@ -1,6 +1,7 @@
 #include "app/ImportTextDialog.h"
 
 #include "app/WaitCursor.h"
+#include "files/DocumentCodec.h"
 #include "files/DocumentIo.h"
 #include "files/TextLines.h"
 #include "markup/Insertion.h"
@@ -71,7 +72,7 @@ void ImportTextDialog::open()
         prompts.inform(cannotOpenMessage(path, read.error));
         return;
     }
-    Controls::setValue(text_, importedText(QString::fromUtf8(read.decoded.utf8)));
+    Controls::setValue(text_, importedText(fromUtf8KeepingMark(read.decoded.utf8)));
 }
 
 void ImportTextDialog::pasteAll()

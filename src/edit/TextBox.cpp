@@ -1,6 +1,7 @@
 #include "edit/TextBox.h"
 
 #include "edit/CaseBlindSearch.h"
+#include "files/DocumentCodec.h"
 #include "services/DroppedFiles.h"
 
 #include <Qsci/qscicommand.h>
@@ -18,7 +19,6 @@
 #include <QMouseEvent>
 #include <QMetaMethod>
 #include <QWheelEvent>
-#include <QStringDecoder>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -58,13 +58,9 @@ bool hasLineLongerThan(const char *data, qsizetype size, qsizetype limit)
     return false;
 }
 
-// Text from the editor's UTF-8 bytes. Unlike QString::fromUtf8 this keeps a
-// leading U+FEFF: it is the document's own character.
 QString fromEditorBytes(const char *data, qsizetype size)
 {
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(QByteArrayView(data, size));
+    return fromUtf8KeepingMark(QByteArrayView(data, size));
 }
 } // namespace
 

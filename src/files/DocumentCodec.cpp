@@ -11,14 +11,6 @@ const char kBom[] = "\xEF\xBB\xBF";
 const char kUtf16LeBom[] = "\xFF\xFE";
 const char kUtf16BeBom[] = "\xFE\xFF";
 
-// A leading U+FEFF is the document's own character here, not a mark.
-QString fromUtf8KeepingMark(const QByteArray &utf8)
-{
-    QStringDecoder decoder(QStringDecoder::Utf8,
-                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-    return decoder.decode(utf8);
-}
-
 QByteArray encodeUtf16(const QString &text, TextEncoding encoding)
 {
     const bool little = encoding == TextEncoding::Utf16LeBom;
@@ -74,6 +66,13 @@ EightBit decodeEightBit(const QByteArray &bytes)
 }
 
 } // namespace
+
+QString fromUtf8KeepingMark(QByteArrayView utf8)
+{
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder.decode(utf8);
+}
 
 DecodedBytes decodeDocumentToUtf8(const QByteArray &bytes)
 {

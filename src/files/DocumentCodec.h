@@ -29,6 +29,10 @@ QByteArray encodeDocumentUtf8(const QByteArray &utf8, TextEncoding &encoding);
 
 QString encodingName(TextEncoding encoding);
 
+// Text from UTF-8 as the editor holds it. Unlike QString::fromUtf8 this
+// keeps a leading U+FEFF: it is the document's own character, not a mark.
+QString fromUtf8KeepingMark(QByteArrayView utf8);
+
 // The first line break of the text ("\r\n", "\n" or "\r"), or CR LF when the
 // text has none.
 QString detectLineBreakInUtf8(QByteArrayView utf8);

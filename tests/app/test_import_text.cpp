@@ -132,6 +132,9 @@ private slots:
         QTest::newRow("utf-8") << QByteArray("caf\xC3\xA9") << QString::fromUtf8("caf\xC3\xA9\r\n");
         QTest::newRow("latin-1") << QByteArray("caf\xE9") << QString::fromUtf8("caf\xC3\xA9\r\n");
         QTest::newRow("empty file") << QByteArray() << "";
+        // The mark is skipped; a second U+FEFF is the text's own character.
+        QTest::newRow("two byte-order marks") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF<p>\r\n")
+                                              << QStringLiteral("\uFEFF<p>\r\n");
     }
 
     void lineBreaksAndEncoding()
