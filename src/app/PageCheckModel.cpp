@@ -48,14 +48,19 @@ void PageCheckModel::setResult(const PageCheckResult &result, const QSet<QString
             Group group;
             group.kind = kind;
             group.name = finding.groupName();
-            group.level = finding.level;
             group.omitted = result_.omitted.value(kind);
+            group.errors = result_.omittedErrors.value(kind);
             group.hidden = hidden.contains(kind);
             group.listed = !group.hidden || listHidden;
             groups_.push_back(std::move(group));
         }
-        groups_[*it].findings.push_back(i);
+        Group &group = groups_[*it];
+        group.findings.push_back(i);
+        if (finding.level == PageFinding::Level::Error)
+            ++group.errors;
     }
+    for (Group &group : groups_)
+        group.level = group.errors > 0 ? PageFinding::Level::Error : PageFinding::Level::Warning;
     // Real faults first, errors before warnings; the first finding of each
     // keeps the rest in page order.
     auto rank = [this](const Group &group) {
@@ -92,8 +97,7 @@ int PageCheckModel::errorCount() const
 {
     int count = 0;
     for (const Group &group : groups_)
-        if (group.level == PageFinding::Level::Error)
-            count += group.total();
+        count += group.errors;
     return count;
 }
 
@@ -101,8 +105,7 @@ int PageCheckModel::warningCount() const
 {
     int count = 0;
     for (const Group &group : groups_)
-        if (group.level == PageFinding::Level::Warning)
-            count += group.total();
+        count += group.total() - group.errors;
     return count;
 }
 

@@ -59,9 +59,12 @@ private:
     struct Group {
         QString kind;
         QString name;
-        PageFinding::Level level;
+        // Error when any finding of the kind is one: Tidy gives some kinds
+        // either level, by what it finds around them.
+        PageFinding::Level level = PageFinding::Level::Warning;
         std::vector<int> findings; // indexes into result_.findings
         int omitted = 0;
+        int errors = 0; // listed and omitted
         bool hidden = false;
         bool listed = true;
 

@@ -156,6 +156,7 @@ struct Session {
     QList<PageFinding> findings;
     QMap<QString, int> perKind;
     QMap<QString, int> omitted;
+    QMap<QString, int> omittedErrors;
     int status = 0;
 
     // Leaves Tidy when the check must stop.
@@ -312,6 +313,8 @@ Bool TIDY_CALL onMessage(TidyMessage message)
     int &count = session.perKind[kind];
     if (++count > kMaxFindingsPerKind) {
         ++session.omitted[kind];
+        if (finding.level == PageFinding::Level::Error)
+            ++session.omittedErrors[kind];
         return no;
     }
     finding.message = QString::fromUtf8(tidyGetMessageDefault(message));
@@ -563,6 +566,7 @@ PageCheckResult runTidy(const QByteArray &utf8, const PageCheckLimits &limits)
     }
     result.findings = std::move(session->findings);
     result.omitted = std::move(session->omitted);
+    result.omittedErrors = std::move(session->omittedErrors);
 
     switch (session->end) {
     case Session::End::Cancelled:

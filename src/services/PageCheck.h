@@ -39,8 +39,10 @@ struct PageCheckResult {
     // In the order of the page: by line, then column.
     QList<PageFinding> findings;
     // After the first kMaxFindingsPerKind findings of a kind, the rest of
-    // that kind are only counted here, by kind.
+    // that kind are only counted here, by kind, and those of them that are
+    // errors also in omittedErrors (a kind can hold both levels).
     QMap<QString, int> omitted;
+    QMap<QString, int> omittedErrors;
     // Empty when the whole page was checked; otherwise why not, for the
     // user (the findings then hold what was found up to there).
     QString failure;

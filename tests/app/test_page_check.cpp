@@ -466,6 +466,24 @@ private slots:
         QCOMPARE(f.editor()->textRange(f.editor()->SelStart(), at.size()), at);
     }
 
+    // Tidy gives some kinds either level, by what it finds around them:
+    // the header counts each finding at its own level, and a kind that
+    // holds an error is listed with the errors.
+    void aKindOfBothLevelsCountsEachFindingAtItsOwn()
+    {
+        FrameFixture f;
+        typePage(f, QStringLiteral("<!DOCTYPE html>\n<html><head><title>t</title></head><body>\n<p>x</p></i>\n"
+                                   "<table><tr><form><td>a</td></form></tr></table>\n<p>y</p></i>\n</body></html>\n"));
+        const Panel p = panel(f);
+        QVERIFY(checkWithF4(f, p));
+        QCOMPARE(p.header()->text(), QStringLiteral("Untitled: 2 errors, 4 warnings"));
+        QCOMPARE(kindRows(p), (QStringList{"Unexpected tag (4)", "Missing starttag (1)", "Missing end tag (1)"}));
+        QCOMPARE(findingRows(p, 0), (QStringList{"3 9 Warning discarding unexpected </i>",
+                                                 "4 18 Warning discarding unexpected <td>",
+                                                 "4 28 Error discarding unexpected </form>",
+                                                 "5 9 Error discarding unexpected </i>"}));
+    }
+
     void findingsBeyondTheLimitAreCounted()
     {
         FrameFixture f;
