@@ -384,19 +384,24 @@ public:
 
     int editorColumn(int line, int tidyColumn)
     {
+        const auto *data = reinterpret_cast<const unsigned char *>(bytes_.constData());
         if (line != line_ || tidyColumn - 1 < counted_) {
             line_ = line;
             at_ = starts_[size_t(line - 1)];
             counted_ = 0;
             units_ = 0;
+            // Tidy takes a U+FEFF at the start of the text for a mark.
+            if (line == 1 && bytes_.startsWith("\xEF\xBB\xBF")) {
+                at_ += 3;
+                units_ = 1;
+            }
         }
         const qsizetype end = size_t(line) < starts_.size() ? starts_[size_t(line)] : bytes_.size();
-        const auto *data = reinterpret_cast<const unsigned char *>(bytes_.constData());
         while (at_ < end && counted_ < tidyColumn - 1) {
             const unsigned char c = data[at_];
             if (c == '\r' || c == '\n')
                 break;
-            if (c == 0) {
+            if (takesNoColumn(c)) {
                 ++at_;
                 ++units_;
                 continue;
@@ -406,8 +411,8 @@ public:
             ++counted_;
             units_ += astral ? 2 : 1;
         }
-        // NULs take no column of Tidy's: a finding after them points past them.
-        while (at_ < end && data[at_] == 0) {
+        // A finding after characters Tidy drops points past them.
+        while (at_ < end && takesNoColumn(data[at_])) {
             ++at_;
             ++units_;
         }
@@ -415,6 +420,13 @@ public:
     }
 
 private:
+    // Tidy drops NUL and the control characters other than tab, the line
+    // breaks and Esc: they take no column of its.
+    static bool takesNoColumn(unsigned char c)
+    {
+        return c < 0x20 && c != '\t' && c != '\r' && c != '\n' && c != 0x1B;
+    }
+
     const QByteArray &bytes_;
     std::vector<qsizetype> starts_;
     int line_ = 0;

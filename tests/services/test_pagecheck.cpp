@@ -232,6 +232,31 @@ private slots:
         }
     }
 
+    // Characters Tidy drops (control characters but tab and Esc, a U+FEFF
+    // opening the text) still take the editor's places before a finding.
+    void droppedCharactersTakeTheEditorsPlaces_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // what goes before the <p>
+        QTest::addColumn<QByteArray>("inside"); // between the <p> and the IMG
+        QTest::addColumn<int>("column");        // the IMG's, as the editor counts
+        QTest::newRow("form feed") << QByteArray() << QByteArray("\f") << 5;
+        QTest::newRow("vertical tab") << QByteArray() << QByteArray("\v") << 5;
+        QTest::newRow("other control") << QByteArray() << QByteArray("\x01\x1F") << 6;
+        QTest::newRow("Esc takes one") << QByteArray() << QByteArray("\x1B") << 5;
+        QTest::newRow("tab takes one") << QByteArray() << QByteArray("\t") << 5;
+        QTest::newRow("U+FEFF first") << QByteArray("\xEF\xBB\xBF") << QByteArray() << 5;
+    }
+
+    void droppedCharactersTakeTheEditorsPlaces()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, inside);
+        QFETCH(int, column);
+        const QByteArray text = before + "<p>" + inside + "<img src=\"a.gif\"></p>\r\n";
+        const PageCheckResult result = checkPage(text);
+        VERIFY_FINDINGS(has(result, "MISSING_ATTRIBUTE", 1, column), result);
+    }
+
     // Whatever the bytes, a list comes back, never a crash: NUL bytes,
     // invalid UTF-8, a binary file, a 10 MB single line.
     void badInput_data()
