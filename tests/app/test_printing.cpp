@@ -148,6 +148,32 @@ private slots:
         QVERIFY(!QFile::exists(QDir::current().filePath("temp.tmp")));
     }
 
+    // In a document whose line break is LF, an LF ends a printed line as a
+    // CR LF does in others: a new document typed with LF line breaks on,
+    // and a file read with LF line breaks.
+    void lfDocumentsPrintALineForEachLine()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuOLineBreakLf"));
+        f.choose(QStringLiteral("mnuFNew"));
+        f.prompts.allowUnscriptedMessages = true; // the start question after New is not a prompt
+        f.type(QStringLiteral("one"));
+        f.key(Qt::Key_Return);
+        f.type(QStringLiteral("two"));
+        f.key(Qt::Key_Return);
+        f.type(QStringLiteral("three"));
+        f.choose(QStringLiteral("prntmnu"));
+        QCOMPARE(f.prompts.printedLines, QStringList({"one", "two", "three"}));
+        QCOMPARE(f.prompts.lastMessage(), QString("15"));
+
+        f.prompts.printedLines.clear();
+        f.open(f.writeFile(QStringLiteral("lf.htm"), "<ul>\n\t<li>one</li>\n</ul>\n"));
+        f.choose(QStringLiteral("prntmnu"));
+        QCOMPARE(f.prompts.printedLines, QStringList({"<ul>", "\t<li>one</li>", "</ul>", ""}));
+        QCOMPARE(f.prompts.lastMessage(), QString("27"));
+        f.choose(QStringLiteral("mnuOLineBreakLf")); // off again for the tests that follow
+    }
+
     // A print that does not happen says so, and gives no length as if it
     // had printed; the document stays as it was.
     void missingOrFailingPrinterIsReported()
