@@ -16,7 +16,7 @@ void PrintDocument(Prompts &prompts, const Document &document)
     }
     const bool printed = [&] {
         WaitCursor wait;
-        for (const QString &line : printedLines(text))
+        for (const QString &line : printedLines(text, document.textBox()->lineBreak()))
             job->printLine(line);
         return job->end();
     }();

@@ -19,9 +19,12 @@ QStringList splitLinesAtCarriageReturns(const QString &text)
     return lines;
 }
 
-QStringList printedLines(const QString &documentText)
+QStringList printedLines(const QString &documentText, const QString &lineBreak)
 {
-    return splitLinesAtCarriageReturns(documentText + QStringLiteral("\r\n"));
+    QString text = documentText;
+    if (lineBreak == QLatin1String("\n") && !text.contains(QLatin1Char('\r')))
+        text.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return splitLinesAtCarriageReturns(text + QStringLiteral("\r\n"));
 }
 
 qsizetype printedLength(const QString &documentText, TextEncoding encoding)

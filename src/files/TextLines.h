@@ -12,10 +12,13 @@
 // empty line after it, so "" gives no lines and "\r\n" one empty line.
 QStringList splitLinesAtCarriageReturns(const QString &text);
 
-// The lines printed for a document: its text followed by CR LF, read line
-// by line. A text ending in CR LF therefore prints an empty last line, and
-// an empty document one empty line.
-QStringList printedLines(const QString &documentText);
+// The lines printed for a document whose line break (what Enter gives) is
+// lineBreak: its text followed by CR LF, read line by line. A text ending
+// in a line break therefore prints an empty last line, and an empty
+// document one empty line. A document with LF line breaks, one whose line
+// break is LF and whose text holds no carriage return, has every LF end a
+// line as well, so that its lines are not run together into one.
+QStringList printedLines(const QString &documentText, const QString &lineBreak);
 
 // The bytes a print of the text amounts to: the text encoded as the
 // document is written, plus the CR LF appended to it.

@@ -5,6 +5,38 @@
 #include <QPrinterInfo>
 #include <QTextOption>
 
+namespace {
+
+constexpr int kTabColumns = 8;
+
+// The line as it is drawn. A line feed or other line separator becomes a
+// blank, and a tab the blanks up to the next tab stop, counting a column
+// for each character. Tabs are expanded here rather than left to a tab
+// stop distance, which Qt would scale once more by the device's resolution.
+QString shownLine(const QString &line)
+{
+    QString shown;
+    shown.reserve(line.size());
+    qsizetype column = 0;
+    for (const QChar c : line) {
+        if (c == QLatin1Char('\t')) {
+            const qsizetype blanks = kTabColumns - column % kTabColumns;
+            shown += QString(blanks, QLatin1Char(' '));
+            column += blanks;
+            continue;
+        }
+        if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            shown += QLatin1Char(' ');
+        else
+            shown += c;
+        if (!c.isLowSurrogate())
+            ++column;
+    }
+    return shown;
+}
+
+} // namespace
+
 PrinterJob::PrinterJob(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 
 std::unique_ptr<PrintJob> PrinterJob::start(std::unique_ptr<QPrinter> printer)
@@ -36,15 +68,10 @@ void PrinterJob::printLine(const QString &line)
             ok_ = false;
         top_ = 0;
     }
-    QString shown = line;
-    for (QChar &c : shown) {
-        if (c == QLatin1Char('\n') || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            c = QLatin1Char(' ');
-    }
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::NoWrap);
-    option.setTabStopDistance(8 * metrics.horizontalAdvance(QLatin1Char(' ')));
-    painter_.drawText(QRectF(0, top_, painter_.device()->width(), metrics.height()), shown, option);
+    const QRectF box(0, top_, painter_.device()->width(), metrics.height());
+    painter_.drawText(box, shownLine(line), option);
     top_ += metrics.lineSpacing();
 }
 

@@ -10,9 +10,10 @@
 // A print job on a Qt printer. Each line goes below the last, from the left
 // edge of the printable area, in the printer's font, and is never wrapped:
 // what does not fit the width is cut off at the page's edge. A line that
-// would not fit below the last one begins a new page. Tabs stop every
-// eight blanks; a line feed or other line separator inside a line prints
-// as a blank, so it never splits the line.
+// would not fit below the last one begins a new page. A tab prints as the
+// blanks up to the next stop, one every eight columns with a column for
+// each character; a line feed or other line separator inside a line
+// prints as a blank, so it never splits the line.
 class PrinterJob : public PrintJob {
 public:
     // Starts a job on the printer; null when the printer does not start one.

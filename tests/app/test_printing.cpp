@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -18,9 +19,9 @@ const QString kNoPrinter =
 const QString kPrintFailed =
     QStringLiteral("The document was not printed: the printer could not finish the job.");
 
-// The text of a PDF file as pdftotext reads it, physical layout kept; the
-// pages end with form feeds.
-QString pdfText(const QString &path)
+// What pdftotext makes of a PDF file with these options ("-" for the
+// output: it is read from its standard output).
+QString pdftotext(const QStringList &options, const QString &path)
 {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
     if (tool.isEmpty()) {
@@ -29,13 +30,52 @@ QString pdfText(const QString &path)
         return QString();
     }
     QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    process.start(tool, options + QStringList{path, QStringLiteral("-")});
     if (!process.waitForFinished(30000) || process.exitCode() != 0) {
         QTest::qFail(qPrintable("pdftotext failed: " + process.readAllStandardError()), __FILE__,
                      __LINE__);
         return QString();
     }
     return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// The text of a PDF file, physical layout kept; the pages end with form
+// feeds.
+QString pdfText(const QString &path)
+{
+    return pdftotext({QStringLiteral("-layout")}, path);
+}
+
+// A printed word and where on the page it begins, in points from the left.
+struct PdfWord {
+    QString text;
+    double left = 0;
+};
+
+// The printed lines of a PDF file, top to bottom over all its pages, each
+// its words from left to right.
+QList<QList<PdfWord>> pdfWordLines(const QString &path)
+{
+    static const QRegularExpression page(QStringLiteral("<page "));
+    static const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)"[^>]*>([^<]*)</word>)re"));
+    QList<QList<PdfWord>> lines;
+    for (const QString &pageText : pdftotext({QStringLiteral("-bbox")}, path).split(page)) {
+        QMap<double, QMap<double, QString>> byTop; // top -> left -> word
+        for (const QRegularExpressionMatch &m : word.globalMatch(pageText)) {
+            QString text = m.captured(3);
+            text.replace("&lt;", "<").replace("&gt;", ">").replace("&quot;", "\"");
+            text.replace("&amp;", "&");
+            byTop[m.captured(2).toDouble()][m.captured(1).toDouble()] = text;
+        }
+        for (auto line = byTop.cbegin(); line != byTop.cend(); ++line) {
+            QList<PdfWord> words;
+            for (auto w = line->cbegin(); w != line->cend(); ++w)
+                words << PdfWord{w.value(), w.key()};
+            lines << words;
+        }
+    }
+    return lines;
 }
 
 // The pages of a PDF's text, each as its lines with blank lines dropped.
@@ -108,6 +148,32 @@ private slots:
         QVERIFY(!QFile::exists(QDir::current().filePath("temp.tmp")));
     }
 
+    // In a document whose line break is LF, an LF ends a printed line as a
+    // CR LF does in others: a new document typed with LF line breaks on,
+    // and a file read with LF line breaks.
+    void lfDocumentsPrintALineForEachLine()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuOLineBreakLf"));
+        f.choose(QStringLiteral("mnuFNew"));
+        f.prompts.allowUnscriptedMessages = true; // the start question after New is not a prompt
+        f.type(QStringLiteral("one"));
+        f.key(Qt::Key_Return);
+        f.type(QStringLiteral("two"));
+        f.key(Qt::Key_Return);
+        f.type(QStringLiteral("three"));
+        f.choose(QStringLiteral("prntmnu"));
+        QCOMPARE(f.prompts.printedLines, QStringList({"one", "two", "three"}));
+        QCOMPARE(f.prompts.lastMessage(), QString("15"));
+
+        f.prompts.printedLines.clear();
+        f.open(f.writeFile(QStringLiteral("lf.htm"), "<ul>\n\t<li>one</li>\n</ul>\n"));
+        f.choose(QStringLiteral("prntmnu"));
+        QCOMPARE(f.prompts.printedLines, QStringList({"<ul>", "\t<li>one</li>", "</ul>", ""}));
+        QCOMPARE(f.prompts.lastMessage(), QString("27"));
+        f.choose(QStringLiteral("mnuOLineBreakLf")); // off again for the tests that follow
+    }
+
     // A print that does not happen says so, and gives no length as if it
     // had printed; the document stays as it was.
     void missingOrFailingPrinterIsReported()
@@ -159,6 +225,60 @@ private slots:
         QVERIFY2(QRegularExpression("^w+$").match(all.at(151)).hasMatch(), qPrintable(all.at(151)));
         QCOMPARE(all.at(152), QString("last"));
         QCOMPARE(all.size(), 153);
+    }
+
+    // A tab prints as the blanks up to the next stop, one every eight
+    // columns, wherever it stands in its line: each tabbed line puts its
+    // words where the same line written with blanks puts them, and an
+    // indented line is not pushed off the page.
+    void tabsStopEveryEightColumnsInPdf()
+    {
+        // Each line with tabs, and the same line with the blanks its tabs
+        // stand for.
+        const QList<std::pair<QString, QString>> cases{
+            {"<ul>", "<ul>"},
+            {"\t<li>one</li>", QString(8, ' ') + "<li>one</li>"},
+            {"\t\t<li>two</li>", QString(16, ' ') + "<li>two</li>"},
+            {"\t\t\t<li>three</li>", QString(24, ' ') + "<li>three</li>"},
+            {"</ul>", "</ul>"},
+            {"ab\tc", "ab      c"},
+            {"1234567\tx", "1234567 x"},
+            {"12345678\tx", "12345678        x"}, // at a stop: on to the next one
+            {"a\nb\tc", "a b     c"},           // the LF is a blank, one column
+        };
+        QStringList tabbed, blanks;
+        for (const auto &[withTabs, withBlanks] : cases) {
+            tabbed << withTabs;
+            blanks << withBlanks;
+        }
+        FrameFixture f;
+        f.open(f.writeFile(QStringLiteral("tabs.htm"),
+                           (tabbed.join("\r\n") + "\r\n" + blanks.join("\r\n")).toUtf8()));
+        f.prompts.pdfPrinterFile = f.files.filePath(QStringLiteral("tabs.pdf"));
+        f.choose(QStringLiteral("prntmnu"));
+
+        const QList<QList<PdfWord>> lines = pdfWordLines(f.prompts.pdfPrinterFile);
+        QStringList printed, expected;
+        for (const QList<PdfWord> &line : lines) {
+            QStringList words;
+            for (const PdfWord &w : line)
+                words << w.text;
+            printed << words.join(' ');
+        }
+        for (const QString &line : blanks + blanks)
+            expected << line.simplified();
+        QCOMPARE(printed, expected);
+        for (qsizetype i = 0; i < tabbed.size(); ++i) {
+            const QList<PdfWord> &tabs = lines.at(i);
+            const QList<PdfWord> &spaced = lines.at(tabbed.size() + i);
+            for (qsizetype w = 0; w < tabs.size(); ++w)
+                QVERIFY2(qAbs(tabs.at(w).left - spaced.at(w).left) < 0.1,
+                         qPrintable(QStringLiteral("line %1: %2 at %3, with blanks at %4")
+                                        .arg(i)
+                                        .arg(tabs.at(w).text)
+                                        .arg(tabs.at(w).left)
+                                        .arg(spaced.at(w).left)));
+        }
     }
 
     // An empty last line is printed too: a document that fills a page

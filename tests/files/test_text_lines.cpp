@@ -29,35 +29,52 @@ private slots:
         QCOMPARE(splitLinesAtCarriageReturns(text), lines);
     }
 
-    // A print is of the text with CR LF appended.
+    // A print is of the text with CR LF appended; a lone LF ends a line
+    // only in a document with LF line breaks.
     void printedLinesAndLength_data()
     {
         QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lineBreak");
         QTest::addColumn<int>("encoding");
         QTest::addColumn<QStringList>("lines");
         QTest::addColumn<qsizetype>("length");
+        const QString crLf = QStringLiteral("\r\n");
+        const QString lf = QStringLiteral("\n");
         const int utf8 = int(TextEncoding::Utf8);
         QTest::newRow("empty document: one empty line, 2 bytes")
-            << "" << utf8 << QStringList{""} << qsizetype(2);
+            << "" << crLf << utf8 << QStringList{""} << qsizetype(2);
         QTest::newRow("ending in CR LF: an empty last line")
-            << "<p>\r\n" << utf8 << QStringList{"<p>", ""} << qsizetype(7);
-        QTest::newRow("two lines") << "a\r\nb" << utf8 << QStringList{"a", "b"} << qsizetype(6);
-        QTest::newRow("lone LF") << "a\nb" << utf8 << QStringList{"a\nb"} << qsizetype(5);
-        QTest::newRow("bytes of UTF-8") << QString::fromUtf8("caf\xC3\xA9") << utf8
-                                        << QStringList{QString::fromUtf8("caf\xC3\xA9")} << qsizetype(7);
-        QTest::newRow("bytes of Latin-1") << QString::fromUtf8("caf\xC3\xA9") << int(TextEncoding::Latin1)
-                                          << QStringList{QString::fromUtf8("caf\xC3\xA9")} << qsizetype(6);
+            << "<p>\r\n" << crLf << utf8 << QStringList{"<p>", ""} << qsizetype(7);
+        QTest::newRow("two lines")
+            << "a\r\nb" << crLf << utf8 << QStringList{"a", "b"} << qsizetype(6);
+        QTest::newRow("lone LF") << "a\nb" << crLf << utf8 << QStringList{"a\nb"} << qsizetype(5);
+        QTest::newRow("bytes of UTF-8")
+            << QString::fromUtf8("caf\xC3\xA9") << crLf << utf8
+            << QStringList{QString::fromUtf8("caf\xC3\xA9")} << qsizetype(7);
+        QTest::newRow("bytes of Latin-1")
+            << QString::fromUtf8("caf\xC3\xA9") << crLf << int(TextEncoding::Latin1)
+            << QStringList{QString::fromUtf8("caf\xC3\xA9")} << qsizetype(6);
         QTest::newRow("a byte-order mark counts")
-            << "a" << int(TextEncoding::Utf8Bom) << QStringList{"a"} << qsizetype(6);
+            << "a" << crLf << int(TextEncoding::Utf8Bom) << QStringList{"a"} << qsizetype(6);
+        QTest::newRow("LF document: every LF ends a line")
+            << "a\n\nb\n" << lf << utf8 << QStringList{"a", "", "b", ""} << qsizetype(7);
+        QTest::newRow("LF document, one line")
+            << "a" << lf << utf8 << QStringList{"a"} << qsizetype(3);
+        QTest::newRow("LF document holding a CR: a lone LF stays in its line")
+            << "a\nb\rc" << lf << utf8 << QStringList{"a\nb", "c"} << qsizetype(7);
+        QTest::newRow("CR document: a lone LF stays in its line")
+            << "a\rb\nc" << QStringLiteral("\r") << utf8 << QStringList{"a", "b\nc"}
+            << qsizetype(7);
     }
 
     void printedLinesAndLength()
     {
         QFETCH(QString, text);
+        QFETCH(QString, lineBreak);
         QFETCH(int, encoding);
         QFETCH(QStringList, lines);
         QFETCH(qsizetype, length);
-        QCOMPARE(printedLines(text), lines);
+        QCOMPARE(printedLines(text, lineBreak), lines);
         QCOMPARE(printedLength(text, TextEncoding(encoding)), length);
     }
 
