@@ -21,6 +21,13 @@ void PreviewModule::start()
     // The engine refuses to start its sandbox as root.
     if (::geteuid() == 0 && qEnvironmentVariableIsEmpty("QTWEBENGINE_DISABLE_SANDBOX"))
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    // The request guard sees no peer-to-peer traffic of a page's: it may
+    // use no UDP but through a proxy, and its proxy, for this computer too,
+    // is one that leads nowhere. The pane loads nothing from the network.
+    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+             " --proxy-server=127.0.0.1:9 --proxy-bypass-list=<-loopback>";
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
     // The program runs without OpenGL (it starts faster and smaller so);
     // the engine's view then draws through Qt Quick's software renderer.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);

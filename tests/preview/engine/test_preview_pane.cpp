@@ -18,7 +18,9 @@
 #include <QJsonObject>
 #include <QLabel>
 #include <QSettings>
+#include <QTcpServer>
 #include <QToolButton>
+#include <QUdpSocket>
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
@@ -243,6 +245,44 @@ private slots:
         QCOMPARE(evaluateIn(::page(f), QStringLiteral("document.getElementById('page').contentDocument.body.innerText"))
                      .toString(),
                  QStringLiteral("in the frame"));
+    }
+
+    // The guard sees no peer-to-peer traffic: a page that makes a peer
+    // connection (here by the constructor of a frame it made) reaches no
+    // other computer with it, by UDP or TCP; listeners on this computer
+    // stand for them.
+    void aPageReachesNoPeerByAPeerConnection()
+    {
+        QUdpSocket listener;
+        QVERIFY(listener.bind(QHostAddress::LocalHost, 0));
+        QTcpServer tcpListener;
+        QVERIFY(tcpListener.listen(QHostAddress::LocalHost));
+        FrameFixture f;
+        const QString page = f.writeFile(
+            QStringLiteral("page.htm"),
+            QStringLiteral("<p>page</p><script>\n"
+                           "var made = document.createElement('iframe'); document.body.appendChild(made);\n"
+                           "var Peer = made.contentWindow.RTCPeerConnection || window.RTCPeerConnection;\n"
+                           "var out = [typeof Peer];\n"
+                           "try { var pc = new Peer({iceServers: [{urls: 'stun:127.0.0.1:%1'},"
+                           " {urls: 'turn:127.0.0.1:%1?transport=udp', username: 'the-secret-word', credential: 'x'},"
+                           " {urls: 'turn:127.0.0.1:%2?transport=tcp', username: 'the-secret-word', credential: 'x'}]});\n"
+                           "  pc.createDataChannel('d'); pc.createOffer().then(function (o) { return pc.setLocalDescription(o); })"
+                           ".then(function () { out.push('offered'); }, function (e) { out.push('' + e); });\n"
+                           "} catch (e) { out.push('refused'); }\n"
+                           "setTimeout(function () { document.title = 'done ' + out.join(' '); }, 1500);\n"
+                           "</script>")
+                .arg(listener.localPort())
+                .arg(tcpListener.serverPort())
+                .toUtf8());
+        f.open(page);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, page));
+        const auto title = [&f] { return evaluateIn(::page(f), QStringLiteral("document.title")).toString(); };
+        QVERIFY(spinUntil([&] { return title().startsWith(QLatin1String("done")); }, kWait));
+        QTest::qWait(1500);
+        QVERIFY2(!listener.hasPendingDatagrams(), qPrintable(title()));
+        QVERIFY2(!tcpListener.hasPendingConnections(), qPrintable(title()));
     }
 
     void linksOpenLocalPagesInWindowsAndOtherAddressesInTheBrowserOnlyOnAClick()
