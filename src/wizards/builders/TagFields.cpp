@@ -523,9 +523,12 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
             // src="" or href="" (which would make an area a link).
             QString result = text.mid(written->start, written->nameEnd - written->start);
             qsizetype previousEnd = written->nameEnd;
+            QStringList writtenNames;
             for (const TagAttribute &a : written->attributes) {
-                if (!(a.hasValue && a.value.isEmpty() && !tag.attribute(a.name)))
+                if (!(a.hasValue && a.value.isEmpty() && !tag.attribute(a.name))) {
                     result += text.mid(previousEnd, a.end - previousEnd);
+                    writtenNames << a.name;
+                }
                 previousEnd = a.end;
             }
             // The kept attributes go after the builder's last one, so that
@@ -534,6 +537,11 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
             result += text.mid(previousEnd, written->end - previousEnd);
             QString added;
             for (const TagAttribute &a : kept) {
+                // The builder's value of a name is the one the fields give: a
+                // kept one beside it (a repeat, or a form no field reads)
+                // would be a second value of the name.
+                if (writtenNames.contains(a.name))
+                    continue;
                 // A name that starts with '=' (read from "x=\"1\"=2") would be
                 // taken for the value of the attribute before it after a
                 // blank; after " /" it starts an attribute of its own.
