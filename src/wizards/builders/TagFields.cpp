@@ -266,9 +266,11 @@ MarqueeFields readMarquee(Attributes &a)
 BodyAttributesFields readBody(Attributes &a)
 {
     BodyAttributesFields f;
-    // The address goes in the path box as written, and is written from there.
-    f.useRelative = false;
-    f.imagePath = a.takeFilled(u"background");
+    // The address goes in the relative box, "Use Relative" ticked, as the
+    // other wizards show theirs; the path box holds it as it stands until
+    // the dialog works out the file it leads to.
+    f.relativePath = f.imagePath = a.takeFilled(u"background");
+    f.useRelative = true;
     // The builder writes the margins only with a fixed background image.
     if (!f.imagePath.isEmpty() && a.peek(u"bgproperties") == QLatin1String("fixed")) {
         a.take(u"bgproperties");

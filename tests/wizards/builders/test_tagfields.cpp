@@ -173,8 +173,11 @@ private slots:
         kept.clear();
         const BodyAttributesFields body = fieldsOf<BodyAttributesFields>(
             "<BODY background=b.gif bgproperties=fixed leftmargin=1 text=#000000 link=blue>", &kept);
+        // The background as the other wizards show an address: relative,
+        // and as it stands in the path box until the dialog resolves it.
+        QCOMPARE(body.relativePath, QString("b.gif"));
+        QVERIFY(body.useRelative);
         QCOMPARE(body.imagePath, QString("b.gif"));
-        QVERIFY(!body.useRelative);
         QVERIFY(body.fixedBackground);
         QCOMPARE(body.leftMargin, QString("1"));
         QCOMPARE(body.colors[size_t(BodyColor::Text)], QString("000000"));
