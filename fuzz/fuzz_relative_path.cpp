@@ -1,5 +1,6 @@
-// MakeRelativePath on any two paths: it must never fail, and an address
-// it computes must lead from the document's folder back to the picked file.
+// MakeRelativePath and ResolveRelativePath on any two paths: they must
+// never fail, and an address MakeRelativePath computes must lead from the
+// document's folder back to the picked file.
 //
 // Input: the picked path, a NUL byte, the document path (UTF-8).
 
@@ -46,9 +47,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     check(MakeRelativePath(picked, document) == relative); // keeps nothing between calls
 
     // Resolved against the document as a browser resolves an address, it
-    // names the file.
-    if (isCleanAbsolute(picked) && isCleanAbsolute(document) && relative != picked)
-        check(QUrl::fromLocalFile(document).resolved(QUrl(relative)).toLocalFile() == picked);
+    // names the file; and so it does resolved by ResolveRelativePath, which
+    // leaves the path itself as it is.
+    if (isCleanAbsolute(picked) && isCleanAbsolute(document)) {
+        if (relative != picked)
+            check(QUrl::fromLocalFile(document).resolved(QUrl(relative)).toLocalFile() == picked);
+        check(ResolveRelativePath(relative, document) == picked);
+    }
+    // Any text at all resolves without failing, to nothing only when empty.
+    const QString resolved = ResolveRelativePath(picked, document);
+    check(resolved.isEmpty() == picked.isEmpty());
 
     // Backslash paths give the same address as the same paths with "/".
     if (picked.contains(QLatin1Char('\\')) && !picked.contains(QLatin1Char('/'))

@@ -28,6 +28,48 @@ QString addressOf(const QString &climb, const QStringList &parts)
     return (likeAScheme ? QStringLiteral("./") : climb) + escaped.join(QLatin1Char('/'));
 }
 
+// Whether the address starts with a scheme and its ':' ("http:", also
+// "C:"): a letter, then letters, digits, '+', '-' or '.'.
+bool hasScheme(const QString &address)
+{
+    const auto letter = [](QChar c) {
+        return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+    };
+    const qsizetype colon = address.indexOf(QLatin1Char(':'));
+    if (colon < 1 || !letter(address[0]))
+        return false;
+    for (qsizetype i = 1; i < colon; ++i) {
+        const QChar c = address[i];
+        if (!letter(c) && !(c >= u'0' && c <= u'9') && c != u'+' && c != u'-' && c != u'.')
+            return false;
+    }
+    return true;
+}
+
+// A part of an address with its escapes decoded: "%" and two hexadecimal
+// digits is a byte of the name's UTF-8; any other '%' is itself.
+QString decodedPart(const QString &part)
+{
+    const auto hex = [](char c) {
+        return (c >= '0' && c <= '9') ? c - '0'
+               : (c >= 'a' && c <= 'f') ? c - 'a' + 10
+               : (c >= 'A' && c <= 'F') ? c - 'A' + 10
+                                        : -1;
+    };
+    const QByteArray bytes = part.toUtf8();
+    QByteArray name;
+    for (qsizetype i = 0; i < bytes.size(); ++i) {
+        if (bytes[i] == '%' && i + 2 < bytes.size() && hex(bytes[i + 1]) >= 0
+            && hex(bytes[i + 2]) >= 0) {
+            name += char(hex(bytes[i + 1]) * 16 + hex(bytes[i + 2]));
+            i += 2;
+        } else {
+            name += bytes[i];
+        }
+    }
+    return QString::fromUtf8(name);
+}
+
 } // namespace
 
 QString MakeRelativePath(const QString &picked, const QString &documentPath)
@@ -62,4 +104,37 @@ QString MakeRelativePath(const QString &picked, const QString &documentPath)
         return picked;
 
     return addressOf(QStringLiteral("../").repeated(m - k), p.mid(k));
+}
+
+QString ResolveRelativePath(const QString &address, const QString &documentPath)
+{
+    if (address.isEmpty() || hasScheme(address) || address.startsWith(QLatin1Char('/'))
+        || address.startsWith(QLatin1Char('\\')) || address.contains(QLatin1Char('?'))
+        || address.contains(QLatin1Char('#')))
+        return address;
+
+    const QChar separator =
+        documentPath.contains(QLatin1Char('\\')) && !documentPath.contains(QLatin1Char('/'))
+            ? QLatin1Char('\\')
+            : QLatin1Char('/');
+    const qsizetype last = documentPath.lastIndexOf(separator);
+    if (last < 0)
+        return address;
+
+    // The document's folder, from its root or drive down; then the parts
+    // of the address, the last one the file's name (empty for a folder).
+    QStringList path = documentPath.left(last).split(separator);
+    const QStringList parts =
+        QString(address).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (qsizetype i = 0; i < parts.size(); ++i) {
+        const QString part = decodedPart(parts[i]);
+        const bool dots = part == QLatin1String(".") || part == QLatin1String("..");
+        if (part == QLatin1String("..") && path.size() > 1)
+            path.removeLast();
+        if (!dots)
+            path.append(part);
+        else if (i == parts.size() - 1)
+            path.append(QString()); // "sub/.." is the folder itself
+    }
+    return path.join(separator);
 }

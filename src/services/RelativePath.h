@@ -21,3 +21,21 @@
 //
 // Pure: reads nothing, reports nothing, never fails, any depth.
 QString MakeRelativePath(const QString &picked, const QString &documentPath);
+
+// The way back: the file an address leads to from the folder of the
+// document at documentPath, resolved as a browser resolves an address
+// against the document's file address. "." stays in the folder, ".."
+// climbs one (never above the first part: the root, or the drive), "\"
+// parts an address as "/" does, and %-escapes are decoded (UTF-8). The
+// path's separator is the document path's: a backslash when it holds one
+// and no "/", else "/". So an address MakeRelativePath made gives back
+// the path it was made from.
+//
+// Comes back unchanged: an empty text; an address that is no relative
+// one: with a scheme (a web address, "mailto:", also "C:\b.gif") or
+// starting with "/" or "\"; an address with a query or a fragment, which
+// no file name holds; and any address beside a document without a folder
+// (untitled or none open).
+//
+// Pure, as MakeRelativePath.
+QString ResolveRelativePath(const QString &address, const QString &documentPath);

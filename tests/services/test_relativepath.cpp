@@ -4,6 +4,14 @@
 class TestRelativePath : public QObject {
     Q_OBJECT
 
+    // A relative address made from a picked path leads back to it.
+    static void verifyLeadsBack(const QString &relative, const QString &document,
+                                const QString &picked)
+    {
+        if (relative != picked && !relative.isEmpty())
+            QCOMPARE(ResolveRelativePath(relative, document), picked);
+    }
+
 private slots:
     void driveLetterPaths_data()
     {
@@ -51,6 +59,7 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, expected);
         QCOMPARE(MakeRelativePath(picked, document), expected);
+        verifyLeadsBack(expected, document, picked);
     }
 
     void nativePaths_data()
@@ -118,6 +127,57 @@ private slots:
         QFETCH(QString, picked);
         QFETCH(QString, expected);
         QCOMPARE(MakeRelativePath(picked, document), expected);
+        verifyLeadsBack(expected, document, picked);
+    }
+
+    // The file an address leads to, for the path box of a tag's address.
+    void resolvedAddresses_data()
+    {
+        QTest::addColumn<QString>("document");
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+
+        const auto row = [](const char *name, const QString &document, const QString &address,
+                            const QString &expected) {
+            QTest::newRow(name) << document << address << expected;
+        };
+        const QString doc = QStringLiteral("/home/ann/site/a.htm");
+        row("a name", doc, "page2.htm", "/home/ann/site/page2.htm");
+        row("down", doc, "pics/b.gif", "/home/ann/site/pics/b.gif");
+        row("dots as a browser reads them", doc, "./pics/../../img/./b.gif", "/home/ann/img/b.gif");
+        row("never above the root", doc, "../../../../b.gif", "/b.gif");
+        row("a folder", doc, "pics/", "/home/ann/site/pics/");
+        row("a climb to a folder", doc, "pics/..", "/home/ann/site/");
+        row("a backslash parts an address", doc, "pics\\b.gif", "/home/ann/site/pics/b.gif");
+        row("escapes decoded", doc, "my%20pics/a%25b%23%3F%5C.gif", "/home/ann/site/my pics/a%b#?\\.gif");
+        row("UTF-8 escapes", doc, "caf%C3%A9.gif", "/home/ann/site/caf\u00E9.gif");
+        row("escaped dots climb too", doc, "pics/%2E%2e/b.gif", "/home/ann/site/b.gif");
+        row("a '%' that starts no escape", doc, "100%.gif", "/home/ann/site/100%.gif");
+        row("':' after a dot part", doc, "./a:b.gif", "/home/ann/site/a:b.gif");
+        row("drive letters", "C:\\web\\site\\a.htm", "../img/b.gif", "C:\\web\\img\\b.gif");
+        row("never above the drive", "C:\\web\\a.htm", "..\\..\\b.gif", "C:\\b.gif");
+        // Not a relative address, or nothing to resolve it against.
+        row("empty", doc, "", "");
+        row("web address", doc, "http://example.com/b.gif", "http://example.com/b.gif");
+        row("other scheme", doc, "mailto:ann@example.com", "mailto:ann@example.com");
+        row("a drive path", doc, "C:\\web\\b.gif", "C:\\web\\b.gif");
+        row("a scheme-like first part", doc, "a:b.gif", "a:b.gif");
+        row("from the root", doc, "/srv/b.gif", "/srv/b.gif");
+        row("from the root, backslash", doc, "\\b.gif", "\\b.gif");
+        row("a fragment", doc, "page2.htm#part", "page2.htm#part");
+        row("only a fragment", doc, "#top", "#top");
+        row("a query", doc, "cgi/go?x=1", "cgi/go?x=1");
+        row("untitled", "Untitled", "pics/b.gif", "pics/b.gif");
+        row("untitled slot", "Untitled:3", "pics/b.gif", "pics/b.gif");
+        row("no document", QString(), "pics/b.gif", "pics/b.gif");
+    }
+
+    void resolvedAddresses()
+    {
+        QFETCH(QString, document);
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(ResolveRelativePath(address, document), expected);
     }
 
     // C:\web\img\b.gif typed character by character beside C:\web\a.htm.

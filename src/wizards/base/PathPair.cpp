@@ -88,6 +88,16 @@ void PathPair::setRelative(const QString &relative, bool useRelative)
         useRelative_->setChecked(useRelative);
 }
 
+void PathPair::setPathFromRelative()
+{
+    const QString address = relative();
+    const bool ticked = usesRelative();
+    // The path box's change works the relative box out again, from the
+    // path: the address goes back as it was written.
+    setPath(ResolveRelativePath(address, documentCaption()));
+    setRelative(address, ticked);
+}
+
 PathPair::State PathPair::state() const
 {
     return {path(), relative(), usesRelative(), derived_, derivedText_, derivedFor_};

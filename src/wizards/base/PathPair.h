@@ -52,6 +52,12 @@ public:
     // A value as value() gives it: in the relative box, with the check box
     // ticked.
     void showValue(const QString &value) { setRelative(value, true); }
+    // The path box becomes the file the relative box's address leads to
+    // from the document (ResolveRelativePath: an address that is not
+    // relative, or beside an untitled document, as it stands), so that
+    // both boxes name one file; the relative box and the check box keep
+    // what they hold.
+    void setPathFromRelative();
 
     // Everything the pair holds, to be put back as it was.
     struct State {

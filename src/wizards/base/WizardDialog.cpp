@@ -331,9 +331,14 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
         for (QWidget *control : controlsBesideTheTag())
             edit_->besideTheTag.append({control, control->isEnabled()});
     }
-    // Its addresses are relative to the tag's document, whichever is active.
-    for (PathPair *pair : findChildren<PathPair *>())
+    // Its addresses are relative to the tag's document, whichever is
+    // active; each path box names the file its address leads to from
+    // there, as if it had been picked, so that unticking "Use Relative"
+    // or Preview finds the tag's file, not what the box held before.
+    for (PathPair *pair : findChildren<PathPair *>()) {
         pair->setDocument(editor);
+        pair->setPathFromRelative();
+    }
     const int start = int(tag.start);
     const int end = int(tag.end);
     edit_->span = std::make_unique<TrackedSpan>(editor, start, end);

@@ -63,15 +63,17 @@ struct WizardTraits {
 // shown.
 //
 // Edit Tag opens a wizard on a start tag it writes instead (editTag()):
-// its fields show what was read from the tag, the markup view shows the
-// tag OK will write in its place ("The tag becomes:"), and OK replaces
-// just that tag in its document, in one undo step, with the caret after
-// it; the attributes the wizard has no field for are written back after
-// its own. Controls for what the wizard writes beside the start tag (the
-// element's content, text in front of it, other elements) are disabled
-// meanwhile. OK writes only while the document is open and the tag's text
-// still stands, unchanged, where the tag went (edits before it move it);
-// otherwise it says so and the dialog stays. After OK or Cancel the
+// its fields show what was read from the tag (an address in the relative
+// box, "Use Relative" ticked, and in the path box the file it leads to
+// from the tag's document), the markup view shows the tag OK will write
+// in its place ("The tag becomes:"), and OK replaces just that tag in its
+// document, in one undo step, with the caret after it; the attributes the
+// wizard has no field for are written back after its own. Controls for
+// what the wizard writes beside the start tag (the element's content,
+// text in front of it, other elements) are disabled meanwhile. OK writes
+// only while the document is open and the tag's text still stands,
+// unchanged, where the tag went (edits before it move it); otherwise it
+// says so and the dialog stays. After OK or Cancel the
 // dialog shows again the fields it held before the edit and is put away:
 // hidden, or unloaded when it was not loaded before, so its next plain
 // opening is the one it would have had without the edit.

@@ -266,9 +266,11 @@ MarqueeFields readMarquee(Attributes &a)
 BodyAttributesFields readBody(Attributes &a)
 {
     BodyAttributesFields f;
-    // The address goes in the path box as written, and is written from there.
-    f.useRelative = false;
-    f.imagePath = a.takeFilled(u"background");
+    // The address goes in the relative box, "Use Relative" ticked, as the
+    // other wizards show theirs; the path box holds it as it stands until
+    // the dialog works out the file it leads to.
+    f.relativePath = f.imagePath = a.takeFilled(u"background");
+    f.useRelative = true;
     // The builder writes the margins only with a fixed background image.
     if (!f.imagePath.isEmpty() && a.peek(u"bgproperties") == QLatin1String("fixed")) {
         a.take(u"bgproperties");
@@ -523,9 +525,12 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
             // src="" or href="" (which would make an area a link).
             QString result = text.mid(written->start, written->nameEnd - written->start);
             qsizetype previousEnd = written->nameEnd;
+            QStringList writtenNames;
             for (const TagAttribute &a : written->attributes) {
-                if (!(a.hasValue && a.value.isEmpty() && !tag.attribute(a.name)))
+                if (!(a.hasValue && a.value.isEmpty() && !tag.attribute(a.name))) {
                     result += text.mid(previousEnd, a.end - previousEnd);
+                    writtenNames << a.name;
+                }
                 previousEnd = a.end;
             }
             // The kept attributes go after the builder's last one, so that
@@ -534,6 +539,11 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
             result += text.mid(previousEnd, written->end - previousEnd);
             QString added;
             for (const TagAttribute &a : kept) {
+                // The builder's value of a name is the one the fields give: a
+                // kept one beside it (a repeat, or a form no field reads)
+                // would be a second value of the name.
+                if (writtenNames.contains(a.name))
+                    continue;
                 // A name that starts with '=' (read from "x=\"1\"=2") would be
                 // taken for the value of the attribute before it after a
                 // blank; after " /" it starts an attribute of its own.

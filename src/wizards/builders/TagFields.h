@@ -66,7 +66,11 @@ Markup buildWizardMarkup(const WizardFields &fields);
 // what the builder writes for `fields` (the part of its markup that is the
 // tag itself), with the kept attributes after its own (each as written:
 // its name, and its value in its own quotes) and the "/" of a self-closing
-// tag kept. Nothing when the builder writes no such tag (Microsoft
-// BGSOUND unticked, the base font size emptied).
+// tag kept. A kept attribute whose name the builder's tag writes (names
+// compare as read, so in any case) is left out: a field filled in over a
+// value it could not read (COLOR=red) replaces that value, and a repeat of
+// a name goes, so the tag has one value for each name. Nothing when the
+// builder writes no such tag (Microsoft BGSOUND unticked, the base font
+// size emptied).
 std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttribute> &kept,
                                        const WizardFields &fields);

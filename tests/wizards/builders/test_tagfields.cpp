@@ -57,7 +57,12 @@ QStringList lostAttributes(const StartTag &original, const StartTag &rewritten)
     return lost;
 }
 
+// A change the user makes in the dialog to the fields read from a tag.
+using FieldsChange = void (*)(WizardFields &fields);
+
 } // namespace
+
+Q_DECLARE_METATYPE(FieldsChange)
 
 class TestTagFields : public QObject {
     Q_OBJECT
@@ -168,8 +173,11 @@ private slots:
         kept.clear();
         const BodyAttributesFields body = fieldsOf<BodyAttributesFields>(
             "<BODY background=b.gif bgproperties=fixed leftmargin=1 text=#000000 link=blue>", &kept);
+        // The background as the other wizards show an address: relative,
+        // and as it stands in the path box until the dialog resolves it.
+        QCOMPARE(body.relativePath, QString("b.gif"));
+        QVERIFY(body.useRelative);
         QCOMPARE(body.imagePath, QString("b.gif"));
-        QVERIFY(!body.useRelative);
         QVERIFY(body.fixedBackground);
         QCOMPARE(body.leftMargin, QString("1"));
         QCOMPARE(body.colors[size_t(BodyColor::Text)], QString("000000"));
@@ -240,8 +248,21 @@ private slots:
             << "<A HREF=x.htm NAME=top ID=n>" << "<A HREF=\"x.htm\" name=\"top\" ID=n  >";
         QTest::newRow("no attribute of the builder's")
             << "<MARQUEE data-x>" << "<MARQUEE data-x >";
-        QTest::newRow("a repeated attribute stays")
-            << "<A HREF=a href=b>" << "<A HREF=\"a\" href=b>";
+        // A name the builder writes has its one value: a repeat of it goes.
+        QTest::newRow("a repeated address goes") << "<A HREF=a href=b>" << "<A HREF=\"a\">";
+        QTest::newRow("a repeated text in other capitals goes")
+            << "<IMG src=\"a.gif\" alt=\"Logo\" ALT=\"\">" << "<IMG src=\"a.gif\" alt=\"Logo\">";
+        QTest::newRow("a repeated size list goes")
+            << "<FRAMESET cols=\"20%, 80%\" cols=\"*,2*\">" << "<FRAMESET cols=\"20%, 80%\">";
+        QTest::newRow("a repeated flag goes")
+            << "<INPUT type=\"checkbox\" CHECKED name=\"a\" CHECKED>"
+            << "<INPUT type=\"checkbox\" CHECKED name=\"a\">";
+        QTest::newRow("a repeated colour goes")
+            << "<BODY bgcolor=\"#FFFFFF\" bgcolor=white>" << "<BODY bgcolor=\"#FFFFFF\">";
+        QTest::newRow("a repeat of a name the builder does not write stays")
+            << "<A HREF=a class=x CLASS=y>" << "<A HREF=\"a\" class=x CLASS=y>";
+        // A value no field reads stays while its field is left empty.
+        QTest::newRow("a colour no field reads") << "<FONT color=red>" << "<FONT color=red>";
         QTest::newRow("a flag as the builder writes it")
             << "<INPUT TYPE=checkbox checked=checked>" << "<INPUT type=\"checkbox\" CHECKED>";
         QTest::newRow("an empty unquoted value gets quotes")
@@ -276,6 +297,53 @@ private slots:
         const StartTag read = tagOf(tag);
         const std::optional<TagReading> reading = readTagFields(read);
         QVERIFY(reading);
+        QCOMPARE(rewriteStartTag(read, reading->kept, reading->fields).value_or("(none)"), rewritten);
+    }
+
+    // A field filled in over a value of the tag that it could not read
+    // takes that value's place: the tag keeps one value for the name, and
+    // the attributes no field has stay where they were.
+    void aFilledFieldReplacesAValueItCouldNotRead_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<FieldsChange>("change");
+        QTest::addColumn<QString>("rewritten");
+
+        QTest::newRow("a colour without '#'")
+            << "<FONT color=red>"
+            << FieldsChange([](WizardFields &f) { std::get<FontFields>(f).color = "FF0000"; })
+            << "<FONT COLOR=\"#FF0000\">";
+        QTest::newRow("in other capitals, between other attributes")
+            << "<font class=a CoLoR=red size=2 id=b>"
+            << FieldsChange([](WizardFields &f) { std::get<FontFields>(f).color = "0000FF"; })
+            << "<FONT SIZE=\"2\" COLOR=\"#0000FF\" class=a id=b>";
+        QTest::newRow("a map name without '#'")
+            << "<IMG SRC=a.gif usemap=m>"
+            << FieldsChange([](WizardFields &f) {
+                   ImageFields &image = std::get<ImageFields>(f);
+                   image.imageMap = image.clientSide = true;
+                   image.mapName = "#m2";
+               })
+            << "<IMG src=\"a.gif\" USEMAP=\"#m2\">";
+        QTest::newRow("frame sizes not in '%'")
+            << "<FRAMESET ROWS=\"*,2*\" border=0>"
+            << FieldsChange([](WizardFields &f) {
+                   FrameSetFields &frames = std::get<FrameSetFields>(f);
+                   frames.writeRows = true;
+                   frames.rows = {QStringLiteral("30"), QStringLiteral("70")};
+               })
+            << "<FRAMESET rows=\"30%, 70%\" border=0>";
+    }
+
+    void aFilledFieldReplacesAValueItCouldNotRead()
+    {
+        QFETCH(QString, tag);
+        QFETCH(FieldsChange, change);
+        QFETCH(QString, rewritten);
+        const StartTag read = tagOf(tag);
+        std::optional<TagReading> reading = readTagFields(read);
+        QVERIFY(reading);
+        change(reading->fields);
         QCOMPARE(rewriteStartTag(read, reading->kept, reading->fields).value_or("(none)"), rewritten);
     }
 
