@@ -169,7 +169,7 @@ private slots:
         qint32 encoding = 0;
         QByteArray text;
         in >> magic >> version >> caption >> encoding >> text;
-        QCOMPARE(version, 2u);
+        QCOMPARE(version, 3u);
         QCOMPARE(caption, path);
         QCOMPARE(text, (big + QStringLiteral("<p>old</p>\r\n")).toUtf8());
     }
