@@ -59,7 +59,7 @@ public:
         return request.buttons == MessageButtons::YesNoCancel ? MessageAnswer::No : MessageAnswer::Ok;
     }
     std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
-    bool startProgram(const QString &, const QStringList &) override { return false; }
+    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
     std::unique_ptr<PrintJob> beginPrint() override { return nullptr; }
 
     int messages = 0;

@@ -27,7 +27,7 @@ public:
         return MessageAnswer::Ok;
     }
     std::optional<QColor> chooseColor(const QColor &) override { return std::nullopt; }
-    bool startProgram(const QString &, const QStringList &) override { return false; }
+    bool startProgram(const QString &, const QStringList &, const QString &) override { return false; }
     std::unique_ptr<PrintJob> beginPrint() override { return nullptr; }
 
     QStringList messages;
