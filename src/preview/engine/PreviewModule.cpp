@@ -24,16 +24,24 @@ void PreviewModule::start()
     // The request guard sees no peer-to-peer traffic of a page's: it may
     // use no UDP but through a proxy, and its proxy, for this computer too,
     // is one that leads nowhere. The pane loads nothing from the network.
-    QByteArray flags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
-    flags += " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
-             " --proxy-server=127.0.0.1:9 --proxy-bypass-list=<-loopback>";
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", flags.trimmed());
+    // The engine reads its flags as the first profile starts it; the
+    // programs Tavelo starts later get the user's own again.
+    const QByteArray userFlags = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+    const bool hadFlags = qEnvironmentVariableIsSet("QTWEBENGINE_CHROMIUM_FLAGS");
+    qputenv("QTWEBENGINE_CHROMIUM_FLAGS",
+            (userFlags + " --force-webrtc-ip-handling-policy=disable_non_proxied_udp"
+                         " --proxy-server=127.0.0.1:9 --proxy-bypass-list=<-loopback>")
+                .trimmed());
     // The program runs without OpenGL (it starts faster and smaller so);
     // the engine's view then draws through Qt Quick's software renderer.
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     PreviewScheme::registerScheme();
     // No storage name: the profile lives in memory only.
     profile_ = new QWebEngineProfile(QCoreApplication::instance());
+    if (hadFlags)
+        qputenv("QTWEBENGINE_CHROMIUM_FLAGS", userFlags);
+    else
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
     profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
     profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
     profile_->setSpellCheckEnabled(false);

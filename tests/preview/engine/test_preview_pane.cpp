@@ -283,6 +283,9 @@ private slots:
         QTest::qWait(1500);
         QVERIFY2(!listener.hasPendingDatagrams(), qPrintable(title()));
         QVERIFY2(!tcpListener.hasPendingConnections(), qPrintable(title()));
+        // The programs Tavelo starts (a browser on the same engine, say) do
+        // not inherit the pane's flags.
+        QVERIFY(!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--proxy-server"));
     }
 
     void linksOpenLocalPagesInWindowsAndOtherAddressesInTheBrowserOnlyOnAClick()
