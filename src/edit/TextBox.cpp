@@ -154,10 +154,13 @@ protected:
         return QsciScintilla::toMimeData(box_->bytesCopied(text), rectangular);
     }
     // The box has one selection, a stretch of text: a click or drag with
-    // Ctrl, which would begin a rectangle, selects as a plain one does.
+    // Ctrl in the text, which would begin a rectangle, selects as a plain
+    // one does. In the margins Ctrl keeps its own use (a fold with all it
+    // holds).
     void mousePressEvent(QMouseEvent *event) override
     {
-        if (event->button() != Qt::LeftButton || !(event->modifiers() & Qt::ControlModifier)) {
+        if (event->button() != Qt::LeftButton || !(event->modifiers() & Qt::ControlModifier)
+            || event->position().x() < marginsWidth()) {
             QsciScintilla::mousePressEvent(event);
             return;
         }
@@ -166,6 +169,13 @@ protected:
                           event->pointingDevice());
         QsciScintilla::mousePressEvent(&plain);
         event->setAccepted(plain.isAccepted());
+    }
+    long marginsWidth() const
+    {
+        long width = SendScintilla(SCI_GETMARGINLEFT);
+        for (int margin = 0; margin < margins(); ++margin)
+            width += SendScintilla(SCI_GETMARGINWIDTHN, margin);
+        return width;
     }
     void wheelEvent(QWheelEvent *event) override
     {

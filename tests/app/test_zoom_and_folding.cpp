@@ -51,7 +51,7 @@ bool lineShown(const TextBox *box, int line)
 }
 
 // A click in the fold margin beside a line, as the user folds it.
-void clickFoldMargin(const TextBox *box, int line)
+void clickFoldMargin(const TextBox *box, int line, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
 {
     QsciScintilla *editor = component(box);
     const long start = editor->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
@@ -60,7 +60,7 @@ void clickFoldMargin(const TextBox *box, int line)
     int x = foldMarginWidth(box) / 2;
     for (int margin = 0; margin < kFoldMargin; ++margin)
         x += int(editor->SendScintilla(QsciScintillaBase::SCI_GETMARGINWIDTHN, margin));
-    QTest::mouseClick(editor->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    QTest::mouseClick(editor->viewport(), Qt::LeftButton, modifiers, QPoint(x, y));
 }
 
 const QString kTable = QStringLiteral("<TABLE>\r\n<TR>\r\n<TD>x</TD>\r\n</TR>\r\n</TABLE>\r\nafter");
@@ -179,6 +179,20 @@ private slots:
         f.choose(QStringLiteral("mnuOFolding"));
         f.choose(QStringLiteral("mnuFNew"));
         QVERIFY(foldMarginWidth(f.editor()) > 0);
+    }
+
+    // Ctrl+click in the fold margin folds the element with all it holds.
+    void ctrlClickFoldsWithAllItHolds()
+    {
+        FrameFixture f;
+        loadText(*f.editor(), kTable);
+        f.choose(QStringLiteral("mnuOFolding"));
+        QCoreApplication::processEvents();
+        QsciScintilla *editor = component(f.editor());
+        clickFoldMargin(f.editor(), 0, Qt::ControlModifier);
+        QVERIFY(!lineShown(f.editor(), 1));
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, 0), 0L);
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, 1), 0L);
     }
 
     void aCaretSentIntoFoldedLinesUnfoldsThem()
