@@ -125,9 +125,11 @@ QWidget *PageCheckDock::buildBody()
 
 namespace {
 
-// The list keeps the editing keys while it has the focus, rather than let
-// the document's menu items edit the text out of sight: Copy puts the
-// finding's row on the clipboard, the others do nothing here.
+// The list keeps the keys that edit text in place while it has the focus,
+// rather than let the document's menu items edit the text out of sight:
+// Copy puts the finding's row on the clipboard, the others (cut, paste,
+// delete, undo and redo, in their standard and their own keys) do nothing
+// here.
 class FindingsView : public QTreeView {
 public:
     using QTreeView::QTreeView;
@@ -150,11 +152,8 @@ protected:
         if (event->matches(QKeySequence::Copy) && currentIndex().isValid()) {
             QStringList cells;
             const QModelIndex row = currentIndex().siblingAtColumn(0);
-            for (int column = 0; column < model()->columnCount(row.parent()); ++column) {
-                const QString cell = row.siblingAtColumn(column).data().toString();
-                if (!cell.isEmpty())
-                    cells << cell;
-            }
+            for (int column = 0; column < model()->columnCount(row.parent()); ++column)
+                cells << row.siblingAtColumn(column).data().toString();
             QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
         }
         event->accept();
@@ -163,9 +162,13 @@ protected:
 private:
     static bool isEditingKey(const QKeyEvent *key)
     {
+        const QKeyCombination combination = key->keyCombination();
         return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
                || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Delete)
-               || key->matches(QKeySequence::SelectAll);
+               || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
+               || combination == (Qt::ALT | Qt::Key_Backspace)
+               || combination == (Qt::SHIFT | Qt::ALT | Qt::Key_Backspace)
+               || combination == (Qt::CTRL | Qt::Key_Y);
     }
 };
 

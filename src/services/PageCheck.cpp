@@ -367,7 +367,8 @@ int sequenceLength(const unsigned char *p, const unsigned char *end, bool *astra
     return 1;
 }
 
-// Turns Tidy's columns (characters, a tab as one, NUL as none) into the
+// Turns Tidy's columns (characters, a tab and Esc as one, NUL and the other
+// control characters as none, nor a U+FEFF opening the text) into the
 // editor's (UTF-16 units). Findings come in page order, so a walk along a
 // line carries on from where the last one stopped.
 class ColumnMap {

@@ -235,13 +235,15 @@ private slots:
         f.choose(QStringLiteral("mnuWCheckList"));
         QCOMPARE(QApplication::focusWidget(), p.view());
         const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
-            {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_X, Qt::ControlModifier},
-            {Qt::Key_Delete, Qt::ShiftModifier},   {Qt::Key_V, Qt::ControlModifier},
-            {Qt::Key_Insert, Qt::ShiftModifier},   {Qt::Key_A, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::NoModifier},    {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier}, {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ShiftModifier}, {Qt::Key_Backspace, Qt::AltModifier},
+            {Qt::Key_Z, Qt::ControlModifier},
         };
         for (const auto &[key, modifiers] : keys)
             QTest::keyClick(p.view(), Qt::Key(key), modifiers);
         QCOMPARE(f.editor()->text(), kFaultyPage);
+        QVERIFY(f.editor()->canUndo());
         QCOMPARE(f.editor()->SelStart(), 0);
         QCOMPARE(f.editor()->SelLength(), 3);
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
