@@ -121,7 +121,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     } else {
         check(box->SelStart() == caret && box->SelLength() == 0);
         check(state.LastFindPosition == caret);
-        check(prompts.messages == QStringList{QStringLiteral("Cannot find \"") + pattern + QLatin1Char('"')});
+        // The message quotes the find text, shortened when long.
+        check(prompts.messages == QStringList{cannotFindMessage(pattern)});
     }
     return 0;
 }
