@@ -509,6 +509,31 @@ RegionAt regionAt(QStringView text, int position)
     return at;
 }
 
+int unclosedBlockOpening(QStringView text, bool &found)
+{
+    found = true;
+    for (int i = int(text.size()) - 1; i >= 0; --i) {
+        if (text[i] == u'>' && i >= 2 && text[i - 1] == u'-' && text[i - 2] == u'-')
+            return -1;
+        if (text[i] != u'<')
+            continue;
+        const QStringView rest = text.mid(i);
+        if (rest.startsWith(u"<!--"))
+            return i;
+        const bool closing = rest.size() > 1 && rest[1] == u'/';
+        const int nameStart = i + (closing ? 2 : 1);
+        int nameEnd = nameStart;
+        while (nameEnd < text.size() && text[nameEnd].isLetter() && text[nameEnd].unicode() < 0x80)
+            ++nameEnd;
+        const bool ended = nameEnd == text.size() || text[nameEnd].isSpace() || text[nameEnd] == u'>'
+                           || text[nameEnd] == u'/';
+        if (ended && isRawTextElement(text.mid(nameStart, nameEnd - nameStart)))
+            return closing ? -1 : i;
+    }
+    found = false;
+    return -1;
+}
+
 // Attributes as HTML reads them: a name runs to a blank, '/', '=' or '>';
 // a value follows an '=' (blanks allowed around it), quoted or running to
 // a blank or '>'. A quote elsewhere, as in an unquoted value like Bob's,

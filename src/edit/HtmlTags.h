@@ -64,6 +64,13 @@ struct RegionAt {
 // What the caret stands in, judged from the text before it.
 RegionAt regionAt(QStringView text, int position);
 
+// Read back from the end of the text: the '<' of a comment or raw text block
+// ("<!--", "<SCRIPT" and the like) that opens after the last close of one
+// ("-->", "</SCRIPT" and the like), so that what follows the text may lie
+// inside it; -1 when the last such mark is a close. `found` tells whether
+// the text holds such a mark at all.
+int unclosedBlockOpening(QStringView text, bool &found);
+
 // The attribute names written in a start tag's text (from its '<' on), in
 // upper case.
 QStringList attributesWritten(QStringView tagText);

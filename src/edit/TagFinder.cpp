@@ -71,6 +71,22 @@ RegionAt TagFinder::regionAt(int position) const
     int start = std::max(0, position - kNear);
     if (splitsAPair(start))
         --start;
+    // A comment or raw text block opened before the stretch and not closed
+    // in it yet: read from its opening.
+    if (start > 0) {
+        for (int reach = kNear * 8;; reach *= 8) {
+            reach = std::min(reach, reach_);
+            int from = std::max(0, start - reach);
+            if (splitsAPair(from))
+                --from;
+            bool found = false;
+            const int opening = unclosedBlockOpening(box_.textRange(from, start - from), found);
+            if (opening >= 0)
+                start = from + opening;
+            if (found || from == 0 || reach == reach_)
+                break;
+        }
+    }
     const QString text = box_.textRange(start, position - start);
     RegionAt at = ::regionAt(text, position - start);
     at.tag.start += start;

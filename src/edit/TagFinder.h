@@ -20,7 +20,8 @@ public:
     std::optional<HtmlTag> tagAt(int position) const;
     std::optional<HtmlTag> openElementBefore(int position) const;
     std::optional<HtmlTag> partnerOf(const HtmlTag &tag) const;
-    // From the last kNear characters before the caret.
+    // From the last kNear characters before the caret, or from the opening
+    // of a comment or raw text block before them that has not closed there.
     RegionAt regionAt(int position) const;
     bool nearestTagIsLowerCase(int position) const;
     // Up to kNear characters from a tag's '<' on.

@@ -129,6 +129,31 @@ private slots:
         QTest::newRow("in a text area") << "<TEXTAREA>a |";
         QTest::newRow("in a quoted value") << "<A TITLE=\"a |";
     }
+    // Blocks longer than the stretch read around the caret.
+    void noListInALongBlock_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        const QString lines = QStringLiteral("x = 1;\r\n").repeated(800);
+        QTest::newRow("a script") << "<SCRIPT>\r\n" + lines + "if (a " << "<" << "<SCRIPT>\r\n" + lines + "if (a <";
+        QTest::newRow("a comment") << "<B><!--\r\n" + lines << "</" << "<B><!--\r\n" + lines + "</";
+        QTest::newRow("after a long comment")
+            << "<B><!--\r\n" + lines + "-->\r\n" + lines << "</" << "<B><!--\r\n" + lines + "-->\r\n" + lines + "</B>";
+    }
+    void noListInALongBlock()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        FrameFixture f;
+        loadText(*f.editor(), before);
+        f.editor()->SetSelStart(f.editor()->length());
+        f.type(typed);
+        QVERIFY(!listShown(f));
+        QCOMPARE(f.editor()->text(), after);
+    }
+
     void noListWhereNoTagBegins()
     {
         QFETCH(QString, before);

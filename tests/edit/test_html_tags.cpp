@@ -229,6 +229,29 @@ private slots:
         QCOMPARE(::attributesWritten(tagText), names);
     }
 
+    void unclosedBlockOpening_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("opening");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("a comment open") << "<B><!-- x <I>" << 3 << true;
+        QTest::newRow("a comment closed") << "<!-- x --> <I>" << -1 << true;
+        QTest::newRow("a script open") << "<p><Script type=x>if (a<b)" << 3 << true;
+        QTest::newRow("a script closed") << "<SCRIPT>a</SCRIPT ><p>" << -1 << true;
+        QTest::newRow("a comment inside a closed style") << "<STYLE><!-- p {} --></STYLE>" << -1 << true;
+        QTest::newRow("a name that only begins so") << "<SCRIPTS>x" << -1 << false;
+        QTest::newRow("no block") << "<B>x</B> a < b" << -1 << false;
+    }
+    void unclosedBlockOpening()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, opening);
+        QFETCH(bool, found);
+        bool sawMark = !found;
+        QCOMPARE(::unclosedBlockOpening(text, sawMark), opening);
+        QCOMPARE(sawMark, found);
+    }
+
     void nearestTagIsLowerCase()
     {
         QVERIFY(::nearestTagIsLowerCase(u"<p>x", 4));
