@@ -274,9 +274,10 @@ public:
                 i_ = open;
                 continue;
             }
-            const int lt = lastCharBefore(text_, u'<', gt);
+            int lt = lastCharBefore(text_, u'<', gt);
             if (lt < 0)
                 return false;
+            lt = tagStartBefore(lt, gt);
             i_ = lt;
             parsed_ = parseTag(text_, lt, gt + 1);
             if (!parsed_.named() || parsed_.end < 0)
@@ -308,6 +309,29 @@ public:
     HtmlTag tag() const { return tagOf(text_, i_, parsed_); }
 
 private:
+    // The '<' of the tag that ends at gt, read back from the last '<' before
+    // it, lt. A quoted value may hold a '<' ("return i<n"): a quote left
+    // open between lt and gt tells that lt may lie in a value, and an
+    // earlier '<' whose tag reads on to gt is the tag's own.
+    int tagStartBefore(int lt, int gt) const
+    {
+        const QStringView between = text_.mid(lt, gt - lt);
+        if (between.count(u'"') % 2 == 0 && between.count(u'\'') % 2 == 0)
+            return lt;
+        int earlier = lt;
+        for (int tries = 0; tries < 8; ++tries) {
+            earlier = lastCharBefore(text_, u'<', earlier);
+            if (earlier < 0)
+                break;
+            const Parsed p = parseTag(text_, earlier, gt + 1);
+            if (p.named() && p.end == gt + 1)
+                return earlier;
+            if (p.end >= 0 && p.end <= lt)
+                break; // a whole tag ends before lt: lt's stands
+        }
+        return lt;
+    }
+
     QStringView text_;
     int i_;
     Parsed parsed_;

@@ -182,6 +182,13 @@ private slots:
         QTest::newRow("after CR LF and accents") << "<H1>\r\nCaf\u00e9 \U0001F600|" << "<H1>\r\nCaf\u00e9 \U0001F600</H1>|";
         QTest::newRow("nothing open") << "<B>x</B> y|" << "<B>x</B> y</|";
         QTest::newRow("in a comment") << "<B><!-- x |" << "<B><!-- x </|";
+        QTest::newRow("a '<' in a quoted value") << "<A HREF=\"#\" ONCLICK=\"return i<n\">link|"
+                                                 << "<A HREF=\"#\" ONCLICK=\"return i<n\">link</A>|";
+        QTest::newRow("a value opening with '<'") << "<DIV><A TITLE=\"<- back\">back|"
+                                                  << "<DIV><A TITLE=\"<- back\">back</A>|";
+        QTest::newRow("two '<' in a value") << "<P><A ONCLICK=\"a<b && c<d\">x|"
+                                            << "<P><A ONCLICK=\"a<b && c<d\">x</A>|";
+        QTest::newRow("a quote in running text") << "<B>Bob's <I>x</I>|" << "<B>Bob's <I>x</I></B>|";
     }
     void endTagCompletes()
     {
@@ -326,6 +333,12 @@ private slots:
         f.key(Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(f.editor()->SelStart(), 1);
         QCOMPARE(f.editor()->text(), QStringLiteral("a<BR>b"));
+        // From an end tag back to a start tag whose quoted value holds a '<'.
+        const QString link = QStringLiteral("<A HREF=\"#\" ONCLICK=\"return i<n\">link</A>");
+        loadText(*f.editor(), link);
+        f.editor()->SetSelStart(int(link.indexOf(QLatin1String("</A>"))));
+        f.key(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.editor()->SelStart(), 0);
     }
 };
 
