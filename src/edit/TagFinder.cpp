@@ -72,10 +72,12 @@ RegionAt TagFinder::regionAt(int position) const
     if (splitsAPair(start))
         --start;
     // A comment or raw text block opened before the stretch and not closed
-    // in it yet: read from its opening.
+    // in it yet: read from its opening. Looked for over kBlockReach at
+    // most, as this runs at every key that may open a list.
     if (start > 0) {
-        for (int reach = kNear * 8;; reach *= 8) {
-            reach = std::min(reach, reach_);
+        const int farthest = std::min(kBlockReach, reach_);
+        for (int reach = kNear * 4;; reach *= 4) {
+            reach = std::min(reach, farthest);
             int from = std::max(0, start - reach);
             if (splitsAPair(from))
                 --from;
@@ -83,7 +85,7 @@ RegionAt TagFinder::regionAt(int position) const
             const int opening = unclosedBlockOpening(box_.textRange(from, start - from), found);
             if (opening >= 0)
                 start = from + opening;
-            if (found || from == 0 || reach == reach_)
+            if (found || from == 0 || reach == farthest)
                 break;
         }
     }

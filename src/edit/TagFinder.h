@@ -21,13 +21,15 @@ public:
     std::optional<HtmlTag> openElementBefore(int position) const;
     std::optional<HtmlTag> partnerOf(const HtmlTag &tag) const;
     // From the last kNear characters before the caret, or from the opening
-    // of a comment or raw text block before them that has not closed there.
+    // of a comment or raw text block up to kBlockReach before them that has
+    // not closed there.
     RegionAt regionAt(int position) const;
     bool nearestTagIsLowerCase(int position) const;
     // Up to kNear characters from a tag's '<' on.
     QString textFrom(const HtmlTag &tag) const;
 
     static constexpr int kNear = 4096;
+    static constexpr int kBlockReach = 64 * 1024;
 
 private:
     // The position lies between the two halves of one character.
