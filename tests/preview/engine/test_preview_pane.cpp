@@ -74,6 +74,18 @@ bool complete(const FrameFixture &f, const QString &path)
     return false;
 }
 
+// Opens the page and shows it in the pane; its script reports there by a
+// title that begins with "done". The title, or nothing when none came.
+QString reportOf(FrameFixture &f, const QString &path)
+{
+    f.open(path);
+    f.key(Qt::Key_F9);
+    if (!complete(f, path))
+        return QString();
+    const auto title = [&f] { return evaluateIn(page(f), QStringLiteral("document.title")).toString(); };
+    return spinUntil([&] { return title().startsWith(QLatin1String("done")); }, kWait) ? title() : QString();
+}
+
 void writePicture(const QString &path, int width, int height)
 {
     QImage picture(width, height, QImage::Format_RGB32);
@@ -231,13 +243,10 @@ private slots:
                            "</script>")
                 .arg(secret)
                 .toUtf8());
-        f.open(page);
-        f.key(Qt::Key_F9);
-        QVERIFY(complete(f, page));
-        const auto title = [&f] { return evaluateIn(::page(f), QStringLiteral("document.title")).toString(); };
-        QVERIFY(spinUntil([&] { return title().startsWith(QLatin1String("done")); }, kWait));
-        QVERIFY2(!title().contains(QLatin1String("the-secret-word")), qPrintable(title()));
-        QVERIFY2(title().contains(QLatin1String("own script")), qPrintable(title()));
+        const QString title = reportOf(f, page);
+        QVERIFY(!title.isEmpty());
+        QVERIFY2(!title.contains(QLatin1String("the-secret-word")), qPrintable(title));
+        QVERIFY2(title.contains(QLatin1String("own script")), qPrintable(title));
         QCOMPARE(evaluateIn(::page(f), QStringLiteral("getComputedStyle(document.querySelector('p')).color"))
                      .toString(),
                  QStringLiteral("rgb(1, 2, 3)"));
@@ -275,14 +284,11 @@ private slots:
                 .arg(listener.localPort())
                 .arg(tcpListener.serverPort())
                 .toUtf8());
-        f.open(page);
-        f.key(Qt::Key_F9);
-        QVERIFY(complete(f, page));
-        const auto title = [&f] { return evaluateIn(::page(f), QStringLiteral("document.title")).toString(); };
-        QVERIFY(spinUntil([&] { return title().startsWith(QLatin1String("done")); }, kWait));
+        const QString title = reportOf(f, page);
+        QVERIFY(!title.isEmpty());
         QTest::qWait(1500);
-        QVERIFY2(!listener.hasPendingDatagrams(), qPrintable(title()));
-        QVERIFY2(!tcpListener.hasPendingConnections(), qPrintable(title()));
+        QVERIFY2(!listener.hasPendingDatagrams(), qPrintable(title));
+        QVERIFY2(!tcpListener.hasPendingConnections(), qPrintable(title));
         // The programs Tavelo starts (a browser on the same engine, say) do
         // not inherit the pane's flags.
         QVERIFY(!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--proxy-server"));
