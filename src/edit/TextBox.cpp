@@ -57,11 +57,6 @@ bool hasLineLongerThan(const char *data, qsizetype size, qsizetype limit)
     }
     return false;
 }
-
-QString fromEditorBytes(const char *data, qsizetype size)
-{
-    return fromUtf8KeepingMark(QByteArrayView(data, size));
-}
 } // namespace
 
 // The editor component, reporting back after every event it has handled,
@@ -354,7 +349,7 @@ QString TextBox::text() const
     const long len = send(QsciScintillaBase::SCI_GETLENGTH);
     const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETCHARACTERPOINTER));
-    return fromEditorBytes(bytes, len);
+    return fromUtf8KeepingMark(QByteArrayView(bytes, len));
 }
 
 QByteArray TextBox::utf8() const
@@ -578,7 +573,7 @@ QString TextBox::SelText() const
     const long end = send(QsciScintillaBase::SCI_GETSELECTIONEND);
     const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, start, end - start));
-    return fromEditorBytes(bytes, end - start);
+    return fromUtf8KeepingMark(QByteArrayView(bytes, end - start));
 }
 
 QString TextBox::textRange(int start, int length) const
@@ -587,7 +582,7 @@ QString TextBox::textRange(int start, int length) const
     const long to = toBytes(start + length);
     const auto *bytes = reinterpret_cast<const char *>(
         send(QsciScintillaBase::SCI_GETRANGEPOINTER, from, to - from));
-    return fromEditorBytes(bytes, to - from);
+    return fromUtf8KeepingMark(QByteArrayView(bytes, to - from));
 }
 
 void TextBox::SetSelStart(int start)
