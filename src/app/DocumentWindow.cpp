@@ -163,7 +163,12 @@ void DocumentWindow::fillWindowList(QMenu *menu, QAction *start, bool shown)
         ++number;
         QString caption = window->document().caption();
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        auto *entry = new QAction(QStringLiteral("&%1 %2").arg(number).arg(caption), menu);
+        // Each entry's mnemonic is a digit of its own: 1 to 9, then the 0 of 10;
+        // the later entries have none rather than repeating one.
+        const QString numeral = number < 10 ? QStringLiteral("&%1").arg(number)
+                                : number == 10 ? QStringLiteral("1&0")
+                                               : QString::number(number);
+        auto *entry = new QAction(numeral + QLatin1Char(' ') + caption, menu);
         entry->setProperty(entryMark, true);
         entry->setCheckable(true);
         entry->setChecked(window == active);

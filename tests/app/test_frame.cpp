@@ -503,6 +503,24 @@ private slots:
         QCOMPARE(f.active()->caption(), QStringLiteral("Untitled"));
     }
 
+    void windowListMnemonicsStayDistinct()
+    {
+        FrameFixture f;
+        for (int i = 0; i < 11; ++i)
+            f.choose(QStringLiteral("mnuFNew"));
+        QMenu *file = f.menuItem(QStringLiteral("mnuFile"))->menu();
+        emit file->aboutToShow();
+        QStringList entries;
+        for (QAction *action : file->actions())
+            if (action->text().contains(QLatin1String("Untitled")))
+                entries << action->text();
+        QCOMPARE(entries.size(), 12);
+        QCOMPARE(entries.at(8), QStringLiteral("&9 Untitled:9"));
+        QCOMPARE(entries.at(9), QStringLiteral("1&0 Untitled:10"));
+        QCOMPARE(entries.at(10), QStringLiteral("11 Untitled:11"));
+        QCOMPARE(entries.at(11), QStringLiteral("12 Untitled:12"));
+    }
+
     void insertionWithoutDocumentIsHarmless()
     {
         FrameFixture f;
