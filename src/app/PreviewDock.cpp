@@ -2,6 +2,7 @@
 
 #include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "preview/SourceElement.h"
 #include "services/AppPaths.h"
 #include "services/Prompts.h"
 
@@ -142,7 +143,7 @@ void PreviewDock::follow(Document *document)
                                 refreshSoon();
                         });
     }
-    pendingReveal_.reset();
+    revealWanted_ = false;
     refreshSoon();
 }
 
@@ -206,6 +207,7 @@ void PreviewDock::refreshNow()
     if (!view_ || !isPaneOpen())
         return;
     stale_ = false;
+    markShown_ = false;
     PreviewContent content;
     shownCaption_ = document_ ? document_->caption() : QString();
     if (document_) {
@@ -215,6 +217,18 @@ void PreviewDock::refreshNow()
         const QString caption = document_->caption();
         content.untitledNumber = caption.startsWith(QLatin1String("Untitled:")) ? caption.mid(9).toInt() : 1;
         content.utf8 = document_->textBox()->utf8();
+        if (revealWanted_) {
+            // The element at the caret, marked in its start tag, for the
+            // page to find however its parser rearranges what is around it.
+            TextBox *text = document_->textBox();
+            const QString source = text->text();
+            if (const std::optional<SourceElement> element = elementAtCaret(source, text->SelStart())) {
+                const QByteArray before = source.left(element->nameEnd).toUtf8();
+                content.utf8 = before + ' ' + kRevealMark + content.utf8.mid(before.size());
+                markShown_ = true;
+            }
+            revealWanted_ = false;
+        }
     }
     showNoticeOfDocument();
     loading_ = true;
@@ -250,19 +264,16 @@ void PreviewDock::showInPreview()
             return;
     }
     TextBox *text = document_->textBox();
-    pendingReveal_ = elementAtCaret(text->text(), text->SelStart());
-    if (!pendingReveal_) {
+    if (!elementAtCaret(text->text(), text->SelStart())) {
         setNotice(QStringLiteral("The caret is in no element."));
         return;
     }
-    // The page shows the text as it stands before it is asked.
-    if (stale_ || refresh_.isActive())
+    // The page is shown again from the text as it stands, with the element
+    // marked; once the page that is loading has loaded, if one is.
+    revealWanted_ = true;
+    stale_ = true;
+    if (!loading_)
         refreshNow();
-    if (loading_)
-        return;
-    const SourceElement element = *pendingReveal_;
-    pendingReveal_.reset();
-    view_->reveal(element.name, element.ordinal);
 }
 
 void PreviewDock::pageLoaded(bool ok)
@@ -273,10 +284,9 @@ void PreviewDock::pageLoaded(bool ok)
         refresh_.start(0);
     if (!ok)
         setNotice(QStringLiteral("The page could not be shown."));
-    if (pendingReveal_) {
-        const SourceElement element = *pendingReveal_;
-        pendingReveal_.reset();
-        view_->reveal(element.name, element.ordinal);
+    if (markShown_) {
+        markShown_ = false;
+        view_->reveal();
     }
 }
 

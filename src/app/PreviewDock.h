@@ -2,13 +2,10 @@
 
 #include "preview/PreviewEngine.h"
 #include "preview/PreviewLoader.h"
-#include "preview/SourceElement.h"
 
 #include <QDockWidget>
 #include <QPointer>
 #include <QTimer>
-
-#include <optional>
 
 class Document;
 class Prompts;
@@ -103,5 +100,6 @@ private:
     bool stale_ = true;   // the view does not show the document as it stands
     QString shownCaption_; // of the document last handed to the view
     bool loading_ = false;
-    std::optional<SourceElement> pendingReveal_;
+    bool revealWanted_ = false; // Show in Preview waits for the next load
+    bool markShown_ = false;    // the page loading has the element marked
 };

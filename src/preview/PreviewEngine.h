@@ -11,6 +11,10 @@ class QWidget;
 // Nothing here names the engine's own classes, so the program itself never
 // links it.
 
+// The attribute that marks the element reveal() shows, added to its start
+// tag in the text handed to show().
+inline constexpr char kRevealMark[] = "data-tavelo-reveal";
+
 // One document as the preview shows it.
 struct PreviewContent {
     // The document's file, which relative addresses resolve against; empty
@@ -53,9 +57,10 @@ public:
     // refreshes and while another is shown.
     virtual void show(const PreviewContent &content) = 0;
     // Scrolls the element to the middle of the view and outlines it for a
-    // moment: the element whose start tag is the `ordinal`-th (from 0) of
-    // those named `tagName` in the page as last shown.
-    virtual void reveal(const QString &tagName, int ordinal) = 0;
+    // moment: the first element of the page as last shown whose start tag
+    // bears the attribute kRevealMark, which comes off every element that
+    // bears it (the parser copies it to the clones it makes of an element).
+    virtual void reveal() = 0;
 };
 
 class PreviewEngine {
@@ -64,5 +69,5 @@ public:
     virtual PreviewView *createView(PreviewEvents &events, QWidget *parent) = 0;
 };
 
-#define TAVELO_PREVIEW_ENGINE_IID "org.tavelo.PreviewEngine/1"
+#define TAVELO_PREVIEW_ENGINE_IID "org.tavelo.PreviewEngine/2"
 Q_DECLARE_INTERFACE(PreviewEngine, TAVELO_PREVIEW_ENGINE_IID)

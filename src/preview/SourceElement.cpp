@@ -1,6 +1,5 @@
 #include "preview/SourceElement.h"
 
-#include <QHash>
 #include <QList>
 
 namespace {
@@ -70,12 +69,7 @@ int tagEnd(const QString &text, int at)
 
 std::optional<SourceElement> elementAtCaret(const QString &text, int caret)
 {
-    struct Open {
-        QString name;
-        int ordinal;
-    };
-    QList<Open> open;
-    QHash<QString, int> seen;
+    QList<SourceElement> open;
     int i = 0;
     while (i < caret && i < text.size()) {
         if (text.at(i) != QLatin1Char('<')) {
@@ -112,23 +106,22 @@ std::optional<SourceElement> elementAtCaret(const QString &text, int caret)
             i = end;
             continue;
         }
-        const int ordinal = seen.value(name);
-        seen[name] = ordinal + 1;
+        const SourceElement element{name, nameEnd};
         // The caret inside the start tag itself.
         if (caret < end)
-            return SourceElement{name, ordinal};
+            return element;
         if (holdsRawText(name)) {
             const int close = int(text.indexOf(QLatin1String("</") + name, end, Qt::CaseInsensitive));
             if (close < 0 || caret <= close)
-                return SourceElement{name, ordinal};
+                return element;
             i = close;
             continue;
         }
         if (!isVoid(name))
-            open.append({name, ordinal});
+            open.append(element);
         i = end;
     }
     if (open.isEmpty())
         return std::nullopt;
-    return SourceElement{open.constLast().name, open.constLast().ordinal};
+    return open.constLast();
 }

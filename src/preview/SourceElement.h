@@ -4,12 +4,13 @@
 
 #include <optional>
 
-// An element of a page named by its place in the source: the `ordinal`-th
-// (from 0) start tag named `name` (lower case), as a browser's
-// getElementsByTagName(name)[ordinal] finds it.
+// An element of a page named by its start tag in the source: the tag's
+// name (lower case) and the position just after that name in the text, where
+// an attribute can be added to the tag to find the element in the page
+// whatever the browser's parser adds, copies or moves around it.
 struct SourceElement {
     QString name;
-    int ordinal = 0;
+    int nameEnd = 0;
 };
 
 // The element the caret (a position in UTF-16 characters) is in: the one

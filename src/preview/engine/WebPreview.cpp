@@ -19,8 +19,11 @@ const QString kScrollScript = QStringLiteral("tavelo-scroll");
 
 // Scrolls the element into the middle of the view and draws a frame
 // round it that goes after a moment; runs apart from the page's scripts.
-const char kRevealScript[] = R"((function (name, ordinal) {
-    var element = document.getElementsByTagName(name)[ordinal];
+const char kRevealScript[] = R"((function (mark) {
+    var marked = document.querySelectorAll('[' + mark + ']');
+    for (var i = 0; i < marked.length; ++i)
+        marked[i].removeAttribute(mark);
+    var element = marked[0];
     if (!element)
         return false;
     element.scrollIntoView({block: 'center', inline: 'nearest'});
@@ -38,13 +41,6 @@ const char kRevealScript[] = R"((function (name, ordinal) {
     setTimeout(function () { outline.remove(); }, 1500);
     return true;
 }))";
-
-QString scriptText(const QString &text)
-{
-    QString quoted = text;
-    quoted.replace(QLatin1Char('\\'), QStringLiteral("\\\\")).replace(QLatin1Char('\''), QStringLiteral("\\'"));
-    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
-}
 
 QString addressKey(const QUrl &url)
 {
@@ -156,9 +152,9 @@ void WebPreview::followLink(const QUrl &url)
     events_.openAddress(url.toString(QUrl::FullyEncoded));
 }
 
-void WebPreview::reveal(const QString &tagName, int ordinal)
+void WebPreview::reveal()
 {
-    const QString call = QString::fromLatin1(kRevealScript) + QStringLiteral("(%1, %2)").arg(scriptText(tagName)).arg(ordinal);
+    const QString call = QString::fromLatin1(kRevealScript) + QStringLiteral("('%1')").arg(QLatin1String(kRevealMark));
     QPointer<WebPreview> self(this);
     page_->runJavaScript(call, QWebEngineScript::ApplicationWorld, [self](const QVariant &found) {
         if (self)

@@ -22,7 +22,7 @@ public:
 
     QWidget *widget() override { return this; }
     void show(const PreviewContent &content) override;
-    void reveal(const QString &tagName, int ordinal) override;
+    void reveal() override;
 
 private:
     void loadingChanged(const QWebEngineLoadingInfo &info);

@@ -114,6 +114,18 @@ void clickElement(const FrameFixture &f, const QString &selector)
                       QPoint(int(box.value(QLatin1String("x")).toDouble()), int(box.value(QLatin1String("y")).toDouble())));
 }
 
+// Where the element with this id stands in the view and whether the outline
+// Show in Preview draws is around it; empty while there is no outline.
+QJsonObject outlinedElement(const FrameFixture &f, const QString &id)
+{
+    return jsonIn(page(f), QStringLiteral(
+        "(function () { var o = document.getElementById('tavelo-outline'), e = document.getElementById('%1');"
+        " if (!o) return null; var a = o.getBoundingClientRect(), b = e.getBoundingClientRect();"
+        " return {inView: b.top >= 0 && b.bottom <= innerHeight,"
+        " around: a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom}; })()")
+        .arg(id)).toObject();
+}
+
 } // namespace
 
 // The preview pane of a real frame: opened by its key and menu item, it
@@ -426,14 +438,7 @@ private slots:
         const int at = f.editor()->text().indexOf(QStringLiteral("paragraph 19<"));
         f.editor()->SetSelStart(at + 3);
         pane(f)->findChild<QToolButton *>(QStringLiteral("cmdShowInPreview"))->click();
-        auto outlined = [&](const QString &id) {
-            return jsonIn(::page(f), QStringLiteral(
-                "(function () { var o = document.getElementById('tavelo-outline'), e = document.getElementById('%1');"
-                " if (!o) return null; var a = o.getBoundingClientRect(), b = e.getBoundingClientRect();"
-                " return {inView: b.top >= 0 && b.bottom <= innerHeight,"
-                " around: a.left <= b.left && a.top <= b.top && a.right >= b.right && a.bottom >= b.bottom}; })()")
-                .arg(id)).toObject();
-        };
+        auto outlined = [&](const QString &id) { return outlinedElement(f, id); };
         QVERIFY(spinUntil([&] { return outlined(QStringLiteral("p19")).value(QLatin1String("around")).toBool(); }));
         QVERIFY(outlined(QStringLiteral("p19")).value(QLatin1String("inView")).toBool());
         QVERIFY(spinUntil([&] { return outlined(QStringLiteral("p19")).isEmpty(); }, 5000)); // only for a moment
@@ -444,6 +449,33 @@ private slots:
         f.choose(QStringLiteral("mnuRShowInPreview"));
         QVERIFY(spinUntil([&] { return outlined(QStringLiteral("last")).value(QLatin1String("inView")).toBool(); }));
         QVERIFY(evaluateIn(::page(f), QStringLiteral("window.scrollY")).toInt() > kept);
+    }
+
+    void showsTheElementAtTheCaretWhereTheParserRepairsTheMarkup()
+    {
+        // The parser makes an empty p of the stray </p>, copies the i that
+        // </b> cuts short and drops a form inside a form.
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("repaired.htm"),
+            "<p>a<div>b</div></p>\r\n<p id=second>second</p>\r\n"
+            "<b><i>x</b>y</i><i id=third>third</i>\r\n"
+            "<form id=outer><form id=inner></form></form><form id=later>later</form>\r\n");
+        f.open(path);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, path));
+        for (const QString &id : {QStringLiteral("second"), QStringLiteral("third"), QStringLiteral("later")}) {
+            f.editor()->SetSelStart(int(f.editor()->text().indexOf(QLatin1Char('>') + id + QLatin1Char('<'))) + 2);
+            f.choose(QStringLiteral("mnuRShowInPreview"));
+            QVERIFY2(spinUntil([&] { return outlinedElement(f, id).value(QLatin1String("around")).toBool(); }),
+                     qPrintable(id));
+            // The mark that found it is gone from the page.
+            QCOMPARE(evaluateIn(page(f), QStringLiteral("document.querySelectorAll('[data-tavelo-reveal]').length"))
+                         .toInt(), 0);
+            QVERIFY(spinUntil([&] { return outlinedElement(f, id).isEmpty(); }, 5000));
+        }
+        // The document itself is not touched.
+        QVERIFY(!f.editor()->text().contains(QLatin1String("data-tavelo-reveal")));
+        QVERIFY(!f.active()->isModified());
     }
 
     void remembersWhetherItIsOpenItsSideAndItsSize()
