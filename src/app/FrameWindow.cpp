@@ -366,7 +366,6 @@ void FrameWindow::showDocument(Document &document)
     for (DocumentWindow *window : table_.openWindows()) {
         if (&window->document() == &document) {
             activate(window);
-            window->Text1()->setFocus();
         }
     }
 }
@@ -503,8 +502,14 @@ void FrameWindow::askMinimumTags()
 
 void FrameWindow::activate(DocumentWindow *window)
 {
-    if (QMdiSubWindow *subWindow = window->subWindow())
+    // A window chosen is one to work in: brought back when minimized, with
+    // the keys going to its text.
+    if (QMdiSubWindow *subWindow = window->subWindow()) {
+        if (subWindow->isMinimized())
+            subWindow->showNormal();
         mdi_->setActiveSubWindow(subWindow);
+    }
+    window->Text1()->setFocus();
 }
 
 void FrameWindow::newFromMenu(bool fromDocument)

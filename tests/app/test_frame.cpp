@@ -8,6 +8,7 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -501,6 +502,25 @@ private slots:
         QCOMPARE(entries, (QStringList{QStringLiteral("&1 Untitled"), QStringLiteral("&2 Untitled:2")}));
         firstEntry->trigger();
         QCOMPARE(f.active()->caption(), QStringLiteral("Untitled"));
+    }
+
+    void aMinimizedWindowChosenFromTheListComesBack()
+    {
+        FrameFixture f;
+        DocumentWindow *first = f.frame->activeWindow();
+        f.choose(QStringLiteral("mnuFNew"));
+        first->subWindow()->showMinimized();
+        QMenu *file = f.menuItem(QStringLiteral("mnuFile"))->menu();
+        emit file->aboutToShow();
+        for (QAction *action : file->actions())
+            if (action->text() == QLatin1String("&1 Untitled"))
+                action->trigger();
+        QCOMPARE(f.frame->activeWindow(), first);
+        QVERIFY(!first->subWindow()->isMinimized());
+        QCOMPARE(QApplication::focusWidget(), first->Text1()->findChild<QWidget *>(QStringLiteral("editor")));
+        // What the menus insert now goes where the user sees it.
+        f.choose(QStringLiteral("boldmnu"));
+        QVERIFY(first->Text1()->text().contains(QLatin1String("<B>")));
     }
 
     void windowListMnemonicsStayDistinct()
