@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
@@ -236,15 +237,83 @@ bool nameUnnamed(int fd, const QByteArray &folder, const QByteArray &prefix, QBy
     return false;
 }
 
-// The file a path names, its symbolic links followed (also when the last
-// one leads nowhere yet, so the file is made where the link points).
+// The path with its folder in canonical form (its links followed, no "."
+// or ".." left) and its last part as it is; empty when the folder cannot
+// be resolved.
+QByteArray inCanonicalFolder(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    char *real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return QByteArray();
+    QByteArray result(real);
+    std::free(real);
+    if (!result.endsWith('/'))
+        result += '/';
+    return result + path.mid(slash + 1);
+}
+
+// What the symbolic link holds; empty when it cannot be read.
+QByteArray linkText(const QByteArray &link)
+{
+    QByteArray text(PATH_MAX, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(link.constData(), text.data(), size_t(text.size()));
+        if (n < 0)
+            return QByteArray();
+        if (n < text.size()) {
+            text.resize(qsizetype(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+// The most symbolic links a path is followed through: the system's own
+// limit (MAXSYMLINKS).
+constexpr int kMostLinks = 40;
+
+// The file that writing the path writes, in canonical form: its symbolic
+// links followed as the system follows them, also when the last one leads
+// nowhere yet, so that the file is made where the link points. The path as
+// given when it cannot be followed (too many links, no folder): writing it
+// then gives the system's reason.
 QString writeTarget(const QString &path)
 {
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
+    const QByteArray given = QFile::encodeName(path);
+    // A file that is there: the system's own answer.
+    if (char *real = ::realpath(given.constData(), nullptr)) {
+        const QString target = QFile::decodeName(real);
+        std::free(real);
+        return target;
+    }
+    if (errno != ENOENT)
+        return path; // writing the path itself gives the system's reason
+    // A name that leads nowhere yet: followed link by link as the system
+    // follows them. A relative target is taken from the folder the link
+    // really is in, whatever links led to it, never by taking ".." off the
+    // text of the path.
+    QByteArray name = given;
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            const QByteArray target = inCanonicalFolder(name);
+            return target.isEmpty() ? path : QFile::decodeName(target);
+        }
+        const QByteArray text = linkText(name);
+        if (text.isEmpty())
+            return path;
+        if (text.startsWith('/')) {
+            name = text;
+            continue;
+        }
+        const QByteArray link = inCanonicalFolder(name);
+        if (link.isEmpty())
+            return path;
+        name = link.left(link.lastIndexOf('/') + 1) + text;
+    }
+    return path; // too many links: the system says so
 }
 
 // Rewrites the existing file in place. The bytes it held are kept first,

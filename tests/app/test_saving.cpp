@@ -27,6 +27,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
 #include <optional>
@@ -49,6 +50,14 @@ quint64 inode(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
+// What a symbolic link holds; empty when the path is no link.
+QString linkText(const QString &link)
+{
+    char text[PATH_MAX];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(text, qsizetype(n)));
 }
 
 const QByteArray kVersionA(1024 * 1024, 'a');
@@ -195,6 +204,76 @@ private slots:
                                      + systemMessage(EACCES));
         QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
         QVERIFY(f.active()->isModified());
+    }
+
+    // A save through a symbolic link writes the file the link leads to,
+    // as the system follows it, and keeps the link: a relative target
+    // counts from the folder the link really is in, here one reached
+    // through a linked folder, where taking ".." off the path's text would
+    // lead to another file.
+    void aSaveThroughALinkWritesTheFileItLeadsTo_data()
+    {
+        QTest::addColumn<QString>("opened");  // in site/pages, a link
+        QTest::addColumn<QString>("savedAs"); // in site/pages; empty: Save
+        QTest::addColumn<QString>("written"); // in real/shared
+        QTest::addColumn<bool>("decoys");     // site/shared holds files of the same names
+        QTest::newRow("relative link") << "cur.htm" << "" << "cur.htm" << true;
+        QTest::newRow("nothing where the text leads") << "cur.htm" << "" << "cur.htm" << false;
+        QTest::newRow("chain of links") << "chain.htm" << "" << "cur.htm" << true;
+        QTest::newRow("link to no file yet") << "cur.htm" << "gone.htm" << "gone.htm" << true;
+        QTest::newRow("chain to no file yet") << "cur.htm" << "gone-chain.htm" << "gone.htm" << true;
+    }
+
+    void aSaveThroughALinkWritesTheFileItLeadsTo()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, savedAs);
+        QFETCH(QString, written);
+        QFETCH(bool, decoys);
+        FrameFixture f;
+        const QDir top(f.files.path());
+        for (const char *folder : {"real/shared", "real/pages", "site/shared"})
+            QVERIFY(top.mkpath(QLatin1String(folder)));
+        const QString real = top.filePath(QStringLiteral("real"));
+        const QString site = top.filePath(QStringLiteral("site"));
+        QVERIFY(writeBytes(real + QStringLiteral("/shared/cur.htm"), "<p>real</p>"));
+        const QStringList links{QStringLiteral("cur.htm"), QStringLiteral("../shared/cur.htm"),
+                                QStringLiteral("chain.htm"), QStringLiteral("cur.htm"),
+                                QStringLiteral("gone.htm"), QStringLiteral("../shared/gone.htm"),
+                                QStringLiteral("gone-chain.htm"), QStringLiteral("gone.htm")};
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY(::symlink(QFile::encodeName(links.at(i + 1)).constData(),
+                              QFile::encodeName(real + QStringLiteral("/pages/") + links.at(i)).constData())
+                    == 0);
+        QVERIFY(QFile::link(real + QStringLiteral("/pages"), site + QStringLiteral("/pages")));
+        QStringList beside;
+        if (decoys) {
+            beside = QStringList{QStringLiteral("cur.htm"), QStringLiteral("gone.htm")};
+            for (const QString &name : beside)
+                QVERIFY(writeBytes(site + QStringLiteral("/shared/") + name, "<p>unrelated</p>"));
+        }
+
+        f.open(site + QStringLiteral("/pages/") + opened);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>real</p>"));
+        f.type(QStringLiteral("<h1>"));
+        if (savedAs.isEmpty()) {
+            f.choose(QStringLiteral("mnuFSave"));
+        } else {
+            f.prompts.answerFile(site + QStringLiteral("/pages/") + savedAs);
+            f.choose(QStringLiteral("mnuFSaveAs"));
+        }
+
+        QVERIFY2(f.prompts.messageRequests.isEmpty(), qPrintable(f.prompts.lastMessage()));
+        QVERIFY(!f.active()->isModified());
+        QCOMPARE(FrameFixture::readFile(real + QStringLiteral("/shared/") + written),
+                 QByteArray("<h1><p>real</p>"));
+        QCOMPARE(folderEntries(site + QStringLiteral("/shared")), beside);
+        for (const QString &name : beside)
+            QCOMPARE(FrameFixture::readFile(site + QStringLiteral("/shared/") + name),
+                     QByteArray("<p>unrelated</p>"));
+        // The links are as they were.
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QCOMPARE(linkText(real + QStringLiteral("/pages/") + links.at(i)), links.at(i + 1));
     }
 
     // Only the left-overs of this file's own saves go: the name a save of
