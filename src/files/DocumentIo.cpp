@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -316,6 +318,111 @@ QString writeTarget(const QString &path)
     return path; // too many links: the system says so
 }
 
+// What a call that fills a buffer of the size it tells (listxattr,
+// getxattr and their kin, called first without one) gives; false with
+// errno. The size may grow between the two calls: it is asked again.
+template <typename Call>
+bool readSized(Call call, QByteArray &out)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return false;
+        out.resize(qsizetype(size));
+        if (size == 0)
+            return true;
+        const ssize_t got = call(out.data(), size_t(size));
+        if (got >= 0) {
+            out.resize(qsizetype(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+// The names in a list of extended attributes, each ended by a NUL.
+QList<QByteArray> attributeNames(const QByteArray &list)
+{
+    QList<QByteArray> names = list.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// The attributes a save leaves to the system: it takes a file's
+// capabilities away whenever its bytes change (in place too), and the
+// integrity values are of the old bytes; the new file gets its own.
+bool leftToTheSystem(const QByteArray &attribute)
+{
+    return attribute == "security.capability" || attribute == "security.ima"
+           || attribute == "security.evm";
+}
+
+// Gives the new file the old one's extended attributes, its access control
+// list and security label among them, and takes away those the old one has
+// not (a folder's default list gives a new file one of its own). 0, or the
+// errno of the first that could not be set or taken away.
+int copyAttributes(const QByteArray &from, int to)
+{
+    QByteArray oldList;
+    QByteArray newList;
+    // A file system without extended attributes has none to keep.
+    if (!readSized([&](char *buffer, size_t size) { return ::listxattr(from.constData(), buffer, size); },
+                   oldList))
+        return errno == ENOTSUP ? 0 : errno;
+    if (!readSized([&](char *buffer, size_t size) { return ::flistxattr(to, buffer, size); }, newList))
+        return errno == ENOTSUP ? 0 : errno;
+    const QList<QByteArray> kept = attributeNames(oldList);
+    for (const QByteArray &attribute : attributeNames(newList))
+        if (!kept.contains(attribute) && !leftToTheSystem(attribute)
+            && ::fremovexattr(to, attribute.constData()) != 0 && errno != ENODATA)
+            return errno;
+    for (const QByteArray &attribute : kept) {
+        if (leftToTheSystem(attribute))
+            continue;
+        QByteArray value;
+        if (!readSized([&](char *buffer, size_t size) {
+                return ::getxattr(from.constData(), attribute.constData(), buffer, size);
+            }, value)) {
+            if (errno == ENODATA) // gone meanwhile
+                continue;
+            return errno;
+        }
+        // One the new file has already (a label the system gave it) need
+        // not be set, which may take a privilege.
+        QByteArray present;
+        if (readSized([&](char *buffer, size_t size) {
+                return ::fgetxattr(to, attribute.constData(), buffer, size);
+            }, present)
+            && present == value)
+            continue;
+        if (::fsetxattr(to, attribute.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return errno;
+    }
+    return 0;
+}
+
+// Gives the new file what the old one had besides its bytes: its extended
+// attributes, then its permissions and, where the system lets us (root
+// does), its owner and group; the attributes are set while the file is
+// still ours, which setting some of them needs. 0, or the errno of what
+// could not be kept.
+int keepWhatTheFileHad(int fd, const QByteArray &old, const struct stat &info)
+{
+    if (const int code = copyAttributes(old, fd))
+        return code;
+    const mode_t mode = info.st_mode & 07777;
+    if (::fchmod(fd, mode) != 0)
+        return errno;
+    [[maybe_unused]] const bool sameOwner = ::fchown(fd, info.st_uid, info.st_gid) == 0;
+    // A change of owner takes set-user-ID and set-group-ID away.
+    if ((mode & (S_ISUID | S_ISGID)) && ::fchmod(fd, mode) != 0)
+        return errno;
+    return 0;
+}
+
 // Rewrites the existing file in place. The bytes it held are kept first,
 // and its new size claimed, so a full disk refuses before anything
 // changes; should a write still stop part way, the old bytes go back.
@@ -489,30 +596,41 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
     int fd = createUnnamed(folder, mode);
     if (fd < 0 && noUnnamedFiles(errno))
         fd = createNamed(folder, prefix, mode, temporary);
+    // The last resort for a file that may be written: rewritten in place,
+    // once the guard agrees.
+    auto inPlace = [&](int code) {
+        if (!beforeWritingInPlace || !beforeWritingInPlace())
+            return systemError(code);
+        return writeInPlace(name, bytes);
+    };
     Descriptor file(fd);
     if (!file.valid()) {
         const int code = errno;
-        if (exists && (code == EACCES || code == EPERM) && beforeWritingInPlace) {
-            if (!beforeWritingInPlace())
-                return systemError(code);
-            return writeInPlace(name, bytes);
-        }
+        if (exists && (code == EACCES || code == EPERM))
+            return inPlace(code);
         return systemError(code);
     }
-    auto fail = [&](int code) {
+    auto discard = [&] {
         file.reset();
         if (!temporary.isEmpty())
             ::unlink(temporary.constData());
+    };
+    auto fail = [&](int code) {
+        discard();
         return systemError(code);
     };
+    if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0))
+        return fail(errno);
+    // Once the bytes are written, since a write by anyone but root takes
+    // the set-user-ID bit away. A new file that cannot have all the old
+    // one had does not take its place.
     if (exists && access == FileAccess::Default) {
-        // The owner and group too, where the system lets us (root does);
-        // elsewhere the new file stays ours.
-        [[maybe_unused]] const bool sameOwner = ::fchown(file.get(), old.st_uid, old.st_gid) == 0;
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
-            return fail(errno);
+        if (const int code = keepWhatTheFileHad(file.get(), name, old)) {
+            discard();
+            return inPlace(code);
+        }
     }
-    if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0) || ::fdatasync(file.get()) != 0)
+    if (::fsync(file.get()) != 0)
         return fail(errno);
     if (temporary.isEmpty() && !nameUnnamed(file.get(), folder, prefix, temporary))
         return fail(errno);

@@ -47,11 +47,17 @@ using InPlaceGuard = std::function<bool()>;
 // same file (that name, our own, its process gone) is removed at the next
 // save. A symbolic link is followed, and its target written.
 //
+// The new file takes the old one's permissions, its extended attributes
+// (its access control list among them) and, where the system lets us, its
+// owner and group.
+//
 // A file without write permission is not replaced. When the folder
-// refuses a new file (EACCES, EPERM) but the file itself may be written,
-// and a guard is given, the guard runs and the file is then rewritten in
-// place: its room is claimed before a byte changes, and a write that
-// fails part way puts the old bytes back where it can.
+// refuses a new file (EACCES, EPERM), or the new file cannot have one of
+// the old one's attributes, but the file itself may be written, and a
+// guard is given, the guard runs and the file is then rewritten in place:
+// its room is claimed before a byte changes, and a write that fails part
+// way puts the old bytes back where it can. Without a guard, the save
+// fails for the reason the system gave.
 //
 // Returns the system's description of the error, or an empty text on
 // success.
