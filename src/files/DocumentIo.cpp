@@ -405,10 +405,14 @@ int copyAttributes(const QByteArray &from, int to)
 }
 
 // Gives the new file what the old one had besides its bytes: its extended
-// attributes, then its permissions and, where the system lets us (root
-// does), its owner and group; the attributes are set while the file is
-// still ours, which setting some of them needs. 0, or the errno of what
-// could not be kept.
+// attributes, its permissions, its owner and its group; the attributes and
+// permissions are set while the file is still ours, which setting them
+// needs. 0, or the errno of what could not be kept.
+//
+// Only root gives a file another owner; anyone may give a file of their
+// own a group they are in. A file someone else owns, or of a group its
+// saver is not in (a file shared in a group-writable folder), thus cannot
+// be replaced by a new one without changing who may read and write it.
 int keepWhatTheFileHad(int fd, const QByteArray &old, const struct stat &info)
 {
     if (const int code = copyAttributes(old, fd))
@@ -416,8 +420,14 @@ int keepWhatTheFileHad(int fd, const QByteArray &old, const struct stat &info)
     const mode_t mode = info.st_mode & 07777;
     if (::fchmod(fd, mode) != 0)
         return errno;
-    [[maybe_unused]] const bool sameOwner = ::fchown(fd, info.st_uid, info.st_gid) == 0;
-    // A change of owner takes set-user-ID and set-group-ID away.
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return errno;
+    if (made.st_uid == info.st_uid && made.st_gid == info.st_gid)
+        return 0;
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+        return errno;
+    // A change of owner or group takes set-user-ID and set-group-ID away.
     if ((mode & (S_ISUID | S_ISGID)) && ::fchmod(fd, mode) != 0)
         return errno;
     return 0;

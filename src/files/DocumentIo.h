@@ -48,12 +48,12 @@ using InPlaceGuard = std::function<bool()>;
 // save. A symbolic link is followed, and its target written.
 //
 // The new file takes the old one's permissions, its extended attributes
-// (its access control list among them) and, where the system lets us, its
-// owner and group.
+// (its access control list among them), its owner and its group.
 //
 // A file without write permission is not replaced. When the folder
-// refuses a new file (EACCES, EPERM), or the new file cannot have one of
-// the old one's attributes, but the file itself may be written, and a
+// refuses a new file (EACCES, EPERM), or the new file cannot have the old
+// one's owner, group or one of its attributes (only root gives a file
+// another owner), but the file itself may be written, and a
 // guard is given, the guard runs and the file is then rewritten in place:
 // its room is claimed before a byte changes, and a write that fails part
 // way puts the old bytes back where it can. Without a guard, the save

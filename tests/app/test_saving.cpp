@@ -464,22 +464,36 @@ private slots:
     }
 
     // Someone less than root saves a file, in a child process: where a new
-    // file could not have all the old one had (an attribute only a
-    // privilege sets), the file is rewritten in place and keeps it all,
-    // and the save says nothing about it.
+    // file could not have all the old one had (another owner, a group the
+    // saver is not in, an attribute only a privilege sets), the file is
+    // rewritten in place and keeps it all, and the save says nothing about
+    // it.
     void whatANewFileCannotHaveIsKeptInPlace_data()
     {
         QTest::addColumn<QList<uint>>("lacks");  // the saver's missing capabilities
         QTest::addColumn<QList<uint>>("groups"); // the saver's groups
+        QTest::addColumn<uint>("owner");         // the file's; the saver is user 0
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
         QTest::addColumn<QByteArray>("attribute"); // a security attribute of the file
-        QTest::newRow("security attribute") << QList<uint>{CAP_SYS_ADMIN} << QList<uint>{}
-                                            << QByteArray("security.tavelo");
+        const QList<uint> user{CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_FSETID};
+        QTest::newRow("shared file of the saver's group")
+            << user << QList<uint>{5678} << 1234u << 5678u << 02664u << QByteArray();
+        QTest::newRow("someone else's file of another group")
+            << user << QList<uint>{} << 1234u << 5678u << 0666u << QByteArray();
+        QTest::newRow("own file of another group")
+            << user << QList<uint>{} << 0u << 5678u << 0664u << QByteArray();
+        QTest::newRow("security attribute")
+            << QList<uint>{CAP_SYS_ADMIN} << QList<uint>{} << 0u << 0u << 0644u << QByteArray("security.tavelo");
     }
 
     void whatANewFileCannotHaveIsKeptInPlace()
     {
         QFETCH(QList<uint>, lacks);
         QFETCH(QList<uint>, groups);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
         QFETCH(QByteArray, attribute);
         if (geteuid() != 0)
             QSKIP("a child process takes on other groups and capabilities as root only");
@@ -490,6 +504,8 @@ private slots:
         const QString path = folder + QStringLiteral("/page.htm");
         QVERIFY(writeBytes(path, "<p>old</p>"));
         const QByteArray name = QFile::encodeName(path);
+        QVERIFY(::chown(name.constData(), owner, group) == 0);
+        QVERIFY(::chmod(name.constData(), mode) == 0);
         if (!attribute.isEmpty() && ::setxattr(name.constData(), attribute.constData(), "label", 5, 0) != 0)
             QSKIP("this system takes no such attribute");
         const QString owned = ownership(path);
