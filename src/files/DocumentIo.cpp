@@ -622,7 +622,11 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
     }
     auto discard = [&] {
         file.reset();
-        if (!temporary.isEmpty())
+        if (temporary.isEmpty() || ::unlink(temporary.constData()) == 0 || errno != EPERM)
+            return;
+        // A sticky folder lets only its owner and the file's remove the
+        // file: given the old file's owner, the new one is ours again first.
+        if (::fchownat(AT_FDCWD, temporary.constData(), ::geteuid(), ::getegid(), AT_SYMLINK_NOFOLLOW) == 0)
             ::unlink(temporary.constData());
     };
     auto fail = [&](int code) {
@@ -646,8 +650,15 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         return fail(errno);
     if (file.reset() != 0)
         return fail(errno);
-    if (::rename(temporary.constData(), name.constData()) != 0)
-        return fail(errno);
+    if (::rename(temporary.constData(), name.constData()) != 0) {
+        const int code = errno;
+        discard();
+        // A folder like /tmp (sticky) lets only the file's owner replace
+        // it, even where anyone may write it.
+        if (code == EPERM || code == EACCES)
+            return inPlace(code);
+        return systemError(code);
+    }
     // The new name is on disk too, so that the system's crash cannot give
     // the old file back: a folder that cannot be synced (some file systems
     // refuse) still holds the saved file.

@@ -51,12 +51,13 @@ using InPlaceGuard = std::function<bool()>;
 // (its access control list among them), its owner and its group.
 //
 // A file without write permission is not replaced. When the folder
-// refuses a new file (EACCES, EPERM), or the new file cannot have the old
-// one's owner, group or one of its attributes (only root gives a file
-// another owner), but the file itself may be written, and a
-// guard is given, the guard runs and the file is then rewritten in place:
-// its room is claimed before a byte changes, and a write that fails part
-// way puts the old bytes back where it can. Without a guard, the save
+// refuses a new file or its taking the old one's place (EACCES, EPERM: a
+// sticky folder lets only a file's owner replace it), or the new file
+// cannot have the old one's owner, group or one of its attributes (only
+// root gives a file another owner), but the file itself may be written,
+// and a guard is given, the guard runs and the file is then rewritten in
+// place: its room is claimed before a byte changes, and a write that fails
+// part way puts the old bytes back where it can. Without a guard, the save
 // fails for the reason the system gave.
 //
 // Returns the system's description of the error, or an empty text on

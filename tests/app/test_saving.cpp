@@ -465,7 +465,8 @@ private slots:
 
     // Someone less than root saves a file, in a child process: where a new
     // file could not have all the old one had (another owner, a group the
-    // saver is not in, an attribute only a privilege sets), the file is
+    // saver is not in, an attribute only a privilege sets) or could not
+    // take its place (a sticky folder of someone else's), the file is
     // rewritten in place and keeps it all, and the save says nothing about
     // it.
     void whatANewFileCannotHaveIsKeptInPlace_data()
@@ -475,16 +476,25 @@ private slots:
         QTest::addColumn<uint>("owner");         // the file's; the saver is user 0
         QTest::addColumn<uint>("group");
         QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("sticky");          // in a folder like /tmp, someone else's
         QTest::addColumn<QByteArray>("attribute"); // a security attribute of the file
         const QList<uint> user{CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_FSETID};
         QTest::newRow("shared file of the saver's group")
-            << user << QList<uint>{5678} << 1234u << 5678u << 02664u << QByteArray();
+            << user << QList<uint>{5678} << 1234u << 5678u << 02664u << false << QByteArray();
         QTest::newRow("someone else's file of another group")
-            << user << QList<uint>{} << 1234u << 5678u << 0666u << QByteArray();
+            << user << QList<uint>{} << 1234u << 5678u << 0666u << false << QByteArray();
         QTest::newRow("own file of another group")
-            << user << QList<uint>{} << 0u << 5678u << 0664u << QByteArray();
+            << user << QList<uint>{} << 0u << 5678u << 0664u << false << QByteArray();
         QTest::newRow("security attribute")
-            << QList<uint>{CAP_SYS_ADMIN} << QList<uint>{} << 0u << 0u << 0644u << QByteArray("security.tavelo");
+            << QList<uint>{CAP_SYS_ADMIN} << QList<uint>{} << 0u << 0u << 0644u << false
+            << QByteArray("security.tavelo");
+        QTest::newRow("someone else's file in a sticky folder")
+            << user << QList<uint>{} << 1234u << 1234u << 0666u << true << QByteArray();
+        // Where the new file can have the owner, the folder still refuses
+        // it the old one's place.
+        QTest::newRow("sticky folder, new file of the owner's")
+            << QList<uint>{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER} << QList<uint>{} << 1234u
+            << 1234u << 0666u << true << QByteArray();
     }
 
     void whatANewFileCannotHaveIsKeptInPlace()
@@ -494,6 +504,7 @@ private slots:
         QFETCH(uint, owner);
         QFETCH(uint, group);
         QFETCH(uint, mode);
+        QFETCH(bool, sticky);
         QFETCH(QByteArray, attribute);
         if (geteuid() != 0)
             QSKIP("a child process takes on other groups and capabilities as root only");
@@ -501,6 +512,11 @@ private slots:
         QVERIFY(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
+        if (sticky) {
+            const QByteArray where = QFile::encodeName(folder);
+            QVERIFY(::chown(where.constData(), 2222, 2222) == 0);
+            QVERIFY(::chmod(where.constData(), 01777) == 0);
+        }
         const QString path = folder + QStringLiteral("/page.htm");
         QVERIFY(writeBytes(path, "<p>old</p>"));
         const QByteArray name = QFile::encodeName(path);
