@@ -276,11 +276,8 @@ QByteArray linkText(const QByteArray &link)
 // limit (MAXSYMLINKS).
 constexpr int kMostLinks = 40;
 
-// The file that writing the path writes, in canonical form: its symbolic
-// links followed as the system follows them, also when the last one leads
-// nowhere yet, so that the file is made where the link points. The path as
-// given when it cannot be followed (too many links, no folder): writing it
-// then gives the system's reason.
+} // namespace
+
 QString writeTarget(const QString &path)
 {
     const QByteArray given = QFile::encodeName(path);
@@ -317,6 +314,8 @@ QString writeTarget(const QString &path)
     }
     return path; // too many links: the system says so
 }
+
+namespace {
 
 // What a call that fills a buffer of the size it tells (listxattr,
 // getxattr and their kin, called first without one) gives; false with

@@ -66,6 +66,14 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes,
                             FileAccess access = FileAccess::Default,
                             const InPlaceGuard &beforeWritingInPlace = {});
 
+// The file that writing the path writes, in canonical form: its symbolic
+// links followed as the system follows them (a relative target counts from
+// the folder the link really is in), also when the last one leads nowhere
+// yet, so that the file is made where the link points. The path as given
+// when it cannot be followed (too many links, no folder): writing it then
+// gives the system's reason.
+QString writeTarget(const QString &path);
+
 // Whether a folder takes a new file is the system's answer. A test may
 // answer first, to stand for a folder that refuses (tests run as root, and
 // no folder refuses root) or a file system without unnamed files: the
