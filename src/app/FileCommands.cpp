@@ -113,12 +113,17 @@ bool FileCommands::mayReplace(const Document &document, const QString &path)
     if (document.isUntitled() || path != document.caption())
         return true;
     const DiskStamp now = diskStamp(path);
-    if (!now.exists || now == document.diskStamp())
+    const DiskStamp &read = document.diskStamp();
+    if (!now.exists || now == read)
         return true;
-    const QString question =
-        QStringLiteral("The file [") + path
-        + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
-                         "Do you want to replace it with the text in this window?");
+    QString question = QStringLiteral("The file [") + path
+                       + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n");
+    // Now a link to another file than the one read: replacing writes that
+    // one, which the user may not know.
+    if (QFileInfo(path).isSymLink() && (now.device != read.device || now.inode != read.inode))
+        question += QStringLiteral("It is now a link to the file [") + writeTarget(path)
+                    + QStringLiteral("], and replacing it overwrites that file.\n");
+    question += QStringLiteral("Do you want to replace it with the text in this window?");
     return prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
 

@@ -2,18 +2,21 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QList>
 #include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
 #include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -236,15 +239,197 @@ bool nameUnnamed(int fd, const QByteArray &folder, const QByteArray &prefix, QBy
     return false;
 }
 
-// The file a path names, its symbolic links followed (also when the last
-// one leads nowhere yet, so the file is made where the link points).
+// The path with its folder in canonical form (its links followed, no "."
+// or ".." left) and its last part as it is; empty when the folder cannot
+// be resolved.
+QByteArray inCanonicalFolder(const QByteArray &path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    const QByteArray folder = slash < 0 ? QByteArray(".") : slash == 0 ? QByteArray("/") : path.left(slash);
+    char *real = ::realpath(folder.constData(), nullptr);
+    if (!real)
+        return QByteArray();
+    QByteArray result(real);
+    std::free(real);
+    if (!result.endsWith('/'))
+        result += '/';
+    return result + path.mid(slash + 1);
+}
+
+// What the symbolic link holds; empty when it cannot be read.
+QByteArray linkText(const QByteArray &link)
+{
+    QByteArray text(PATH_MAX, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::readlink(link.constData(), text.data(), size_t(text.size()));
+        if (n < 0)
+            return QByteArray();
+        if (n < text.size()) {
+            text.resize(qsizetype(n));
+            return text;
+        }
+        text.resize(text.size() * 2);
+    }
+}
+
+// The most symbolic links a path is followed through: the system's own
+// limit (MAXSYMLINKS).
+constexpr int kMostLinks = 40;
+
+} // namespace
+
 QString writeTarget(const QString &path)
 {
-    QFileInfo info(path);
-    int depth = 128;
-    while (--depth > 0 && info.isSymLink())
-        info.setFile(info.symLinkTarget());
-    return depth > 0 ? info.filePath() : path;
+    const QByteArray given = QFile::encodeName(path);
+    // A file that is there: the system's own answer.
+    if (char *real = ::realpath(given.constData(), nullptr)) {
+        const QString target = QFile::decodeName(real);
+        std::free(real);
+        return target;
+    }
+    if (errno != ENOENT)
+        return path; // writing the path itself gives the system's reason
+    // A name that leads nowhere yet: followed link by link as the system
+    // follows them. A relative target is taken from the folder the link
+    // really is in, whatever links led to it, never by taking ".." off the
+    // text of the path.
+    QByteArray name = given;
+    for (int links = 0; links < kMostLinks; ++links) {
+        struct stat info {};
+        if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            const QByteArray target = inCanonicalFolder(name);
+            return target.isEmpty() ? path : QFile::decodeName(target);
+        }
+        const QByteArray text = linkText(name);
+        if (text.isEmpty())
+            return path;
+        if (text.startsWith('/')) {
+            name = text;
+            continue;
+        }
+        const QByteArray link = inCanonicalFolder(name);
+        if (link.isEmpty())
+            return path;
+        name = link.left(link.lastIndexOf('/') + 1) + text;
+    }
+    return path; // too many links: the system says so
+}
+
+namespace {
+
+// What a call that fills a buffer of the size it tells (listxattr,
+// getxattr and their kin, called first without one) gives; false with
+// errno. The size may grow between the two calls: it is asked again.
+template <typename Call>
+bool readSized(Call call, QByteArray &out)
+{
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const ssize_t size = call(nullptr, 0);
+        if (size < 0)
+            return false;
+        out.resize(qsizetype(size));
+        if (size == 0)
+            return true;
+        const ssize_t got = call(out.data(), size_t(size));
+        if (got >= 0) {
+            out.resize(qsizetype(got));
+            return true;
+        }
+        if (errno != ERANGE)
+            return false;
+    }
+    errno = ERANGE;
+    return false;
+}
+
+// The names in a list of extended attributes, each ended by a NUL.
+QList<QByteArray> attributeNames(const QByteArray &list)
+{
+    QList<QByteArray> names = list.split('\0');
+    names.removeAll(QByteArray());
+    return names;
+}
+
+// The attributes a save leaves to the system: it takes a file's
+// capabilities away whenever its bytes change (in place too), and the
+// integrity values are of the old bytes; the new file gets its own.
+bool leftToTheSystem(const QByteArray &attribute)
+{
+    return attribute == "security.capability" || attribute == "security.ima"
+           || attribute == "security.evm";
+}
+
+// Gives the new file the old one's extended attributes, its access control
+// list and security label among them, and takes away those the old one has
+// not (a folder's default list gives a new file one of its own). 0, or the
+// errno of the first that could not be set or taken away.
+int copyAttributes(const QByteArray &from, int to)
+{
+    QByteArray oldList;
+    QByteArray newList;
+    // A file system without extended attributes has none to keep.
+    if (!readSized([&](char *buffer, size_t size) { return ::listxattr(from.constData(), buffer, size); },
+                   oldList))
+        return errno == ENOTSUP ? 0 : errno;
+    if (!readSized([&](char *buffer, size_t size) { return ::flistxattr(to, buffer, size); }, newList))
+        return errno == ENOTSUP ? 0 : errno;
+    const QList<QByteArray> kept = attributeNames(oldList);
+    for (const QByteArray &attribute : attributeNames(newList))
+        if (!kept.contains(attribute) && !leftToTheSystem(attribute)
+            && ::fremovexattr(to, attribute.constData()) != 0 && errno != ENODATA)
+            return errno;
+    for (const QByteArray &attribute : kept) {
+        if (leftToTheSystem(attribute))
+            continue;
+        QByteArray value;
+        if (!readSized([&](char *buffer, size_t size) {
+                return ::getxattr(from.constData(), attribute.constData(), buffer, size);
+            }, value)) {
+            if (errno == ENODATA) // gone meanwhile
+                continue;
+            return errno;
+        }
+        // One the new file has already (a label the system gave it) need
+        // not be set, which may take a privilege.
+        QByteArray present;
+        if (readSized([&](char *buffer, size_t size) {
+                return ::fgetxattr(to, attribute.constData(), buffer, size);
+            }, present)
+            && present == value)
+            continue;
+        if (::fsetxattr(to, attribute.constData(), value.constData(), size_t(value.size()), 0) != 0)
+            return errno;
+    }
+    return 0;
+}
+
+// Gives the new file what the old one had besides its bytes: its extended
+// attributes, its permissions, its owner and its group; the attributes and
+// permissions are set while the file is still ours, which setting them
+// needs. 0, or the errno of what could not be kept.
+//
+// Only root gives a file another owner; anyone may give a file of their
+// own a group they are in. A file someone else owns, or of a group its
+// saver is not in (a file shared in a group-writable folder), thus cannot
+// be replaced by a new one without changing who may read and write it.
+int keepWhatTheFileHad(int fd, const QByteArray &old, const struct stat &info)
+{
+    if (const int code = copyAttributes(old, fd))
+        return code;
+    const mode_t mode = info.st_mode & 07777;
+    if (::fchmod(fd, mode) != 0)
+        return errno;
+    struct stat made {};
+    if (::fstat(fd, &made) != 0)
+        return errno;
+    if (made.st_uid == info.st_uid && made.st_gid == info.st_gid)
+        return 0;
+    if (::fchown(fd, info.st_uid, info.st_gid) != 0)
+        return errno;
+    // A change of owner or group takes set-user-ID and set-group-ID away.
+    if ((mode & (S_ISUID | S_ISGID)) && ::fchmod(fd, mode) != 0)
+        return errno;
+    return 0;
 }
 
 // Rewrites the existing file in place. The bytes it held are kept first,
@@ -420,37 +605,59 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
     int fd = createUnnamed(folder, mode);
     if (fd < 0 && noUnnamedFiles(errno))
         fd = createNamed(folder, prefix, mode, temporary);
+    // The last resort for a file that may be written: rewritten in place,
+    // once the guard agrees.
+    auto inPlace = [&](int code) {
+        if (!beforeWritingInPlace || !beforeWritingInPlace())
+            return systemError(code);
+        return writeInPlace(name, bytes);
+    };
     Descriptor file(fd);
     if (!file.valid()) {
         const int code = errno;
-        if (exists && (code == EACCES || code == EPERM) && beforeWritingInPlace) {
-            if (!beforeWritingInPlace())
-                return systemError(code);
-            return writeInPlace(name, bytes);
-        }
+        if (exists && (code == EACCES || code == EPERM))
+            return inPlace(code);
         return systemError(code);
     }
-    auto fail = [&](int code) {
+    auto discard = [&] {
         file.reset();
-        if (!temporary.isEmpty())
+        if (temporary.isEmpty() || ::unlink(temporary.constData()) == 0 || errno != EPERM)
+            return;
+        // A sticky folder lets only its owner and the file's remove the
+        // file: given the old file's owner, the new one is ours again first.
+        if (::fchownat(AT_FDCWD, temporary.constData(), ::geteuid(), ::getegid(), AT_SYMLINK_NOFOLLOW) == 0)
             ::unlink(temporary.constData());
+    };
+    auto fail = [&](int code) {
+        discard();
         return systemError(code);
     };
+    if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0))
+        return fail(errno);
+    // Once the bytes are written, since a write by anyone but root takes
+    // the set-user-ID bit away. A new file that cannot have all the old
+    // one had does not take its place.
     if (exists && access == FileAccess::Default) {
-        // The owner and group too, where the system lets us (root does);
-        // elsewhere the new file stays ours.
-        [[maybe_unused]] const bool sameOwner = ::fchown(file.get(), old.st_uid, old.st_gid) == 0;
-        if (::fchmod(file.get(), old.st_mode & 07777) != 0)
-            return fail(errno);
+        if (const int code = keepWhatTheFileHad(file.get(), name, old)) {
+            discard();
+            return inPlace(code);
+        }
     }
-    if (!writeAllAt(file.get(), bytes.constData(), bytes.size(), 0) || ::fdatasync(file.get()) != 0)
+    if (::fsync(file.get()) != 0)
         return fail(errno);
     if (temporary.isEmpty() && !nameUnnamed(file.get(), folder, prefix, temporary))
         return fail(errno);
     if (file.reset() != 0)
         return fail(errno);
-    if (::rename(temporary.constData(), name.constData()) != 0)
-        return fail(errno);
+    if (::rename(temporary.constData(), name.constData()) != 0) {
+        const int code = errno;
+        discard();
+        // A folder like /tmp (sticky) lets only the file's owner replace
+        // it, even where anyone may write it.
+        if (code == EPERM || code == EACCES)
+            return inPlace(code);
+        return systemError(code);
+    }
     // The new name is on disk too, so that the system's crash cannot give
     // the old file back: a folder that cannot be synced (some file systems
     // refuse) still holds the saved file.

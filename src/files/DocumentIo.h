@@ -47,17 +47,32 @@ using InPlaceGuard = std::function<bool()>;
 // same file (that name, our own, its process gone) is removed at the next
 // save. A symbolic link is followed, and its target written.
 //
+// The new file takes the old one's permissions, its extended attributes
+// (its access control list among them), its owner and its group.
+//
 // A file without write permission is not replaced. When the folder
-// refuses a new file (EACCES, EPERM) but the file itself may be written,
+// refuses a new file or its taking the old one's place (EACCES, EPERM: a
+// sticky folder lets only a file's owner replace it), or the new file
+// cannot have the old one's owner, group or one of its attributes (only
+// root gives a file another owner), but the file itself may be written,
 // and a guard is given, the guard runs and the file is then rewritten in
-// place: its room is claimed before a byte changes, and a write that
-// fails part way puts the old bytes back where it can.
+// place: its room is claimed before a byte changes, and a write that fails
+// part way puts the old bytes back where it can. Without a guard, the save
+// fails for the reason the system gave.
 //
 // Returns the system's description of the error, or an empty text on
 // success.
 QString writeFileAtomically(const QString &path, const QByteArray &bytes,
                             FileAccess access = FileAccess::Default,
                             const InPlaceGuard &beforeWritingInPlace = {});
+
+// The file that writing the path writes, in canonical form: its symbolic
+// links followed as the system follows them (a relative target counts from
+// the folder the link really is in), also when the last one leads nowhere
+// yet, so that the file is made where the link points. The path as given
+// when it cannot be followed (too many links, no folder): writing it then
+// gives the system's reason.
+QString writeTarget(const QString &path);
 
 // Whether a folder takes a new file is the system's answer. A test may
 // answer first, to stand for a folder that refuses (tests run as root, and

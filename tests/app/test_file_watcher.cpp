@@ -10,6 +10,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
@@ -27,6 +28,15 @@ void otherProgram(const QString &path, const char *text)
         QTest::qFail("the other program failed", __FILE__, __LINE__);
 }
 
+// Another program puts a symbolic link to target where the file was.
+void otherProgramLinks(const QString &path, const QString &target)
+{
+    if (QProcess::execute(QStringLiteral("/bin/sh"),
+                          {"-c", "rm -- \"$1\" && ln -s -- \"$2\" \"$1\"", "sh", path, target})
+        != 0)
+        QTest::qFail("the other program failed", __FILE__, __LINE__);
+}
+
 QString changedQuestion(const QString &path, bool modified)
 {
     return QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\n")
@@ -34,11 +44,16 @@ QString changedQuestion(const QString &path, bool modified)
                        : QStringLiteral("Do you want to reload it?"));
 }
 
-QString replaceQuestion(const QString &path)
+// With a target: the path is now a link to that file, another than the
+// one read.
+QString replaceQuestion(const QString &path, const QString &target = QString())
 {
     return QStringLiteral("The file [") + path
-           + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n"
-                            "Do you want to replace it with the text in this window?");
+           + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n")
+           + (target.isEmpty() ? QString()
+                               : QStringLiteral("It is now a link to the file [") + target
+                                     + QStringLiteral("], and replacing it overwrites that file.\n"))
+           + QStringLiteral("Do you want to replace it with the text in this window?");
 }
 
 // Waits until the frame's file watcher has heard of a change, and lets the
@@ -115,6 +130,49 @@ private slots:
         f.prompts.answerMessage(MessageAnswer::Yes);
         f.choose(QStringLiteral("mnuFSave"));
         QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>mine"));
+        QVERIFY(!f.active()->isModified());
+        QCOMPARE(f.prompts.messageRequests.size(), 3);
+    }
+
+    // The file made a link to another one: the save's question names the
+    // file that replacing writes, and only Yes writes it, through the link.
+    void aFileThatBecameALinkToAnotherIsNamedBeforeItIsWritten_data()
+    {
+        QTest::addColumn<bool>("readThroughALink"); // page.htm was a link to read.htm
+        QTest::newRow("file replaced by a link") << false;
+        QTest::newRow("link made to lead elsewhere") << true;
+    }
+
+    void aFileThatBecameALinkToAnotherIsNamedBeforeItIsWritten()
+    {
+        QFETCH(bool, readThroughALink);
+        FrameFixture f;
+        const QString path = f.files.filePath(QStringLiteral("page.htm"));
+        const QString read = f.writeFile(QStringLiteral("read.htm"), "<p>mine");
+        if (readThroughALink)
+            QVERIFY(QFile::link(QStringLiteral("read.htm"), path));
+        else
+            QVERIFY(QFile::copy(read, path));
+        const QString other = f.writeFile(QStringLiteral("other.htm"), "<p>other");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgramLinks(path, QStringLiteral("other.htm"));
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, false)});
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>mine"));
+        f.type(QStringLiteral("<h1>"));
+
+        const QString question = replaceQuestion(path, QFileInfo(other).canonicalFilePath());
+        f.prompts.answerMessage(MessageAnswer::No);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(), question);
+        QCOMPARE(FrameFixture::readFile(other), QByteArray("<p>other"));
+        QVERIFY(f.active()->isModified());
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(), question);
+        QCOMPARE(FrameFixture::readFile(other), QByteArray("<h1><p>mine"));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(other).absoluteFilePath());
+        QCOMPARE(FrameFixture::readFile(read), QByteArray("<p>mine"));
         QVERIFY(!f.active()->isModified());
         QCOMPARE(f.prompts.messageRequests.size(), 3);
     }

@@ -11,6 +11,7 @@
 #include "app/DocumentWindow.h"
 #include "app/FileCommands.h"
 #include "app/FrameWindow.h"
+#include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "files/DocumentIo.h"
 #include "support/ChildProcess.h"
@@ -26,12 +27,24 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include <QtEndian>
+
+#include <array>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <optional>
+#include <vector>
 
+#include <grp.h>
+#include <linux/capability.h>
+#include <linux/posix_acl.h>
+#include <linux/posix_acl_xattr.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace {
@@ -49,6 +62,139 @@ quint64 inode(const QString &path)
 {
     struct stat info {};
     return ::stat(QFile::encodeName(path).constData(), &info) == 0 ? quint64(info.st_ino) : 0;
+}
+
+// What a symbolic link holds; empty when the path is no link.
+QString linkText(const QString &link)
+{
+    char text[PATH_MAX];
+    const ssize_t n = ::readlink(QFile::encodeName(link).constData(), text, sizeof text);
+    return n < 0 ? QString() : QFile::decodeName(QByteArray(text, qsizetype(n)));
+}
+
+// Who may do what with the file: its owner, group and permissions.
+QString ownership(const QString &path)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return QStringLiteral("<missing>");
+    return QStringLiteral("owner %1 group %2 mode %3")
+        .arg(info.st_uid).arg(info.st_gid).arg(info.st_mode & 07777, 0, 8);
+}
+
+// The file's extended attributes, each as its name, "=" and its value in
+// hexadecimal.
+QStringList extendedAttributes(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    char list[4096];
+    const ssize_t size = ::listxattr(name.constData(), list, sizeof list);
+    QStringList found;
+    for (ssize_t at = 0; at < size; at += ssize_t(std::strlen(list + at)) + 1) {
+        char value[4096];
+        const ssize_t n = ::getxattr(name.constData(), list + at, value, sizeof value);
+        found << QString::fromLatin1(list + at) + QLatin1Char('=')
+                     + (n < 0 ? QStringLiteral("<unreadable>")
+                              : QString::fromLatin1(QByteArray(value, qsizetype(n)).toHex()));
+    }
+    found.sort();
+    return found;
+}
+
+// An access control list as the system keeps it in an extended attribute:
+// each entry its kind, permissions and user or group.
+QByteArray controlList(std::initializer_list<std::array<quint32, 3>> entries)
+{
+    QByteArray list;
+    auto append = [&list](auto value) {
+        const auto little = qToLittleEndian(value);
+        list.append(reinterpret_cast<const char *>(&little), sizeof little);
+    };
+    append(quint32(POSIX_ACL_XATTR_VERSION));
+    for (const auto &[kind, permissions, id] : entries) {
+        append(quint16(kind));
+        append(quint16(permissions));
+        append(quint32(id));
+    }
+    return list;
+}
+
+// Where a test's files are on the build folder's file system: the
+// system's temporary folder may take no extended attributes.
+QString onTheBuildFileSystem()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/saving-XXXXXX");
+}
+
+// The exit code of a child that could not become the saver asked for.
+constexpr int kNoSuchSaver = 77;
+
+QString numbers(const QList<uint> &list)
+{
+    QStringList parts;
+    for (uint number : list)
+        parts << QString::number(number);
+    return parts.join(QLatin1Char(','));
+}
+
+// The child of a save by someone who may do less than root: it takes on
+// the groups given and loses the capabilities given, for good and before
+// any thread starts; false when it cannot.
+bool becomeLesserSaver(const QString &lacks, const QString &groups)
+{
+    std::vector<gid_t> ids;
+    for (const QString &group : groups.split(QLatin1Char(','), Qt::SkipEmptyParts))
+        ids.push_back(gid_t(group.toUInt()));
+    if (::setgroups(ids.size(), ids.data()) != 0)
+        return false;
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0)
+        return false;
+    for (const QString &lacked : lacks.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const uint capability = lacked.toUInt();
+        const quint32 bit = 1u << (capability % 32);
+        __user_cap_data_struct &set = data[capability / 32];
+        set.effective &= ~bit;
+        set.permitted &= ~bit;
+        set.inheritable &= ~bit;
+    }
+    return syscall(SYS_capset, &header, data) == 0;
+}
+
+// Then, as that saver: opens the page in a frame, types and saves, and
+// reports on its output each message shown ("message " and the text on one
+// line) and then "saved" or "not saved".
+int typeAndSave(const QString &path, const QString &typed)
+{
+    FrameFixture f;
+    f.prompts.allowUnscriptedMessages = true;
+    if (f.open(path)) {
+        f.type(typed);
+        f.choose(QStringLiteral("mnuFSave"));
+    }
+    for (const QString &text : f.prompts.messageTexts())
+        std::printf("message %s\n", qPrintable(QString(text).replace(QLatin1Char('\r'), QLatin1Char(' '))
+                                                   .replace(QLatin1Char('\n'), QLatin1Char(' '))));
+    std::printf("%s\n", f.active() && !f.active()->isModified() ? "saved" : "not saved");
+    return 0;
+}
+
+// The parent: the child's report of its save of the page, or nothing when
+// it could not become that saver.
+std::optional<QStringList> saveAsLesserSaver(const QString &path, const QString &typed,
+                                             const QList<uint> &lacks, const QList<uint> &groups)
+{
+    ChildProcess child({QStringLiteral("--save-as-lesser-saver"), numbers(lacks), numbers(groups), path, typed});
+    if (!child.process.waitForFinished(60000))
+        return QStringList{QStringLiteral("<the child did not end>")};
+    if (child.process.exitStatus() == QProcess::NormalExit && child.process.exitCode() == kNoSuchSaver)
+        return std::nullopt;
+    QStringList report =
+        QString::fromLocal8Bit(child.process.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (child.process.exitStatus() != QProcess::NormalExit || child.process.exitCode() != 0)
+        report << QStringLiteral("<ended with %1>").arg(child.process.exitCode());
+    return report;
 }
 
 const QByteArray kVersionA(1024 * 1024, 'a');
@@ -197,6 +343,202 @@ private slots:
         QVERIFY(f.active()->isModified());
     }
 
+    // A save through a symbolic link writes the file the link leads to,
+    // as the system follows it, and keeps the link: a relative target
+    // counts from the folder the link really is in, here one reached
+    // through a linked folder, where taking ".." off the path's text would
+    // lead to another file.
+    void aSaveThroughALinkWritesTheFileItLeadsTo_data()
+    {
+        QTest::addColumn<QString>("opened");  // in site/pages, a link
+        QTest::addColumn<QString>("savedAs"); // in site/pages; empty: Save
+        QTest::addColumn<QString>("written"); // in real/shared
+        QTest::addColumn<bool>("decoys");     // site/shared holds files of the same names
+        QTest::newRow("relative link") << "cur.htm" << "" << "cur.htm" << true;
+        QTest::newRow("nothing where the text leads") << "cur.htm" << "" << "cur.htm" << false;
+        QTest::newRow("chain of links") << "chain.htm" << "" << "cur.htm" << true;
+        QTest::newRow("link to no file yet") << "cur.htm" << "gone.htm" << "gone.htm" << true;
+        QTest::newRow("chain to no file yet") << "cur.htm" << "gone-chain.htm" << "gone.htm" << true;
+    }
+
+    void aSaveThroughALinkWritesTheFileItLeadsTo()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, savedAs);
+        QFETCH(QString, written);
+        QFETCH(bool, decoys);
+        FrameFixture f;
+        const QDir top(f.files.path());
+        for (const char *folder : {"real/shared", "real/pages", "site/shared"})
+            QVERIFY(top.mkpath(QLatin1String(folder)));
+        const QString real = top.filePath(QStringLiteral("real"));
+        const QString site = top.filePath(QStringLiteral("site"));
+        QVERIFY(writeBytes(real + QStringLiteral("/shared/cur.htm"), "<p>real</p>"));
+        const QStringList links{QStringLiteral("cur.htm"), QStringLiteral("../shared/cur.htm"),
+                                QStringLiteral("chain.htm"), QStringLiteral("cur.htm"),
+                                QStringLiteral("gone.htm"), QStringLiteral("../shared/gone.htm"),
+                                QStringLiteral("gone-chain.htm"), QStringLiteral("gone.htm")};
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QVERIFY(::symlink(QFile::encodeName(links.at(i + 1)).constData(),
+                              QFile::encodeName(real + QStringLiteral("/pages/") + links.at(i)).constData())
+                    == 0);
+        QVERIFY(QFile::link(real + QStringLiteral("/pages"), site + QStringLiteral("/pages")));
+        QStringList beside;
+        if (decoys) {
+            beside = QStringList{QStringLiteral("cur.htm"), QStringLiteral("gone.htm")};
+            for (const QString &name : beside)
+                QVERIFY(writeBytes(site + QStringLiteral("/shared/") + name, "<p>unrelated</p>"));
+        }
+
+        f.open(site + QStringLiteral("/pages/") + opened);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>real</p>"));
+        f.type(QStringLiteral("<h1>"));
+        if (savedAs.isEmpty()) {
+            f.choose(QStringLiteral("mnuFSave"));
+        } else {
+            f.prompts.answerFile(site + QStringLiteral("/pages/") + savedAs);
+            f.choose(QStringLiteral("mnuFSaveAs"));
+        }
+
+        QVERIFY2(f.prompts.messageRequests.isEmpty(), qPrintable(f.prompts.lastMessage()));
+        QVERIFY(!f.active()->isModified());
+        QCOMPARE(FrameFixture::readFile(real + QStringLiteral("/shared/") + written),
+                 QByteArray("<h1><p>real</p>"));
+        QCOMPARE(folderEntries(site + QStringLiteral("/shared")), beside);
+        for (const QString &name : beside)
+            QCOMPARE(FrameFixture::readFile(site + QStringLiteral("/shared/") + name),
+                     QByteArray("<p>unrelated</p>"));
+        // The links are as they were.
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QCOMPARE(linkText(real + QStringLiteral("/pages/") + links.at(i)), links.at(i + 1));
+    }
+
+    // A new file takes the old one's extended attributes and access control
+    // list, and no other a folder's default list would give it.
+    void aSaveKeepsTheFilesExtendedAttributes_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("user attributes") << "user";
+        QTest::newRow("access control list") << "access";
+        QTest::newRow("folder's default list the file has not") << "default";
+    }
+
+    void aSaveKeepsTheFilesExtendedAttributes()
+    {
+        QFETCH(QString, kind);
+        QTemporaryDir dir(onTheBuildFileSystem());
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        QVERIFY(writeBytes(path, "<p>old</p>"));
+        const QByteArray name = QFile::encodeName(path);
+        if (kind == QLatin1String("user")) {
+            if (::setxattr(name.constData(), "user.tavelo.note", "kept", 4, 0) != 0)
+                QSKIP("this file system takes no user attributes");
+            QVERIFY(::setxattr(name.constData(), "user.tavelo.bytes", "\0\1\2", 3, 0) == 0);
+        } else {
+            const QByteArray list = controlList({{ACL_USER_OBJ, 6, quint32(ACL_UNDEFINED_ID)},
+                                                 {ACL_USER, 6, 4242},
+                                                 {ACL_GROUP_OBJ, 4, quint32(ACL_UNDEFINED_ID)},
+                                                 {ACL_MASK, 6, quint32(ACL_UNDEFINED_ID)},
+                                                 {ACL_OTHER, 4, quint32(ACL_UNDEFINED_ID)}});
+            const bool access = kind == QLatin1String("access");
+            const QByteArray holder = access ? name : QFile::encodeName(dir.path());
+            if (::setxattr(holder.constData(), access ? "system.posix_acl_access" : "system.posix_acl_default",
+                           list.constData(), size_t(list.size()), 0) != 0)
+                QSKIP("this file system takes no access control lists");
+        }
+        const QStringList attributes = extendedAttributes(path);
+        const QString owned = ownership(path);
+        const quint64 before = inode(path);
+
+        FrameFixture f;
+        f.open(path);
+        f.type(QStringLiteral("<h1>"));
+        f.choose(QStringLiteral("mnuFSave"));
+
+        QVERIFY2(f.prompts.messageRequests.isEmpty(), qPrintable(f.prompts.lastMessage()));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>old</p>"));
+        QCOMPARE(extendedAttributes(path), attributes);
+        QCOMPARE(ownership(path), owned);
+        QVERIFY(inode(path) != before); // a new file took the old one's place
+    }
+
+    // Someone less than root saves a file, in a child process: where a new
+    // file could not have all the old one had (another owner, a group the
+    // saver is not in, an attribute only a privilege sets) or could not
+    // take its place (a sticky folder of someone else's), the file is
+    // rewritten in place and keeps it all, and the save says nothing about
+    // it.
+    void whatANewFileCannotHaveIsKeptInPlace_data()
+    {
+        QTest::addColumn<QList<uint>>("lacks");  // the saver's missing capabilities
+        QTest::addColumn<QList<uint>>("groups"); // the saver's groups
+        QTest::addColumn<uint>("owner");         // the file's; the saver is user 0
+        QTest::addColumn<uint>("group");
+        QTest::addColumn<uint>("mode");
+        QTest::addColumn<bool>("sticky");          // in a folder like /tmp, someone else's
+        QTest::addColumn<QByteArray>("attribute"); // a security attribute of the file
+        const QList<uint> user{CAP_CHOWN, CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER, CAP_FSETID};
+        QTest::newRow("shared file of the saver's group")
+            << user << QList<uint>{5678} << 1234u << 5678u << 02664u << false << QByteArray();
+        QTest::newRow("someone else's file of another group")
+            << user << QList<uint>{} << 1234u << 5678u << 0666u << false << QByteArray();
+        QTest::newRow("own file of another group")
+            << user << QList<uint>{} << 0u << 5678u << 0664u << false << QByteArray();
+        QTest::newRow("security attribute")
+            << QList<uint>{CAP_SYS_ADMIN} << QList<uint>{} << 0u << 0u << 0644u << false
+            << QByteArray("security.tavelo");
+        QTest::newRow("someone else's file in a sticky folder")
+            << user << QList<uint>{} << 1234u << 1234u << 0666u << true << QByteArray();
+        // Where the new file can have the owner, the folder still refuses
+        // it the old one's place.
+        QTest::newRow("sticky folder, new file of the owner's")
+            << QList<uint>{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER} << QList<uint>{} << 1234u
+            << 1234u << 0666u << true << QByteArray();
+    }
+
+    void whatANewFileCannotHaveIsKeptInPlace()
+    {
+        QFETCH(QList<uint>, lacks);
+        QFETCH(QList<uint>, groups);
+        QFETCH(uint, owner);
+        QFETCH(uint, group);
+        QFETCH(uint, mode);
+        QFETCH(bool, sticky);
+        QFETCH(QByteArray, attribute);
+        if (geteuid() != 0)
+            QSKIP("a child process takes on other groups and capabilities as root only");
+        QTemporaryDir dir(onTheBuildFileSystem());
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("site"));
+        QVERIFY(QDir().mkpath(folder));
+        if (sticky) {
+            const QByteArray where = QFile::encodeName(folder);
+            QVERIFY(::chown(where.constData(), 2222, 2222) == 0);
+            QVERIFY(::chmod(where.constData(), 01777) == 0);
+        }
+        const QString path = folder + QStringLiteral("/page.htm");
+        QVERIFY(writeBytes(path, "<p>old</p>"));
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(::chown(name.constData(), owner, group) == 0);
+        QVERIFY(::chmod(name.constData(), mode) == 0);
+        if (!attribute.isEmpty() && ::setxattr(name.constData(), attribute.constData(), "label", 5, 0) != 0)
+            QSKIP("this system takes no such attribute");
+        const QString owned = ownership(path);
+        const quint64 before = inode(path);
+        const QStringList attributes = extendedAttributes(path);
+
+        const std::optional<QStringList> report = saveAsLesserSaver(path, QStringLiteral("<h1>"), lacks, groups);
+        if (!report)
+            QSKIP("no child process can become that saver here");
+        QCOMPARE(*report, QStringList{QStringLiteral("saved")});
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<h1><p>old</p>"));
+        QCOMPARE(ownership(path), owned);
+        QCOMPARE(inode(path), before);
+        QCOMPARE(extendedAttributes(path), attributes);
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
+    }
+
     // Only the left-overs of this file's own saves go: the name a save of
     // this file gives, a regular file of ours, its process gone.
     void leftOversOfTheSameFileGoAtItsNextSave()
@@ -304,6 +646,12 @@ int main(int argc, char **argv)
                       || qstrcmp(argv[1], "--save-named-until-killed") == 0)) {
         QCoreApplication app(argc, argv);
         return saveUntilKilled(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[1], "--save-named-until-killed") == 0);
+    }
+    if (argc == 6 && qstrcmp(argv[1], "--save-as-lesser-saver") == 0) {
+        if (!becomeLesserSaver(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])))
+            return kNoSuchSaver;
+        QApplication app(argc, argv);
+        return typeAndSave(QString::fromLocal8Bit(argv[4]), QString::fromLocal8Bit(argv[5]));
     }
     QApplication app(argc, argv);
     TestSaving test;
