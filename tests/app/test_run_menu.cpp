@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
 #include "services/ExternalPrograms.h"
+#include "support/ChildProcess.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/ProgramSetting.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -39,6 +41,19 @@ QStringList takeRecord(const QString &record)
         QString::fromLocal8Bit(FrameFixture::readFile(record)).split('\n', Qt::SkipEmptyParts);
     QFile::remove(record);
     return lines;
+}
+
+// A stand-in browser at path: it writes the one variable's value, or
+// "unset", to record.
+void writeVariableRecorder(const QString &path, const QByteArray &variable, const QString &record)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    const QByteArray out = QFile::encodeName(record);
+    script.write("#!/bin/sh\necho \"${" + variable + "-unset}\" > '" + out + ".part'\nmv '" + out
+                 + ".part' '" + out + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 QString canonical(const QString &folder)
@@ -141,6 +156,50 @@ private slots:
         QVERIFY(f.prompts.messageRequests.isEmpty());
     }
 
+    // The program itself runs without OpenGL, and sets its toolkit so when
+    // the user has not; the browser it starts runs as the user would have
+    // it run.
+    void startedProgramsGetTheUsersEnvironment_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("users"); // none: not set
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("not set") << std::optional<QByteArray>() << "unset";
+        QTest::newRow("set empty") << std::optional<QByteArray>("") << "";
+        QTest::newRow("the user's own") << std::optional<QByteArray>("xcb_egl") << "xcb_egl";
+    }
+
+    void startedProgramsGetTheUsersEnvironment()
+    {
+        QFETCH(std::optional<QByteArray>, users);
+        QFETCH(QString, seen);
+        const char *const variable = "QT_XCB_GL_INTEGRATION";
+        FrameFixture::keepProgramsFromAsking();
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("record"));
+        const QString browser = dir.filePath(QStringLiteral("browser"));
+        writeVariableRecorder(browser, variable, record);
+        writeProgramSetting(ProgramSetting::Browser, browser);
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        QVERIFY(QFile(page).open(QIODevice::WriteOnly));
+
+        // The child program inherits this test's environment.
+        const bool wasSet = qEnvironmentVariableIsSet(variable);
+        const QByteArray was = qgetenv(variable);
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv(variable, was);
+            else
+                qunsetenv(variable);
+        });
+        if (users)
+            qputenv(variable, *users);
+        else
+            qunsetenv(variable);
+        ChildProgram tavelo({page}, QString(), QStringLiteral("previewmnu"));
+        QVERIFY2(tavelo.waitForLine("chose"), "the program did not start the browser");
+        QCOMPARE(takeRecord(record), seen.isEmpty() ? QStringList() : QStringList{seen});
+    }
+
     void toolbarPreviewAndHelp()
     {
         writeProgramSetting(ProgramSetting::Browser, "/opt/browser");
@@ -202,5 +261,5 @@ private slots:
     }
 };
 
-TAVELO_TEST_MAIN(TestRunMenu)
+TAVELO_PROGRAM_TEST_MAIN(TestRunMenu)
 #include "test_run_menu.moc"
