@@ -153,7 +153,46 @@ private slots:
         QCOMPARE(takeRecord(record), QStringList({canonical(f.files.filePath(QStringLiteral("site"))),
                                                   QStringLiteral("found")}));
         QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{picture}); // as selected
+
+        // The page escapes '#' in the picture's name; the editor gets the
+        // name itself.
+        f.writeFile(QStringLiteral("site/images/logo#2.gif"), "GIF89a");
+        const QString escaped = QStringLiteral("images/logo%232.gif");
+        loadText(*f.editor(), QStringLiteral("<IMG SRC=\"%1\">").arg(escaped));
+        f.editor()->select(10, int(escaped.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(takeRecord(record), QStringList({canonical(f.files.filePath(QStringLiteral("site"))),
+                                                  QStringLiteral("found")}));
+        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{"images/logo#2.gif"});
         QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+
+    // The selection is an address as a page holds it: a relative one is
+    // read as a browser reads it; any other goes to the editor as it is.
+    void editGraphicReadsTheSelectedAddress_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("escapes") << "my%20pics/caf%C3%A9%25.gif" << "my pics/caf\u00E9%.gif";
+        QTest::newRow("a backslash") << "pics\\a.gif" << "pics/a.gif";
+        QTest::newRow("like an option") << "-a%20b.gif" << "./-a b.gif";
+        QTest::newRow("a web address") << "http://example.com/a%20b.gif"
+                                       << "http://example.com/a%20b.gif";
+        QTest::newRow("a query") << "show.gif?size=%32" << "show.gif?size=%32";
+        QTest::newRow("from the root") << "/srv/a%20b.gif" << "/srv/a%20b.gif";
+    }
+
+    void editGraphicReadsTheSelectedAddress()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, argument);
+        writeProgramSetting(ProgramSetting::GraphicEditor, "/opt/paint");
+        FrameFixture f;
+        f.open(f.writeFile(QStringLiteral("page.htm"), "<p>"));
+        loadText(*f.editor(), selected);
+        f.editor()->select(0, int(selected.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{argument});
     }
 
     // The program itself runs without OpenGL, and sets its toolkit so when
