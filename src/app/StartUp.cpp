@@ -174,7 +174,7 @@ void StartUp::startWithFiles(const QStringList &paths, const QStringList &unusab
     // Read as a new file, such a name would show an empty page in place of
     // the file, and its save would write another.
     for (const QString &name : unusableNames)
-        prompts_.warn(cannotOpenMessage(name, QStringLiteral("Its name is not valid UTF-8")));
+        prompts_.warn(nameNotUtf8Message(name));
     // The empty start window gives way to the documents opened.
     if (opened)
         closeStartWindow();
