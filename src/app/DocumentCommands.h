@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/DroppedFiles.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +21,7 @@ public:
     virtual void newFromDocument() = 0;
     virtual void PromptOpenFile() = 0;
     // Files were dropped onto the window: each opens in a window of its own.
-    virtual void openDroppedFiles(const QStringList &paths) = 0;
+    virtual void openDroppedFiles(const QList<DroppedFile> &files) = 0;
     // A recent-file entry was chosen.
     virtual void openRecentFile(const QString &path) = 0;
     virtual void Save(Document &document) = 0;

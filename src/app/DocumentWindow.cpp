@@ -41,7 +41,7 @@ DocumentWindow::DocumentWindow(int slot, DocumentCommands &commands, MarkupComma
     connect(&document_, &Document::fileChanged, this, &DocumentWindow::showCaption);
     connect(&document_, &Document::modifiedChanged, this, &QWidget::setWindowModified);
     connect(text_, &TextBox::filesDropped, this,
-            [this](const QStringList &paths) { commands_.openDroppedFiles(paths); });
+            [this](const QList<DroppedFile> &files) { commands_.openDroppedFiles(files); });
     buildMenus(markup);
 }
 

@@ -381,13 +381,17 @@ void FrameWindow::openRecentFile(const QString &path)
     recent_->LoadRecentFileMenus();
 }
 
-void FrameWindow::openDroppedFiles(const QStringList &paths)
+void FrameWindow::openDroppedFiles(const QList<DroppedFile> &files)
 {
     // Once the drop is over: the program the files came from waits for it
     // to end, and a message about one of them may need to wait for an answer.
-    QTimer::singleShot(0, this, [this, paths] {
-        for (const QString &path : paths)
-            files_->openChosenFile(path);
+    QTimer::singleShot(0, this, [this, files] {
+        for (const DroppedFile &file : files) {
+            if (file.nameIsUtf8)
+                files_->openChosenFile(file.path);
+            else
+                prompts_.warn(nameNotUtf8Message(file.path));
+        }
     });
 }
 
@@ -405,11 +409,11 @@ void FrameWindow::dragMoveEvent(QDragMoveEvent *event)
 
 void FrameWindow::dropEvent(QDropEvent *event)
 {
-    const QStringList paths = droppedFiles(event->mimeData());
-    if (paths.isEmpty())
+    const QList<DroppedFile> files = droppedFiles(event->mimeData());
+    if (files.isEmpty())
         return;
     event->acceptProposedAction();
-    openDroppedFiles(paths);
+    openDroppedFiles(files);
 }
 
 void FrameWindow::PromptOpenFile()

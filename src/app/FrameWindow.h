@@ -120,7 +120,7 @@ private:
     // DocumentCommands
     void newFromDocument() override { newFromMenu(true); }
     void PromptOpenFile() override;
-    void openDroppedFiles(const QStringList &paths) override;
+    void openDroppedFiles(const QList<DroppedFile> &files) override;
     void openRecentFile(const QString &path) override;
     void Save(Document &document) override;
     void SaveAs(Document &document) override;

@@ -10,6 +10,7 @@
 #include "app/ToolbarArt.h"
 #include "files/DocumentIo.h"
 #include "services/AppPaths.h"
+#include "services/ProgramEnvironment.h"
 #include "services/QtPrompts.h"
 #include "wizards/DocTypeWizard.h"
 
@@ -173,7 +174,7 @@ void StartUp::startWithFiles(const QStringList &paths, const QStringList &unusab
     // Read as a new file, such a name would show an empty page in place of
     // the file, and its save would write another.
     for (const QString &name : unusableNames)
-        prompts_.warn(cannotOpenMessage(name, QStringLiteral("Its name is not valid UTF-8")));
+        prompts_.warn(nameNotUtf8Message(name));
     // The empty start window gives way to the documents opened.
     if (opened)
         closeStartWindow();
@@ -241,9 +242,10 @@ int runTavelo(int argc, char **argv)
         break;
     }
 
-    // No OpenGL here: its integration costs start-up time and memory.
+    // No OpenGL here: its integration costs start-up time and memory. The
+    // programs Tavelo starts get the user's own setting.
     if (qEnvironmentVariableIsEmpty("QT_XCB_GL_INTEGRATION"))
-        qputenv("QT_XCB_GL_INTEGRATION", "none");
+        ProgramEnvironment::setForThisProgram("QT_XCB_GL_INTEGRATION", "none");
     // Asked of the program before its application object exists by the
     // preview engine, which is loaded only when the pane first opens.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

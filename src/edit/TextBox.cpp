@@ -133,7 +133,7 @@ protected:
     }
     void dropEvent(QDropEvent *event) override
     {
-        const QStringList files = droppedFiles(event->mimeData());
+        const QList<DroppedFile> files = droppedFiles(event->mimeData());
         if (files.isEmpty()) {
             QsciScintilla::dropEvent(event);
             return;

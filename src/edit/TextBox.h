@@ -1,6 +1,7 @@
 #pragma once
 
 #include "edit/LineIndex.h"
+#include "services/DroppedFiles.h"
 
 #include <QKeySequence>
 #include <QList>
@@ -157,7 +158,7 @@ signals:
     void selectionChanged();
     void colouringChanged();
     // Local files were dropped onto the box: they are not text for it.
-    void filesDropped(const QStringList &paths);
+    void filesDropped(const QList<DroppedFile> &files);
 
     // The zoom has changed, by the user or the program.
     void zoomChanged(int zoom);

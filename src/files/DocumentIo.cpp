@@ -572,6 +572,11 @@ QString cannotOpenMessage(const QString &path, const QString &reason)
     return QStringLiteral("Can't open file: ") + path + QStringLiteral("\r\n") + reason;
 }
 
+QString nameNotUtf8Message(const QString &name)
+{
+    return cannotOpenMessage(name, QStringLiteral("Its name is not valid UTF-8"));
+}
+
 QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAccess access,
                             const InPlaceGuard &beforeWritingInPlace)
 {

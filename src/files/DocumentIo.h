@@ -28,6 +28,9 @@ ReadResult readDocumentFile(const QString &path, qint64 limit = kLargestDocument
 
 // "Can't open file: " and the path, then the reason on a line of its own.
 QString cannotOpenMessage(const QString &path, const QString &reason);
+// The same for a file named by bytes that are no UTF-8: the name shows
+// them replaced, and as a path it would name another file.
+QString nameNotUtf8Message(const QString &name);
 
 // Who may read a file written anew: as the system's defaults say (an
 // existing file keeps its own permissions), or its owner alone (0600).

@@ -2,6 +2,7 @@
 
 #include "services/AppPaths.h"
 #include "services/Prompts.h"
+#include "services/RelativePath.h"
 #include "services/SharedFileDialog.h"
 
 #include <QCoreApplication>
@@ -231,7 +232,8 @@ void ExternalPrograms::PreviewDocument(const QString &activeCaption)
 
 void ExternalPrograms::EditGraphicFile(const QString &text, const QString &documentCaption)
 {
-    RunExternalProgram(path(ProgramSetting::GraphicEditor), argumentUnlessEmpty(text),
+    RunExternalProgram(path(ProgramSetting::GraphicEditor),
+                       argumentUnlessEmpty(DecodeRelativeAddress(text)),
                        documentFolder(documentCaption));
 }
 

@@ -57,12 +57,14 @@ public:
     // The browser on the active document's caption (its saved file).
     void PreviewDocument(const QString &activeCaption);
     // The graphic editor on the text; an empty text passes no argument.
-    // The text is usually a path relative to the document it comes from
-    // (documentCaption, as its window shows it), so the editor starts in
-    // that document's folder. An untitled document has no folder: the
-    // editor starts in Tavelo's own, the one Tavelo also reads relative
-    // file names of its command line against. So does a document whose
-    // folder is gone, which no program could start in.
+    // The text is usually an address relative to the document it comes
+    // from (documentCaption, as its window shows it): the editor gets the
+    // path it names, its escapes decoded (DecodeRelativeAddress), and
+    // starts in that document's folder; any other text goes as it is. An
+    // untitled document has no folder: the editor starts in Tavelo's own,
+    // the one Tavelo also reads relative file names of its command line
+    // against. So does a document whose folder is gone, which no program
+    // could start in.
     void EditGraphicFile(const QString &text, const QString &documentCaption);
     void StartMapEditor();
     void StartUserProgram();

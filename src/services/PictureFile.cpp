@@ -21,6 +21,11 @@ PictureFile readPictureFile(const QString &path, const QSize &bounds)
         if (!fits(size))
             reader.setScaledSize(fitted(size));
         picture.thumbnail = reader.read();
+        if (picture.thumbnail.isNull()) {
+            picture.status = PictureFile::SizeOnly;
+            picture.size = size;
+            return picture;
+        }
     } else {
         // No size in the header: the whole picture, then scaled.
         const QImage whole = reader.read();

@@ -9,12 +9,15 @@
 struct PictureFile {
     enum Status {
         Read,         // size and thumbnail are there
+        SizeOnly,     // the header gives the size, but the picture cannot be
+                      // decoded: more than the reader may hold (a format that
+                      // decodes whole only), or damaged after the header
         Missing,      // no file at that path (or not a regular file)
         Unreadable,   // a file, but not a picture this program can read
     };
 
     Status status = Missing;
-    QSize size;       // the picture's own size; invalid unless Read
+    QSize size;       // the picture's own size; invalid unless Read or SizeOnly
     QImage thumbnail; // fits the bounds, never larger than the picture; null unless Read
 };
 

@@ -1,6 +1,7 @@
 #include "services/QtPrompts.h"
 
 #include "services/PrinterJob.h"
+#include "services/ProgramEnvironment.h"
 
 #include <QApplication>
 #include <QColorDialog>
@@ -94,7 +95,12 @@ bool QtPrompts::startProgram(const QString &program, const QStringList &argument
 {
     if (program.isEmpty())
         return false;
-    return QProcess::startDetached(program, arguments, workingFolder);
+    QProcess process;
+    process.setProgram(program);
+    process.setArguments(arguments);
+    process.setWorkingDirectory(workingFolder);
+    process.setProcessEnvironment(ProgramEnvironment::forStartedPrograms());
+    return process.startDetached();
 }
 
 std::unique_ptr<PrintJob> QtPrompts::beginPrint()

@@ -70,6 +70,26 @@ QString decodedPart(const QString &part)
     return QString::fromUtf8(name);
 }
 
+// Whether the address leads somewhere from a document's folder: none with
+// a scheme or from the root, nor one with a query or a fragment, which no
+// file name holds.
+bool isRelativeAddress(const QString &address)
+{
+    return !address.isEmpty() && !hasScheme(address) && !address.startsWith(QLatin1Char('/'))
+           && !address.startsWith(QLatin1Char('\\')) && !address.contains(QLatin1Char('?'))
+           && !address.contains(QLatin1Char('#'));
+}
+
+// The parts of a relative address, parted by "/" or "\", each one decoded.
+QStringList decodedParts(const QString &address)
+{
+    QStringList parts =
+        QString(address).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    for (QString &part : parts)
+        part = decodedPart(part);
+    return parts;
+}
+
 } // namespace
 
 QString MakeRelativePath(const QString &picked, const QString &documentPath)
@@ -108,9 +128,7 @@ QString MakeRelativePath(const QString &picked, const QString &documentPath)
 
 QString ResolveRelativePath(const QString &address, const QString &documentPath)
 {
-    if (address.isEmpty() || hasScheme(address) || address.startsWith(QLatin1Char('/'))
-        || address.startsWith(QLatin1Char('\\')) || address.contains(QLatin1Char('?'))
-        || address.contains(QLatin1Char('#')))
+    if (!isRelativeAddress(address))
         return address;
 
     const QChar separator =
@@ -124,10 +142,9 @@ QString ResolveRelativePath(const QString &address, const QString &documentPath)
     // The document's folder, from its root or drive down; then the parts
     // of the address, the last one the file's name (empty for a folder).
     QStringList path = documentPath.left(last).split(separator);
-    const QStringList parts =
-        QString(address).replace(QLatin1Char('\\'), QLatin1Char('/')).split(QLatin1Char('/'));
+    const QStringList parts = decodedParts(address);
     for (qsizetype i = 0; i < parts.size(); ++i) {
-        const QString part = decodedPart(parts[i]);
+        const QString &part = parts[i];
         const bool dots = part == QLatin1String(".") || part == QLatin1String("..");
         if (part == QLatin1String("..") && path.size() > 1)
             path.removeLast();
@@ -137,4 +154,9 @@ QString ResolveRelativePath(const QString &address, const QString &documentPath)
             path.append(QString()); // "sub/.." is the folder itself
     }
     return path.join(separator);
+}
+
+QString DecodeRelativeAddress(const QString &address)
+{
+    return isRelativeAddress(address) ? decodedParts(address).join(QLatin1Char('/')) : address;
 }

@@ -39,3 +39,12 @@ QString MakeRelativePath(const QString &picked, const QString &documentPath);
 //
 // Pure, as MakeRelativePath.
 QString ResolveRelativePath(const QString &address, const QString &documentPath);
+
+// The path a relative address names from the folder of its document, the
+// folder left out: the address read as ResolveRelativePath reads it ("\"
+// parts it as "/" does, %-escapes decoded), its "." and ".." parts left
+// for the file system to follow. What ResolveRelativePath gives back
+// unchanged for being no relative address comes back unchanged.
+//
+// Pure, as MakeRelativePath.
+QString DecodeRelativeAddress(const QString &address);

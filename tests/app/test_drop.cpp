@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMimeData>
+#include <QSysInfo>
 #include <QUrl>
 
 namespace {
@@ -57,6 +58,14 @@ std::unique_ptr<QMimeData> filesData(const QStringList &paths)
     data->setUrls(urls);
     // File managers send the paths as text too: the editor must not take it.
     data->setText(paths.join(QLatin1Char('\n')));
+    return data;
+}
+
+// A drag from another program: its addresses as it sends them.
+std::unique_ptr<QMimeData> addressData(const QByteArray &addresses)
+{
+    auto data = std::make_unique<QMimeData>();
+    data->setData(QStringLiteral("text/uri-list"), addresses);
     return data;
 }
 
@@ -138,6 +147,47 @@ private slots:
         QCOMPARE(f.prompts.messageTexts(), QStringList{expected});
         QCOMPARE(f.activeWindow()->recentEntries()->caption(1), good);
         QCOMPARE(f.activeWindow()->recentEntries()->caption(2), QStringLiteral("RecentFile2"));
+    }
+
+    // A file address names this computer by no host, "localhost" or its
+    // own name; the file opens all the same.
+    void addressesOfThisComputer_data()
+    {
+        QTest::addColumn<QString>("host");
+        QTest::newRow("no host") << "";
+        QTest::newRow("localhost") << "localhost";
+        QTest::newRow("its own name") << QSysInfo::machineHostName();
+    }
+
+    void addressesOfThisComputer()
+    {
+        QFETCH(QString, host);
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("my page.htm"), "<p>");
+        QUrl address = QUrl::fromLocalFile(path);
+        address.setHost(host);
+        QVERIFY(dragAndDrop(editorViewport(f), *addressData(address.toEncoded() + "\r\n")));
+        QTRY_COMPARE(f.captions(), (QStringList{"Untitled", path}));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+
+    // An address whose escapes are no UTF-8 names a file the path shown
+    // cannot: it is refused for its name, as on the command line, and the
+    // others of the drop still open.
+    void aNameThatIsNoUtf8()
+    {
+        FrameFixture f;
+        const QString good = f.writeFile(QStringLiteral("good.htm"), "<p>");
+        const QByteArray folder = QUrl::fromLocalFile(f.files.path()).toEncoded();
+        QVERIFY(dragAndDrop(f.mdiArea()->viewport(),
+                            *addressData(folder + "/caf%E9.htm\r\n" + QUrl::fromLocalFile(good).toEncoded()
+                                         + "\r\n")));
+        QTRY_COMPARE(f.captions(), (QStringList{"Untitled", good}));
+        const QString shown = QFile::decodeName(QFile::encodeName(f.files.path()) + "/caf\xE9.htm");
+        QCOMPARE(f.prompts.messageTexts(),
+                 QStringList{QStringLiteral("Can't open file: ") + shown
+                             + QStringLiteral("\r\nIts name is not valid UTF-8")});
+        QCOMPARE(f.prompts.messageRequests.constFirst().icon, MessageIcon::Exclamation);
     }
 
     void theLimitItself()

@@ -5,6 +5,7 @@
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
 #include "services/ExternalPrograms.h"
+#include "support/ChildProcess.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/ProgramSetting.h"
@@ -13,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QUrl>
 
 namespace {
@@ -39,6 +41,19 @@ QStringList takeRecord(const QString &record)
         QString::fromLocal8Bit(FrameFixture::readFile(record)).split('\n', Qt::SkipEmptyParts);
     QFile::remove(record);
     return lines;
+}
+
+// A stand-in browser at path: it writes the one variable's value, or
+// "unset", to record.
+void writeVariableRecorder(const QString &path, const QByteArray &variable, const QString &record)
+{
+    QFile script(path);
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    const QByteArray out = QFile::encodeName(record);
+    script.write("#!/bin/sh\necho \"${" + variable + "-unset}\" > '" + out + ".part'\nmv '" + out
+                 + ".part' '" + out + "'\n");
+    script.close();
+    QVERIFY(script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 }
 
 QString canonical(const QString &folder)
@@ -138,7 +153,90 @@ private slots:
         QCOMPARE(takeRecord(record), QStringList({canonical(f.files.filePath(QStringLiteral("site"))),
                                                   QStringLiteral("found")}));
         QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{picture}); // as selected
+
+        // The page escapes '#' in the picture's name; the editor gets the
+        // name itself.
+        f.writeFile(QStringLiteral("site/images/logo#2.gif"), "GIF89a");
+        const QString escaped = QStringLiteral("images/logo%232.gif");
+        loadText(*f.editor(), QStringLiteral("<IMG SRC=\"%1\">").arg(escaped));
+        f.editor()->select(10, int(escaped.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(takeRecord(record), QStringList({canonical(f.files.filePath(QStringLiteral("site"))),
+                                                  QStringLiteral("found")}));
+        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{"images/logo#2.gif"});
         QVERIFY(f.prompts.messageRequests.isEmpty());
+    }
+
+    // The selection is an address as a page holds it: a relative one is
+    // read as a browser reads it; any other goes to the editor as it is.
+    void editGraphicReadsTheSelectedAddress_data()
+    {
+        QTest::addColumn<QString>("selected");
+        QTest::addColumn<QString>("argument");
+        QTest::newRow("escapes") << "my%20pics/caf%C3%A9%25.gif" << "my pics/caf\u00E9%.gif";
+        QTest::newRow("a backslash") << "pics\\a.gif" << "pics/a.gif";
+        QTest::newRow("like an option") << "-a%20b.gif" << "./-a b.gif";
+        QTest::newRow("a web address") << "http://example.com/a%20b.gif"
+                                       << "http://example.com/a%20b.gif";
+        QTest::newRow("a query") << "show.gif?size=%32" << "show.gif?size=%32";
+        QTest::newRow("from the root") << "/srv/a%20b.gif" << "/srv/a%20b.gif";
+    }
+
+    void editGraphicReadsTheSelectedAddress()
+    {
+        QFETCH(QString, selected);
+        QFETCH(QString, argument);
+        writeProgramSetting(ProgramSetting::GraphicEditor, "/opt/paint");
+        FrameFixture f;
+        f.open(f.writeFile(QStringLiteral("page.htm"), "<p>"));
+        loadText(*f.editor(), selected);
+        f.editor()->select(0, int(selected.size()));
+        f.choose(QStringLiteral("edgraphmnu"));
+        QCOMPARE(f.prompts.starts.constLast().arguments, QStringList{argument});
+    }
+
+    // The program itself runs without OpenGL, and sets its toolkit so when
+    // the user has not; the browser it starts runs as the user would have
+    // it run.
+    void startedProgramsGetTheUsersEnvironment_data()
+    {
+        QTest::addColumn<std::optional<QByteArray>>("users"); // none: not set
+        QTest::addColumn<QString>("seen");
+        QTest::newRow("not set") << std::optional<QByteArray>() << "unset";
+        QTest::newRow("set empty") << std::optional<QByteArray>("") << "";
+        QTest::newRow("the user's own") << std::optional<QByteArray>("xcb_egl") << "xcb_egl";
+    }
+
+    void startedProgramsGetTheUsersEnvironment()
+    {
+        QFETCH(std::optional<QByteArray>, users);
+        QFETCH(QString, seen);
+        const char *const variable = "QT_XCB_GL_INTEGRATION";
+        FrameFixture::keepProgramsFromAsking();
+        QTemporaryDir dir;
+        const QString record = dir.filePath(QStringLiteral("record"));
+        const QString browser = dir.filePath(QStringLiteral("browser"));
+        writeVariableRecorder(browser, variable, record);
+        writeProgramSetting(ProgramSetting::Browser, browser);
+        const QString page = dir.filePath(QStringLiteral("page.htm"));
+        QVERIFY(QFile(page).open(QIODevice::WriteOnly));
+
+        // The child program inherits this test's environment.
+        const bool wasSet = qEnvironmentVariableIsSet(variable);
+        const QByteArray was = qgetenv(variable);
+        const auto restore = qScopeGuard([&] {
+            if (wasSet)
+                qputenv(variable, was);
+            else
+                qunsetenv(variable);
+        });
+        if (users)
+            qputenv(variable, *users);
+        else
+            qunsetenv(variable);
+        ChildProgram tavelo({page}, QString(), QStringLiteral("previewmnu"));
+        QVERIFY2(tavelo.waitForLine("chose"), "the program did not start the browser");
+        QCOMPARE(takeRecord(record), seen.isEmpty() ? QStringList() : QStringList{seen});
     }
 
     void toolbarPreviewAndHelp()
@@ -202,5 +300,5 @@ private slots:
     }
 };
 
-TAVELO_TEST_MAIN(TestRunMenu)
+TAVELO_PROGRAM_TEST_MAIN(TestRunMenu)
 #include "test_run_menu.moc"

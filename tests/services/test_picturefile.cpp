@@ -1,6 +1,7 @@
 #include "services/PictureFile.h"
 #include "support/TestMain.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -25,6 +26,25 @@ QString written(const QTemporaryDir &dir, const QString &name, const QByteArray 
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("could not write %s", qPrintable(path));
+    return path;
+}
+
+// A 24-bit BMP of that size, all black: its headers, and then a file as
+// long as its pixels need, which the file system keeps without room taken.
+QString sparseBmp(const QTemporaryDir &dir, const QString &name, const QSize &size)
+{
+    const quint32 row = (quint32(size.width()) * 3 + 3) / 4 * 4;
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out.writeRawData("BM", 2);
+    out << quint32(54 + row * quint32(size.height())) << quint32(0) << quint32(54);
+    out << quint32(40) << qint32(size.width()) << qint32(size.height()) << quint16(1)
+        << quint16(24) << quint32(0) << quint32(0) << qint32(2835) << qint32(2835) << quint32(0)
+        << quint32(0);
+    const QString path = written(dir, name, bytes);
+    if (!QFile::resize(path, 54 + qint64(row) * size.height()))
+        qFatal("could not lengthen %s", qPrintable(path));
     return path;
 }
 
@@ -98,6 +118,34 @@ private slots:
         QVERIFY(whole.open(QIODevice::ReadOnly));
         QTest::newRow("cut short after its header")
             << written(dir_, "cut.png", whole.read(60)) << int(PictureFile::Unreadable);
+    }
+
+    // The header gives the size, but the picture cannot be decoded: it
+    // needs more than the reader may hold, in a format that decodes only
+    // whole, or it is cut short. The size comes back without a thumbnail.
+    void sizeWithoutThumbnail_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("a BMP beyond the reader's limit") // 288 MB decoded
+            << sparseBmp(dir_, "huge.bmp", {9000, 8000}) << QSize(9000, 8000);
+        QFile whole(saved(dir_, "pixels.png", {200, 100}, "PNG"));
+        QVERIFY(whole.open(QIODevice::ReadOnly));
+        QTest::newRow("cut short in its pixels")
+            << written(dir_, "cut pixels.png", whole.read(whole.size() - 20)) << QSize(200, 100);
+    }
+
+    void sizeWithoutThumbnail()
+    {
+        QFETCH(QString, path);
+        QFETCH(QSize, size);
+        const int limit = QImageReader::allocationLimit();
+        QImageReader::setAllocationLimit(256); // MB, the reader's own default
+        const PictureFile picture = readPictureFile(path, kBounds);
+        QImageReader::setAllocationLimit(limit);
+        QCOMPARE(picture.status, PictureFile::SizeOnly);
+        QCOMPARE(picture.size, size);
+        QVERIFY(picture.thumbnail.isNull());
     }
 
     void noPicture()

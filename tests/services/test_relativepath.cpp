@@ -180,6 +180,34 @@ private slots:
         QCOMPARE(ResolveRelativePath(address, document), expected);
     }
 
+    // The path an address names from its document's folder, with the
+    // folder left out.
+    void decodedAddresses_data()
+    {
+        QTest::addColumn<QString>("address");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("a name") << "b.gif" << "b.gif";
+        QTest::newRow("escapes decoded") << "my%20pics/a%25b%23%3F%5C.gif" << "my pics/a%b#?\\.gif";
+        QTest::newRow("UTF-8 escapes") << "caf%C3%A9.gif" << "caf\u00E9.gif";
+        QTest::newRow("a '%' that starts no escape") << "100%.gif" << "100%.gif";
+        QTest::newRow("a backslash parts it") << "pics\\b.gif" << "pics/b.gif";
+        QTest::newRow("dots for the file system") << "./pics/%2E%2E/b.gif" << "./pics/../b.gif";
+        // No relative address.
+        QTest::newRow("empty") << "" << "";
+        QTest::newRow("web address") << "http://example.com/a%20b.gif" << "http://example.com/a%20b.gif";
+        QTest::newRow("a drive path") << "C:\\web\\a%20b.gif" << "C:\\web\\a%20b.gif";
+        QTest::newRow("from the root") << "/srv/a%20b.gif" << "/srv/a%20b.gif";
+        QTest::newRow("a fragment") << "a%20b.htm#part" << "a%20b.htm#part";
+        QTest::newRow("a query") << "cgi/go?x=%31" << "cgi/go?x=%31";
+    }
+
+    void decodedAddresses()
+    {
+        QFETCH(QString, address);
+        QFETCH(QString, expected);
+        QCOMPARE(DecodeRelativeAddress(address), expected);
+    }
+
     // C:\web\img\b.gif typed character by character beside C:\web\a.htm.
     void typedCharacterByCharacter()
     {

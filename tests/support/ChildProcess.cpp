@@ -4,8 +4,11 @@
 #include "edit/TextBox.h"
 #include "wizards/base/DialogContext.h"
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
@@ -16,8 +19,22 @@ namespace {
 
 const char *const kRunProgram = "--run-tavelo";
 
+// The menu item of that name in the menus under the bar, or null.
+QAction *menuItemIn(const QList<QAction *> &actions, const QString &name)
+{
+    for (QAction *action : actions) {
+        if (action->objectName() == name)
+            return action;
+        if (action->menu())
+            if (QAction *found = menuItemIn(action->menu()->actions(), name))
+                return found;
+    }
+    return nullptr;
+}
+
 // In the child program: reports the windows that show on stdout (see
-// ChildProgram), and types TAVELO_CHILD_TYPES into the first document.
+// ChildProgram), types TAVELO_CHILD_TYPES into the first document and
+// then chooses the menu item TAVELO_CHILD_CHOOSES.
 class WindowReporter : public QObject {
 public:
     using QObject::QObject;
@@ -30,17 +47,12 @@ protected:
             report("shown " + widget->objectName().toUtf8());
             if (widget->isModal())
                 report("modal " + widget->windowTitle().toUtf8());
-            const QString text = qEnvironmentVariable("TAVELO_CHILD_TYPES");
-            if (widget->objectName() == QLatin1String("frmMDI") && !text.isEmpty() && !typed_) {
-                typed_ = true;
+            if (widget->objectName() == QLatin1String("frmMDI") && !acted_) {
+                acted_ = true;
                 QPointer<QWidget> frame(widget);
-                QTimer::singleShot(0, this, [frame, text] {
-                    auto *context = dynamic_cast<DialogContext *>(frame.data());
-                    TextBox *box = context ? context->ActiveEditor() : nullptr;
-                    if (!box)
-                        return;
-                    QTest::keyClicks(box->findChild<QWidget *>(QStringLiteral("editor")), text);
-                    report("typed");
+                QTimer::singleShot(0, this, [frame] {
+                    if (frame)
+                        actOn(frame);
                 });
             }
         }
@@ -53,7 +65,28 @@ private:
         std::fputs((line + '\n').constData(), stdout);
         std::fflush(stdout);
     }
-    bool typed_ = false;
+    static void actOn(QWidget *frame)
+    {
+        const QString text = qEnvironmentVariable("TAVELO_CHILD_TYPES");
+        if (!text.isEmpty()) {
+            auto *context = dynamic_cast<DialogContext *>(frame);
+            TextBox *box = context ? context->ActiveEditor() : nullptr;
+            if (!box)
+                return;
+            QTest::keyClicks(box->findChild<QWidget *>(QStringLiteral("editor")), text);
+            report("typed");
+        }
+        const QString item = qEnvironmentVariable("TAVELO_CHILD_CHOOSES");
+        if (!item.isEmpty()) {
+            auto *bar = frame->findChild<QMenuBar *>();
+            QAction *action = bar ? menuItemIn(bar->actions(), item) : nullptr;
+            if (!action)
+                return;
+            action->trigger();
+            report("chose");
+        }
+    }
+    bool acted_ = false;
 };
 
 void reportWindowsInTheChild()
@@ -63,12 +96,14 @@ void reportWindowsInTheChild()
 }
 Q_COREAPP_STARTUP_FUNCTION(reportWindowsInTheChild)
 
-QProcessEnvironment programVariables(const QString &typed)
+QProcessEnvironment programVariables(const QString &typed, const QString &menuItem)
 {
     QProcessEnvironment variables;
     variables.insert(QStringLiteral("TAVELO_REPORT_WINDOWS"), QStringLiteral("1"));
     if (!typed.isEmpty())
         variables.insert(QStringLiteral("TAVELO_CHILD_TYPES"), typed);
+    if (!menuItem.isEmpty())
+        variables.insert(QStringLiteral("TAVELO_CHILD_CHOOSES"), menuItem);
     return variables;
 }
 
@@ -108,8 +143,10 @@ bool ChildProcess::waitForLine(const QByteArray &wanted)
     return false;
 }
 
-ChildProgram::ChildProgram(const QStringList &arguments, const QString &typed)
-    : ChildProcess(QStringList{QLatin1String(kRunProgram)} + arguments, programVariables(typed))
+ChildProgram::ChildProgram(const QStringList &arguments, const QString &typed,
+                           const QString &menuItem)
+    : ChildProcess(QStringList{QLatin1String(kRunProgram)} + arguments,
+                   programVariables(typed, menuItem))
 {
 }
 

@@ -31,10 +31,13 @@ public:
 // main is TAVELO_PROGRAM_TEST_MAIN. The child reports on its standard
 // output each window that shows, as "shown <object name>", and each modal
 // one also as "modal <title>". With typed given, the text is typed into
-// the first document once the frame shows, and then "typed" is reported.
+// the first document once the frame shows, and then "typed" is reported;
+// with menuItem given (an object name), that item of the frame's menus is
+// chosen next, and then "chose" is reported.
 class ChildProgram : public ChildProcess {
 public:
-    explicit ChildProgram(const QStringList &arguments, const QString &typed = QString());
+    explicit ChildProgram(const QStringList &arguments, const QString &typed = QString(),
+                          const QString &menuItem = QString());
 };
 
 // In a test's main: whether this process is the child of a ChildProgram,

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QPixmap>
 
@@ -56,6 +57,19 @@ struct PictureFixture {
         QFile text(f.path("site/img/notes.png"));
         if (!text.open(QIODevice::WriteOnly) || text.write("not a picture") < 0)
             QTest::qFail("could not write the file", __FILE__, __LINE__);
+        // A black 9000 x 8000 BMP of 24 bits needs 288 MB decoded, more
+        // than the reader may hold. Its headers (the file's size, the
+        // pixels' offset 54; the info header's size 40, the width and
+        // height, one plane, 24 bits, no compression, 72 dpi), then a file
+        // as long as its pixels need, which takes no room on disk.
+        QFile huge(f.path("site/img/huge.bmp"));
+        const QByteArray headers = QByteArray::fromHex(
+            "424d" "36e6df0c" "00000000" "36000000"
+            "28000000" "28230000" "401f0000" "0100" "1800" "00000000" "00000000"
+            "130b0000" "130b0000" "00000000" "00000000");
+        if (!huge.open(QIODevice::WriteOnly) || huge.write(headers) != headers.size()
+            || !huge.resize(0x0cdfe636))
+            QTest::qFail("could not write the file", __FILE__, __LINE__);
     }
 };
 
@@ -65,6 +79,8 @@ class TestPictures : public QObject {
     Q_OBJECT
 
 private slots:
+    // The reader's own default limit, whatever the environment sets.
+    void initTestCase() { QImageReader::setAllocationLimit(256); }
     void cleanup() { resetMarkupViewSetting(); }
 
     void whatThePathBoxNames_data()
@@ -89,6 +105,8 @@ private slots:
             *row("no such file") << "img/none.png" << "File not found" << "";
             *row("a folder") << "img" << "File not found" << "";
             *row("not a picture") << "img/notes.png" << "Cannot read this picture" << "";
+            *row("too large to decode") << "img/huge.bmp" << "Too large or damaged to show"
+                                        << "9000 x 8000";
             *row("a web address") << "http://example.com/logo.png"
                                   << "Not a file on this computer" << "";
         }
@@ -229,6 +247,11 @@ private slots:
         retype(box(dialog, "Text1"), "img/notes.png");
         QVERIFY(!use->isEnabled() && !keep->isEnabled());
         QCOMPARE(width->text(), QString("320"));
+        // One too large to show has its size all the same.
+        retype(box(dialog, "Text1"), "img/huge.bmp");
+        press(dialog, "cmdUseSize");
+        QCOMPARE(width->text(), QString("9000"));
+        QCOMPARE(height->text(), QString("8000"));
     }
 
     void keptRatioSides_data()

@@ -109,11 +109,14 @@ void PicturePreview::refresh()
 
     const PictureFile picture =
         readPictureFile(canonical, thumbnail_->contentsRect().size());
-    if (picture.status != PictureFile::Read) {
+    if (picture.status == PictureFile::Missing || picture.status == PictureFile::Unreadable) {
         showText(picture.status == PictureFile::Missing ? QStringLiteral("File not found")
                                                         : QStringLiteral("Cannot read this picture"));
     } else {
-        thumbnail_->setPixmap(QPixmap::fromImage(picture.thumbnail));
+        if (picture.status == PictureFile::SizeOnly)
+            thumbnail_->setText(QStringLiteral("Too large or damaged to show"));
+        else
+            thumbnail_->setPixmap(QPixmap::fromImage(picture.thumbnail));
         sizeText_->setText(QStringLiteral("%1 x %2").arg(picture.size.width()).arg(picture.size.height()));
         const bool changed = size_ != picture.size;
         size_ = picture.size;

@@ -17,8 +17,10 @@ class QLineEdit;
 // real width and height below it as "640 x 400" (lblPictureSize), or in
 // its place a short text saying why there is none: "No picture", "File
 // not found", "Cannot read this picture", or "Not a file on this
-// computer" for a web address. Nothing is ever asked or reported in a
-// dialog.
+// computer" for a web address. A picture whose header gives its size but
+// that cannot be decoded (too large for the reader, or damaged) has its
+// size below "Too large or damaged to show". Nothing is ever asked or
+// reported in a dialog.
 //
 // A path that is not absolute is taken in the folder of the active
 // document, as a browser opening the page from disk takes it (an

@@ -24,6 +24,8 @@
 #include <QWebEnginePage>
 #include <QWebEngineView>
 
+#include <unistd.h>
+
 namespace {
 
 const int kWait = 20000;
@@ -133,7 +135,18 @@ QJsonObject outlinedElement(const FrameFixture &f, const QString &id)
 class TestPreviewPane : public QObject {
     Q_OBJECT
 
+    bool sandboxVariableSet_ = false;
+
 private slots:
+    // As root the pane turns the engine's sandbox off itself, and it does
+    // so here as for a user who never set the variable.
+    void initTestCase()
+    {
+        if (::geteuid() == 0)
+            qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        sandboxVariableSet_ = qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX");
+    }
+
     void init()
     {
         QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
@@ -302,8 +315,9 @@ private slots:
         QVERIFY2(!listener.hasPendingDatagrams(), qPrintable(title));
         QVERIFY2(!tcpListener.hasPendingConnections(), qPrintable(title));
         // The programs Tavelo starts (a browser on the same engine, say) do
-        // not inherit the pane's flags.
+        // not inherit the pane's flags, nor its sandbox setting.
         QVERIFY(!qgetenv("QTWEBENGINE_CHROMIUM_FLAGS").contains("--proxy-server"));
+        QCOMPARE(qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"), sandboxVariableSet_);
     }
 
     void linksOpenLocalPagesInWindowsAndOtherAddressesInTheBrowserOnlyOnAClick()
