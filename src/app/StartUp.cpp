@@ -198,6 +198,11 @@ CommandLine readCommandLine(int argc, char **argv)
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
+        // An empty name (a shell's "$FILE" with nothing in it) names no
+        // file: read as one, it would make a document without a name that
+        // no save can write.
+        if (raw.isEmpty())
+            continue;
         const QString arg = QFile::decodeName(raw);
         if (!optionsEnd && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
             line.action = CommandLine::Action::Help;
