@@ -383,9 +383,10 @@ int CrashRecovery::offerRestore()
                         : QStringLiteral("Tavelo did not end normally. Restore the %1 unsaved documents?")
                               .arg(stale.size());
     int restored = 0;
-    const MessageAnswer answer = prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::Yes);
-    // A question that went unanswered (the program was told to end while
-    // it was shown) keeps the copies for the next start.
+    const MessageAnswer answer = prompts_.askOrWait(question);
+    // A question put off (Escape, or its window closed) or unanswered (the
+    // program was told to end while it was shown) keeps the copies for the
+    // next start: only No lets them go.
     if (answer == MessageAnswer::Cancel)
         return 0;
     if (answer == MessageAnswer::Yes) {
