@@ -103,9 +103,11 @@ void StartUp::start()
         // when nothing came back.
         const bool session = Options(AppPaths::settingsFile()).isOn(Option::RestoreSession)
                              && !Session(AppPaths::settingsFile()).load().documents.isEmpty();
+        sessionRestored_ = !session;
         if (session || CrashRecovery::anyStaleCopies()) {
             FrameWindow *frame = enableFrame();
             const int opened = restored_ + (session ? frame->restoreSession() : 0);
+            sessionRestored_ = true;
             if (opened > 0) {
                 // The empty start window gives way to them.
                 closeStartWindow();
@@ -168,6 +170,7 @@ void StartUp::startWithFiles(const QStringList &paths, const QStringList &unusab
     // the files asked for.
     bool opened = restored_ > 0;
     opened = frame->restoreSession(paths) > 0 || opened;
+    sessionRestored_ = true;
     for (const QString &path : paths)
         opened = frame->files().openFromCommandLine(path) != nullptr || opened;
     // Read as a new file, such a name would show an empty page in place of
@@ -261,11 +264,13 @@ int runTavelo(int argc, char **argv)
     StartUp startUp(prompts, 900);
     QObject::connect(&startUp, &StartUp::finished, &app, &QCoreApplication::quit);
     // Asked to quit by the system: every unsaved document is kept for the
-    // next start before the program goes.
+    // next start before the program goes, and what is open for the
+    // session once the start has brought back the last one.
     auto keepUnsaved = [&startUp] {
         if (FrameWindow *frame = startUp.frame()) {
             frame->recovery().writeAll();
-            frame->saveSession();
+            if (startUp.sessionRestored())
+                frame->saveSession();
         }
     };
     SystemQuitWatcher watcher;

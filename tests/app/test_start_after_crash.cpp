@@ -37,25 +37,6 @@ public:
     static QWidget *startQuestion() { return DialogInput::shownWindow(QStringLiteral("Quest1frm")); }
 };
 
-// A copy of unsaved text as a run that was killed leaves it.
-void leaveStaleCopy(const QString &text)
-{
-    QString name;
-    {
-        FrameFixture f;
-        f.type(text);
-        f.frame->recovery().writeAll();
-        const QStringList copies = QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files);
-        if (copies.size() != 1) {
-            QTest::qFail("no copy was written", __FILE__, __LINE__);
-            return;
-        }
-        name = copies.constFirst();
-    }
-    const QDir folder(CrashRecovery::defaultFolder());
-    QFile::rename(folder.filePath(name), folder.filePath(copyNameOfEndedRun(name)));
-}
-
 QStringList captions(const FrameWindow *frame)
 {
     QStringList result;
@@ -75,7 +56,7 @@ private slots:
     {
         QDir(CrashRecovery::defaultFolder()).removeRecursively();
         FrameFixture::keepProgramsFromAsking();
-        leaveStaleCopy(QStringLiteral("lost work"));
+        QVERIFY(leaveCopyOfEndedRun(QStringLiteral("lost work")));
     }
 
     void theRestoreQuestionComesFirst_data()
