@@ -74,7 +74,8 @@ QProcessEnvironment programVariables(const QString &typed)
 
 } // namespace
 
-ChildProcess::ChildProcess(const QStringList &arguments, const QProcessEnvironment &variables)
+ChildProcess::ChildProcess(const QStringList &arguments, const QProcessEnvironment &variables,
+                           const QStringList &launcher)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
@@ -82,7 +83,11 @@ ChildProcess::ChildProcess(const QStringList &arguments, const QProcessEnvironme
     env.insert(variables);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
+    const QString self = QCoreApplication::applicationFilePath();
+    if (launcher.isEmpty())
+        process.start(self, arguments);
+    else
+        process.start(launcher.constFirst(), launcher.mid(1) + QStringList{self} + arguments);
 }
 
 ChildProcess::~ChildProcess()
