@@ -103,24 +103,51 @@ quint64 thisRunsStart()
     return start;
 }
 
-// Whether the run that wrote a copy of this name is still going: this one,
-// or another that is alive. A copy is named "PROCESS-START-N"; those of
-// earlier versions "PROCESS-N", by the process alone.
-bool runIsAlive(const QString &copyName)
+// This run, as its copies are named: "PROCESS-START".
+QString thisRun()
 {
-    const QStringList parts = copyName.split(QLatin1Char('-'));
+    return QStringLiteral("%1-%2").arg(QCoreApplication::applicationPid()).arg(thisRunsStart());
+}
+
+// By the process: whether the run of this name is still going. Only for a
+// run whose lock tells nothing: another PID namespace may give a live run's
+// number to another process, or to none.
+bool processOfRunIsAlive(const QString &run)
+{
+    const QStringList parts = run.split(QLatin1Char('-'));
     const qint64 pid = parts.value(0).toLongLong();
-    const bool withStart = parts.size() == 3;
+    const bool withStart = parts.size() == 2;
     const quint64 start = withStart ? parts.at(1).toULongLong() : 0;
     // An earlier run that had this run's number is gone.
     if (pid == QCoreApplication::applicationPid())
-        return withStart && start == thisRunsStart();
+        return false;
     if (!processIsAlive(pid))
         return false;
     // A live process under that number may be another program that came
     // after; where its start cannot be read, it is taken for that run.
     const quint64 now = withStart ? processStart(pid) : 0;
     return now == 0 || now == start;
+}
+
+// Whether the run that wrote the copy of this name in the folder is still
+// going: this one, or another whose lock is held. A copy is named
+// "PROCESS-START-N"; those of earlier versions, which hold no lock,
+// "PROCESS-N", by the process alone.
+bool runIsAlive(const QString &folder, const QString &copyName)
+{
+    const QString run = copyName.section(QLatin1Char('-'), 0, -2);
+    // This run's own, whether or not a lock could be had where they are.
+    if (run == thisRun())
+        return true;
+    switch (RunLock::stateOf(folder, run)) {
+    case RunLock::State::Live:
+        return true;
+    case RunLock::State::Ended:
+        return false;
+    case RunLock::State::Unknown:
+        break;
+    }
+    return processOfRunIsAlive(run);
 }
 
 // A copy made by a later version of the program, in a form this one cannot
@@ -141,8 +168,9 @@ QStringList staleCopiesIn(const RecoveryFolders &folders)
 {
     QStringList stale;
     for (const QString &path : folders.copies(QLatin1String(kSuffix))) {
-        const QString name = QFileInfo(path).fileName();
-        if (!runIsAlive(name.chopped(int(sizeof(kSuffix) - 1))) && !fromALaterVersion(path))
+        const QFileInfo copy(path);
+        const QString name = copy.fileName().chopped(int(sizeof(kSuffix) - 1));
+        if (!runIsAlive(copy.absolutePath(), name) && !fromALaterVersion(path))
             stale << path;
     }
     return stale;
@@ -152,8 +180,8 @@ QStringList staleCopiesIn(const RecoveryFolders &folders)
 
 CrashRecovery::CrashRecovery(Prompts &prompts, DocumentFactory &documents, const QString &folder,
                              int delayMilliseconds, QObject *parent)
-    : QObject(parent), prompts_(prompts), documents_(documents), folders_(recoveryFolders(folder)),
-      delay_(delayMilliseconds)
+    : QObject(parent), prompts_(prompts), documents_(documents),
+      folders_(recoveryFolders(folder), std::make_shared<RunLock>(thisRun())), delay_(delayMilliseconds)
 {
 }
 
@@ -186,11 +214,7 @@ QString CrashRecovery::cannotKeepMessage(const QStringList &refusals)
 
 QString CrashRecovery::copyName(const Watched &watched) const
 {
-    return QStringLiteral("%1-%2-%3")
-               .arg(QCoreApplication::applicationPid())
-               .arg(thisRunsStart())
-               .arg(watched.number)
-           + QLatin1String(kSuffix);
+    return QStringLiteral("%1-%2").arg(thisRun()).arg(watched.number) + QLatin1String(kSuffix);
 }
 
 void CrashRecovery::watch(Document *document)
@@ -376,16 +400,23 @@ bool CrashRecovery::anyStaleCopies()
 int CrashRecovery::offerRestore()
 {
     const QStringList stale = staleCopies();
-    if (stale.isEmpty())
-        return 0;
+    const int restored = stale.isEmpty() ? 0 : offer(stale);
+    // The lock files of runs that are over go once their copies have.
+    folders_.removeEndedLocks();
+    return restored;
+}
+
+int CrashRecovery::offer(const QStringList &stale)
+{
     const QString question = stale.size() == 1
                         ? QStringLiteral("Tavelo did not end normally. Restore the unsaved document?")
                         : QStringLiteral("Tavelo did not end normally. Restore the %1 unsaved documents?")
                               .arg(stale.size());
     int restored = 0;
-    const MessageAnswer answer = prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::Yes);
-    // A question that went unanswered (the program was told to end while
-    // it was shown) keeps the copies for the next start.
+    const MessageAnswer answer = prompts_.askOrWait(question);
+    // A question put off (Escape, or its window closed) or unanswered (the
+    // program was told to end while it was shown) keeps the copies for the
+    // next start.
     if (answer == MessageAnswer::Cancel)
         return 0;
     if (answer == MessageAnswer::Yes) {

@@ -21,7 +21,9 @@ class QTimer;
 // that a run that does not end normally loses nothing. Saving or closing a
 // document removes its copy; a normal end leaves none behind. At the next
 // start the copies of a run that died are offered back, each restored into
-// a new document from the factory.
+// a new document from the factory. A run holds a lock beside its copies
+// for as long as it runs (RunLock): the copies of another run still going,
+// in whatever PID namespace, are left to it.
 //
 // Each document's copies are written by a thread of its own, in order, so
 // that a long page does not hold up typing; removing a copy, and the copies
@@ -52,7 +54,8 @@ public:
     // to be rewritten in place); false when no folder took it.
     bool keepNow(Document *document);
 
-    // Copies left by runs that are no longer alive.
+    // Copies left by runs that are no longer alive: whose lock can be
+    // taken, or, for a run that holds none, whose process is gone.
     QStringList staleCopies() const;
     // Whether the default folders hold any, before there is a frame.
     static bool anyStaleCopies();
@@ -97,6 +100,9 @@ private:
     bool reportKept(Document *document, const RecoveryFolders::Kept &kept, Report report);
     void removeCopy(Document *document);
     void setUnkept(Document *document, bool unkept, const QString &problem = QString());
+    // Asks whether to restore these copies, and restores or drops them as
+    // answered; returns how many were restored.
+    int offer(const QStringList &stale);
 
     Prompts &prompts_;
     DocumentFactory &documents_;

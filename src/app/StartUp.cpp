@@ -104,9 +104,11 @@ void StartUp::start()
         // when nothing came back.
         const bool session = Options(AppPaths::settingsFile()).isOn(Option::RestoreSession)
                              && !Session(AppPaths::settingsFile()).load().documents.isEmpty();
+        sessionRestored_ = !session;
         if (session || CrashRecovery::anyStaleCopies()) {
             FrameWindow *frame = enableFrame();
             const int opened = restored_ + (session ? frame->restoreSession() : 0);
+            sessionRestored_ = true;
             if (opened > 0) {
                 // The empty start window gives way to them.
                 closeStartWindow();
@@ -169,6 +171,7 @@ void StartUp::startWithFiles(const QStringList &paths, const QStringList &unusab
     // the files asked for.
     bool opened = restored_ > 0;
     opened = frame->restoreSession(paths) > 0 || opened;
+    sessionRestored_ = true;
     for (const QString &path : paths)
         opened = frame->files().openFromCommandLine(path) != nullptr || opened;
     // Read as a new file, such a name would show an empty page in place of
@@ -199,6 +202,11 @@ CommandLine readCommandLine(int argc, char **argv)
     bool optionsEnd = false;
     for (int i = 1; i < argc; ++i) {
         const QByteArray raw(argv[i]);
+        // An empty name (a shell's "$FILE" with nothing in it) names no
+        // file: read as one, it would make a document without a name that
+        // no save can write.
+        if (raw.isEmpty())
+            continue;
         const QString arg = QFile::decodeName(raw);
         if (!optionsEnd && (arg == QLatin1String("--help") || arg == QLatin1String("-h"))) {
             line.action = CommandLine::Action::Help;
@@ -258,11 +266,13 @@ int runTavelo(int argc, char **argv)
     StartUp startUp(prompts, 900);
     QObject::connect(&startUp, &StartUp::finished, &app, &QCoreApplication::quit);
     // Asked to quit by the system: every unsaved document is kept for the
-    // next start before the program goes.
+    // next start before the program goes, and what is open for the
+    // session once the start has brought back the last one.
     auto keepUnsaved = [&startUp] {
         if (FrameWindow *frame = startUp.frame()) {
             frame->recovery().writeAll();
-            frame->saveSession();
+            if (startUp.sessionRestored())
+                frame->saveSession();
         }
     };
     SystemQuitWatcher watcher;

@@ -58,6 +58,11 @@ public:
     FrameWindow *enableFrame();
 
     FrameWindow *frame() const { return frame_.get(); }
+    // Whether the start has brought back the documents of the last run's
+    // session, or found none to bring. Until then the session stored is
+    // still the last run's: the frame (its empty start window, a restore
+    // question or a program's dialog up) holds nothing to replace it with.
+    bool sessionRestored() const { return sessionRestored_; }
 
 signals:
     void finished();
@@ -75,6 +80,7 @@ private:
     std::unique_ptr<FrameWindow> frame_;
     QPointer<DocumentWindow> startWindow_; // the frame's first, empty window
     int restored_ = 0;                     // documents restored after a crash
+    bool sessionRestored_ = false;
 };
 
 // What the command line asks for.

@@ -1,8 +1,45 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
+
+#include <memory>
+#include <mutex>
+
+// A run's hold on its recovery copies, which are named "RUN-..." (RUN as
+// given here). Before a copy of the run goes into a folder, the run locks
+// its lock file there, "RUN.tavelo-lock" (flock), and it holds the lock for
+// as long as it runs. The system lets go of the lock when the process
+// ends, however it ends (kill -9 too), so a run whose lock can be taken is
+// over: unlike a process number, that holds across PID namespaces and
+// sandboxes.
+class RunLock {
+public:
+    explicit RunLock(const QString &run) : run_(run) {}
+    // Lets go of the locks; a lock file with no copy of the run beside it
+    // goes too.
+    ~RunLock();
+    RunLock(const RunLock &) = delete;
+    RunLock &operator=(const RunLock &) = delete;
+
+    // Locks the run's lock file in the folder (made when missing), unless
+    // it is held already; false when it cannot.
+    bool holdIn(const QString &folder);
+
+    enum class State {
+        Unknown, // no lock file there (a run of an earlier version), or no lock to be had
+        Live,    // its run holds it
+        Ended,   // it can be taken: its run is over
+    };
+    static State stateOf(const QString &folder, const QString &run);
+
+private:
+    QString run_;
+    std::mutex mutex_;         // copies are kept from several threads
+    QHash<QString, int> held_; // folder -> the lock file's descriptor
+};
 
 // The private folders that recovery copies are kept in, in order of
 // preference: a copy goes to the first one that takes it, and any older
@@ -10,7 +47,12 @@
 // needed, readable by its owner alone.
 class RecoveryFolders {
 public:
-    explicit RecoveryFolders(const QStringList &folders) : folders_(folders) {}
+    // With a lock, the copies kept are of its run: each folder's lock is
+    // held before a copy goes in.
+    explicit RecoveryFolders(const QStringList &folders, std::shared_ptr<RunLock> lock = nullptr)
+        : folders_(folders), lock_(std::move(lock))
+    {
+    }
 
     struct Kept {
         QString path;         // where the copy went; empty when none took it
@@ -22,7 +64,11 @@ public:
     // The copies whose names end in suffix, from every folder: one path per
     // name (the newest, should two folders hold one), in order of name.
     QStringList copies(const QString &suffix) const;
+    // Removes, from every folder, the lock files of runs that are over and
+    // have no copy left.
+    void removeEndedLocks() const;
 
 private:
     QStringList folders_;
+    std::shared_ptr<RunLock> lock_;
 };

@@ -17,7 +17,8 @@ void Prompts::warn(const QString &text)
     message(request);
 }
 
-MessageAnswer Prompts::ask(const QString &text, MessageButtons buttons, MessageAnswer defaultAnswer)
+namespace {
+MessageRequest question(const QString &text, MessageButtons buttons, MessageAnswer defaultAnswer)
 {
     MessageRequest request;
     request.text = text;
@@ -25,5 +26,18 @@ MessageAnswer Prompts::ask(const QString &text, MessageButtons buttons, MessageA
     request.buttons = buttons;
     request.icon = MessageIcon::Exclamation;
     request.defaultAnswer = defaultAnswer;
+    return request;
+}
+} // namespace
+
+MessageAnswer Prompts::ask(const QString &text, MessageButtons buttons, MessageAnswer defaultAnswer)
+{
+    return message(question(text, buttons, defaultAnswer));
+}
+
+MessageAnswer Prompts::askOrWait(const QString &text)
+{
+    MessageRequest request = question(text, MessageButtons::YesNo, MessageAnswer::Yes);
+    request.canWait = true;
     return message(request);
 }

@@ -32,6 +32,9 @@ struct MessageRequest {
     MessageButtons buttons = MessageButtons::Ok;
     MessageIcon icon = MessageIcon::None;
     MessageAnswer defaultAnswer = MessageAnswer::Ok;
+    // A question that can wait: Escape and closing its window answer
+    // Cancel (not now), where a Yes/No question's give No.
+    bool canWait = false;
 };
 
 // One print job: lines go out in order, end() sends the pages.
@@ -67,6 +70,9 @@ public:
     // A question closed without an answer gives Cancel.
     MessageAnswer ask(const QString &text, MessageButtons buttons = MessageButtons::YesNo,
                       MessageAnswer defaultAnswer = MessageAnswer::Yes);
+    // A Yes/No question as ask puts it, Yes the default, that can wait:
+    // Escape or closing it gives Cancel.
+    MessageAnswer askOrWait(const QString &text);
 };
 
 // The title of every message box.

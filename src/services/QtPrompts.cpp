@@ -7,6 +7,7 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +19,33 @@ QWidget *owner()
 {
     return QApplication::activeWindow();
 }
+
+// A message box that, for a question that can wait, answers nothing to
+// Escape or its window's close: a plain one clicks its escape button,
+// No where there is no Cancel.
+class MessageBox : public QMessageBox {
+public:
+    MessageBox(QWidget *parent, bool canWait) : QMessageBox(parent), canWait_(canWait) {}
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (canWait_ && event->matches(QKeySequence::Cancel))
+            reject();
+        else
+            QMessageBox::keyPressEvent(event);
+    }
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (canWait_)
+            QDialog::closeEvent(event); // rejected, no button clicked
+        else
+            QMessageBox::closeEvent(event);
+    }
+
+private:
+    bool canWait_;
+};
 } // namespace
 
 std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
@@ -48,7 +76,7 @@ std::optional<QString> QtPrompts::chooseFile(const FileDialogRequest &request)
 
 MessageAnswer QtPrompts::message(const MessageRequest &request)
 {
-    QMessageBox box(owner());
+    MessageBox box(owner(), request.canWait);
     box.setWindowTitle(request.title);
     box.setText(request.text);
     box.setTextFormat(Qt::PlainText);
@@ -72,8 +100,9 @@ MessageAnswer QtPrompts::message(const MessageRequest &request)
     default: box.setDefaultButton(QMessageBox::Yes); break;
     }
     box.exec();
-    // A box closed without a button (the program ends while it shows)
-    // counts as cancelled, whatever its escape button is.
+    // A box closed without a button (the program ends while it shows, or
+    // a question that can wait was put off) counts as cancelled, whatever
+    // its escape button is.
     QAbstractButton *clicked = box.clickedButton();
     if (clicked == box.button(QMessageBox::Yes))
         return MessageAnswer::Yes;

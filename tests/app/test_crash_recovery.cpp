@@ -5,10 +5,12 @@
 #include "app/SystemQuitWatcher.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "files/RecoveryFolders.h"
 #include "support/ChildProcess.h"
 #include "support/DocumentFixture.h"
 #include "support/EndedRun.h"
 #include "support/FileBytes.h"
+#include "support/FileSystemFaults.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/TestMain.h"
@@ -21,6 +23,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <memory>
 
 #include <unistd.h>
 
@@ -28,7 +31,7 @@ namespace {
 
 QStringList copies(const QString &folder = CrashRecovery::defaultFolder())
 {
-    return QDir(folder).entryList(QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("*.tavelo-recovery")}, QDir::Files);
 }
 
 // How long the recovery waits after a change in these tests: a moment, so
@@ -176,23 +179,27 @@ private slots:
 
     // The frame has its documents watched from their start: a change is
     // kept (here at once, as when the system asks the program to end),
-    // saving or closing drops the copy.
+    // saving or closing drops the copy, and the end leaves nothing behind,
+    // the run's lock file included.
     void theFramesDocumentsAreWatched()
     {
-        FrameFixture f;
-        f.open(f.writeFile(QStringLiteral("a.htm"), "<p>\r\n"));
-        f.type(QStringLiteral("x"));
-        f.frame->recovery().writeAll();
-        QCOMPARE(copies().size(), 1);
-        f.choose(QStringLiteral("mnuFSave"));
-        QVERIFY(copies().isEmpty());
+        {
+            FrameFixture f;
+            f.open(f.writeFile(QStringLiteral("a.htm"), "<p>\r\n"));
+            f.type(QStringLiteral("x"));
+            f.frame->recovery().writeAll();
+            QCOMPARE(copies().size(), 1);
+            f.choose(QStringLiteral("mnuFSave"));
+            QVERIFY(copies().isEmpty());
 
-        f.type(QStringLiteral("y"));
-        f.frame->recovery().writeAll();
-        QCOMPARE(copies().size(), 1);
-        f.prompts.answerMessage(MessageAnswer::No);
-        f.choose(QStringLiteral("mnuFClose"));
-        QVERIFY(copies().isEmpty());
+            f.type(QStringLiteral("y"));
+            f.frame->recovery().writeAll();
+            QCOMPARE(copies().size(), 1);
+            f.prompts.answerMessage(MessageAnswer::No);
+            f.choose(QStringLiteral("mnuFClose"));
+            QVERIFY(copies().isEmpty());
+        }
+        QCOMPARE(folderEntries(CrashRecovery::defaultFolder()), QStringList());
     }
 
     void copiesAreTheOwnersAlone()
@@ -277,20 +284,79 @@ private slots:
         QCOMPARE(stale, expected);
     }
 
+    // A run is known by its lock, not its number: a copy under a number
+    // that looks gone (given out again, or in another PID namespace) is
+    // left alone while its run holds the lock, at every start beside it,
+    // and offered once the run is over; its lock file goes with it.
+    void aRunIsKnownByItsLock()
+    {
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString run = QString::number(endedProcessId()) + QStringLiteral("-1");
+        auto lock = std::make_unique<RunLock>(run);
+        QVERIFY(lock->holdIn(folder));
+        const QString copy = folder + QLatin1Char('/') + run + QStringLiteral("-1.tavelo-recovery");
+        QVERIFY(writeStaleCopy(copy, 2, [](QDataStream &out) { out << QByteArray("<p>kept</p>"); }));
+        d.NewDocument();
+        for (int start = 0; start < 2; ++start) {
+            CrashRecovery beside(d.prompts, d, folder, kShortDelay);
+            QCOMPARE(beside.offerRestore(), 0);
+        }
+        QVERIFY(d.prompts.messageRequests.isEmpty());
+        QVERIFY(QFile::exists(copy));
+
+        lock.reset(); // the run ends
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        CrashRecovery next(d.prompts, d, folder, kShortDelay);
+        QCOMPARE(next.offerRestore(), 1);
+        QCOMPARE(d.document(1)->textBox()->text(), QStringLiteral("<p>kept</p>"));
+        QCOMPARE(folderEntries(folder), QStringList());
+    }
+
+    // A killed editor's text comes back at the next start. While it runs,
+    // a start beside it leaves its copy alone, also from outside the PID
+    // namespace it runs in (a sandbox), where its process number names
+    // another process or none.
+    void aKilledEditorsTextComesBack_data()
+    {
+        QTest::addColumn<bool>("ownNamespace");
+        QTest::newRow("beside it") << false;
+        QTest::newRow("in a PID namespace of its own") << true;
+    }
+
     void aKilledEditorsTextComesBack()
     {
+        QFETCH(bool, ownNamespace);
+        // The editor is the namespace's first process, killed with unshare.
+        const QStringList unshare{QStringLiteral("unshare"), QStringLiteral("--pid"), QStringLiteral("--fork"),
+                                  QStringLiteral("--mount-proc"), QStringLiteral("--kill-child")};
+        if (ownNamespace
+            && QProcess::execute(unshare.constFirst(), unshare.mid(1) + QStringList{QStringLiteral("true")}) != 0)
+            QSKIP("no PID namespace to be had here (unshare needs root)");
+        FrameFixture::keepProgramsFromAsking();
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("page.htm"));
         QVERIFY(writeBytes(path, "<p>saved</p>\r\n"));
-        ChildProcess typing({QStringLiteral("--type-and-wait"), path});
+        ChildProcess typing({QStringLiteral("--type-and-wait"), path}, QProcessEnvironment(),
+                            ownNamespace ? unshare : QStringList());
         QProcess &child = typing.process;
         QVERIFY(child.waitForStarted());
-        QVERIFY2(child.waitForReadyRead(20000), "the child editor did not get ready");
-        QCOMPARE(child.readLine().trimmed(), QByteArray("ready"));
+        QVERIFY2(typing.waitForLine("ready"), "the child editor did not get ready");
+        QCOMPARE(copies().size(), 1);
+        {
+            ScriptedPrompts prompts;
+            StartUp beside(prompts, 0);
+            beside.enableFrame();
+            QVERIFY(prompts.messageRequests.isEmpty());
+        }
+        QCOMPARE(copies().size(), 1);
+
         ::kill(pid_t(child.processId()), SIGKILL);
         QVERIFY(child.waitForFinished(5000));
         QCOMPARE(child.exitStatus(), QProcess::CrashExit);
-        QCOMPARE(copies().size(), 1);
+        // In its namespace, the editor goes a moment after unshare.
+        QTRY_VERIFY(CrashRecovery::anyStaleCopies());
 
         // The next start offers the text back, in a window of its own.
         RestoringStart next;
@@ -299,8 +365,9 @@ private slots:
         QCOMPARE(restored->document().caption(), path);
         QCOMPARE(restored->Text1()->text(), QStringLiteral("typed before the crash <p>saved</p>\r\n"));
         QVERIFY(restored->document().isModified());
-        // The old copy is gone; the restored window keeps a copy of its own.
-        QVERIFY(next.frame->recovery().staleCopies().isEmpty());
+        // The old copy is gone, and its run's lock file with it; the
+        // restored window keeps a copy of its own.
+        QCOMPARE(folderEntries(CrashRecovery::defaultFolder()), QStringList());
         next.frame->recovery().writeAll();
         QCOMPARE(copies().size(), 1);
         // The file itself was never touched.

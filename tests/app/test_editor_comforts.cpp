@@ -29,6 +29,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 // What users of a modern editor expect around the classic commands: undo,
 // the usual file keys, the status bar and the command line.
@@ -194,6 +195,46 @@ private slots:
         QCOMPARE(prompts.messageTexts().size(), 1);
         QVERIFY(prompts.lastMessage().startsWith(QStringLiteral("Can't open file: ") + dir.path()));
         prompts.allowUnscriptedMessages = true;
+    }
+
+    // An empty argument (a shell's "$FILE" with nothing in it) names no
+    // file: it is passed over, and the rest of the line reads as without it.
+    void anEmptyArgumentNamesNoFile_data()
+    {
+        QTest::addColumn<QByteArrayList>("arguments");
+        QTest::addColumn<QStringList>("files");
+        const QString page = QDir::current().absoluteFilePath(QStringLiteral("page.htm"));
+        QTest::newRow("alone") << QByteArrayList{""} << QStringList();
+        QTest::newRow("among files") << QByteArrayList{"", "page.htm", ""} << QStringList{page};
+        QTest::newRow("after --") << QByteArrayList{"--", ""} << QStringList();
+    }
+
+    void anEmptyArgumentNamesNoFile()
+    {
+        QFETCH(QByteArrayList, arguments);
+        QFETCH(QStringList, files);
+        QByteArrayList line{"tavelo"};
+        line += arguments;
+        std::vector<char *> argv;
+        for (QByteArray &argument : line)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        const CommandLine read = readCommandLine(int(line.size()), argv.data());
+        QVERIFY(read.action == CommandLine::Action::Run);
+        QCOMPARE(read.files, files);
+        QVERIFY(read.unusableNames.isEmpty());
+    }
+
+    // Started with nothing but an empty argument, the program starts as
+    // without one: the start question, not a window no save can write.
+    void anEmptyArgumentAloneStartsAsWithoutOne()
+    {
+        FrameFixture::keepProgramsFromAsking();
+        ChildProgram tavelo({QString()});
+        QVERIFY2(tavelo.waitForLine("shown Quest1frm"), "the start question did not show");
+        tavelo.process.terminate();
+        QVERIFY(tavelo.process.waitForFinished(10000));
+        QCOMPARE(tavelo.process.exitCode(), 0);
     }
 
     // The program itself (runTavelo, as main runs it) in a child process,

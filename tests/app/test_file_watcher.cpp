@@ -187,7 +187,8 @@ private slots:
         otherProgram(path, "<p>theirs");
         QTRY_VERIFY(f.active()->isModified());
         // No file holds this text now: the crash recovery keeps a copy.
-        QTRY_COMPARE(QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files).size(), 1);
+        const QStringList copyNames{QStringLiteral("*.tavelo-recovery")};
+        QTRY_COMPARE(QDir(CrashRecovery::defaultFolder()).entryList(copyNames, QDir::Files).size(), 1);
         f.prompts.answerMessage(MessageAnswer::Cancel);
         f.choose(QStringLiteral("mnuFClose"));
         QCOMPARE(f.prompts.lastMessage(), QStringLiteral("The text in [") + path

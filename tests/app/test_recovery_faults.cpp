@@ -27,7 +27,7 @@ namespace {
 
 QStringList copiesIn(const QString &folder)
 {
-    return QDir(folder).entryList(QDir::Files);
+    return QDir(folder).entryList({QStringLiteral("*.tavelo-recovery")}, QDir::Files);
 }
 
 QLabel *recoveryNote(const FrameFixture &f)

@@ -53,7 +53,7 @@ QStringList recoveryCopies()
 {
     QStringList found;
     for (const QString &folder : {CrashRecovery::defaultFolder(), CrashRecovery::fallbackFolder()})
-        for (const QString &name : QDir(folder).entryList(QDir::Files))
+        for (const QString &name : QDir(folder).entryList({QStringLiteral("*.tavelo-recovery")}, QDir::Files))
             found << folder + QLatin1Char('/') + name;
     return found;
 }

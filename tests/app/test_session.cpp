@@ -1,3 +1,4 @@
+#include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
 #include "app/FrameWindow.h"
 #include "app/Session.h"
@@ -5,12 +6,16 @@
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "services/ExternalPrograms.h"
 #include "support/ChildProcess.h"
 #include "support/DialogInput.h"
+#include "support/EndedRun.h"
 #include "support/FileBytes.h"
 #include "support/FrameFixture.h"
+#include "support/ProgramSetting.h"
 #include "support/TestMain.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSettings>
 
@@ -217,6 +222,45 @@ private slots:
         QCOMPARE(kept.documents.size(), 1);
         QCOMPARE(kept.documents.at(0).path, a);
         QCOMPARE(kept.active, 0);
+    }
+
+    // Told by the system to end while the start still asks (the restore
+    // question, the dialog choosing the browser), before the last run's
+    // documents are back: the session stored stays theirs.
+    void theSystemsEndDuringTheStartLeavesTheSession_data()
+    {
+        QTest::addColumn<bool>("withFile");
+        QTest::addColumn<QByteArray>("asking");
+        QTest::newRow("restore question") << false << QByteArray("modal Tavelo");
+        QTest::newRow("browser dialog, with a file") << true << QByteArray("modal Select Browser");
+    }
+
+    void theSystemsEndDuringTheStartLeavesTheSession()
+    {
+        QFETCH(bool, withFile);
+        QFETCH(QByteArray, asking);
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        runWithTwoFiles(true, a, b);
+        QStringList arguments;
+        if (withFile) {
+            arguments << file("c.htm", "<p>third");
+            QVERIFY(QFile::remove(ExternalPrograms::settingsFilePath(ProgramSetting::Browser)));
+        } else {
+            QDir(CrashRecovery::defaultFolder()).removeRecursively();
+            QVERIFY(leaveCopyOfEndedRun(QStringLiteral("lost work")));
+        }
+        ChildProgram tavelo(arguments);
+        QVERIFY2(tavelo.waitForLine(asking), "the start did not ask");
+        tavelo.process.terminate();
+        QVERIFY(tavelo.process.waitForFinished(10000));
+        QCOMPARE(tavelo.process.exitCode(), 0);
+        const SessionState kept = Session(AppPaths::settingsFile()).load();
+        QCOMPARE(kept.documents.size(), 2);
+        QCOMPARE(kept.documents.at(0).path, a);
+        QCOMPARE(kept.documents.at(1).path, b);
+        QCOMPARE(kept.active, 0);
+        FrameFixture::keepProgramsFromAsking();
     }
 };
 

@@ -7,6 +7,7 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "services/QtPrompts.h"
 #include "support/DialogInput.h"
 #include "support/EndedRun.h"
 #include "support/FileBytes.h"
@@ -15,7 +16,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 namespace {
 
@@ -33,25 +36,6 @@ public:
 
     static QWidget *startQuestion() { return DialogInput::shownWindow(QStringLiteral("Quest1frm")); }
 };
-
-// A copy of unsaved text as a run that was killed leaves it.
-void leaveStaleCopy(const QString &text)
-{
-    QString name;
-    {
-        FrameFixture f;
-        f.type(text);
-        f.frame->recovery().writeAll();
-        const QStringList copies = QDir(CrashRecovery::defaultFolder()).entryList(QDir::Files);
-        if (copies.size() != 1) {
-            QTest::qFail("no copy was written", __FILE__, __LINE__);
-            return;
-        }
-        name = copies.constFirst();
-    }
-    const QDir folder(CrashRecovery::defaultFolder());
-    QFile::rename(folder.filePath(name), folder.filePath(copyNameOfEndedRun(name)));
-}
 
 QStringList captions(const FrameWindow *frame)
 {
@@ -72,7 +56,7 @@ private slots:
     {
         QDir(CrashRecovery::defaultFolder()).removeRecursively();
         FrameFixture::keepProgramsFromAsking();
-        leaveStaleCopy(QStringLiteral("lost work"));
+        QVERIFY(leaveCopyOfEndedRun(QStringLiteral("lost work")));
     }
 
     void theRestoreQuestionComesFirst_data()
@@ -110,6 +94,42 @@ private slots:
         }
         QCOMPARE(prompts.messageRequests.size(), 1);
         prompts.allowUnscriptedMessages = true;
+    }
+
+    // Escape, or the restore question's window closed, answers neither Yes
+    // nor No: the copy stays, and the next start offers it again.
+    void theRestoreQuestionPutOffKeepsTheCopy_data()
+    {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("Escape") << true;
+        QTest::newRow("window closed") << false;
+    }
+
+    void theRestoreQuestionPutOffKeepsTheCopy()
+    {
+        QFETCH(bool, escape);
+        bool asked = false;
+        QTimer::singleShot(0, [&asked, escape] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            asked = box->text() == kRestoreOneQuestion;
+            if (escape)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->close();
+            if (box->isVisible())
+                box->done(0); // the test fails rather than waits
+        });
+        {
+            QtPrompts prompts;
+            StartUp startUp(prompts, 0);
+            FrameWindow *frame = startUp.enableFrame();
+            QVERIFY(asked);
+            QCOMPARE(captions(frame), QStringList{QStringLiteral("Untitled")});
+        }
+        RestoringStart next;
+        QCOMPARE(next.prompts.messageTexts(), QStringList{kRestoreOneQuestion});
+        QCOMPARE(next.restored()->Text1()->text(), QStringLiteral("lost work"));
     }
 
     void theStartWindowGivesWayToARestoredDocument_data()

@@ -8,6 +8,8 @@
 
 #include <functional>
 
+Q_DECLARE_METATYPE(MessageAnswer)
+
 namespace {
 
 // Runs once the modal dialog the prompt opens is up, with that dialog.
@@ -77,6 +79,48 @@ private slots:
         whenModalShows([](QWidget *modal) { qobject_cast<QDialog *>(modal)->done(0); });
         QCOMPARE(prompts.ask(QStringLiteral("Restore?"), MessageButtons::YesNo, MessageAnswer::Yes),
                  MessageAnswer::Cancel);
+    }
+
+    // Escape and the window's close give the escape button's No on a
+    // plain Yes/No question, and nothing (Cancel, not now) on one that can
+    // wait; the buttons answer as they read on both.
+    void aQuestionThatCanWaitIsPutOffByEscapeOrClose_data()
+    {
+        QTest::addColumn<bool>("canWait");
+        QTest::addColumn<QString>("answeredBy");
+        QTest::addColumn<MessageAnswer>("answer");
+        QTest::newRow("plain, Escape") << false << "Escape" << MessageAnswer::No;
+        QTest::newRow("plain, closed") << false << "close" << MessageAnswer::No;
+        QTest::newRow("can wait, Escape") << true << "Escape" << MessageAnswer::Cancel;
+        QTest::newRow("can wait, closed") << true << "close" << MessageAnswer::Cancel;
+        QTest::newRow("can wait, Yes") << true << "Yes" << MessageAnswer::Yes;
+        QTest::newRow("can wait, No") << true << "No" << MessageAnswer::No;
+    }
+
+    void aQuestionThatCanWaitIsPutOffByEscapeOrClose()
+    {
+        QFETCH(bool, canWait);
+        QFETCH(QString, answeredBy);
+        QFETCH(MessageAnswer, answer);
+        whenModalShows([answeredBy](QWidget *modal) {
+            auto *box = qobject_cast<QMessageBox *>(modal);
+            QVERIFY(box);
+            if (answeredBy == QLatin1String("Escape"))
+                QTest::keyClick(box, Qt::Key_Escape);
+            else if (answeredBy == QLatin1String("close"))
+                box->close();
+            else
+                box->button(answeredBy == QLatin1String("Yes") ? QMessageBox::Yes : QMessageBox::No)->click();
+            // Whatever answered, the box is gone (or goes now, so that the
+            // test fails rather than waits).
+            const bool gone = !box->isVisible();
+            if (!gone)
+                box->done(0);
+            QVERIFY(gone);
+        });
+        QtPrompts prompts;
+        const QString text = QStringLiteral("Restore?");
+        QCOMPARE(canWait ? prompts.askOrWait(text) : prompts.ask(text), answer);
     }
 };
 

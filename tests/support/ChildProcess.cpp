@@ -109,7 +109,8 @@ QProcessEnvironment programVariables(const QString &typed, const QString &menuIt
 
 } // namespace
 
-ChildProcess::ChildProcess(const QStringList &arguments, const QProcessEnvironment &variables)
+ChildProcess::ChildProcess(const QStringList &arguments, const QProcessEnvironment &variables,
+                           const QStringList &launcher)
 {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("TAVELO_TEST_CHILD"), QStringLiteral("1"));
@@ -117,7 +118,11 @@ ChildProcess::ChildProcess(const QStringList &arguments, const QProcessEnvironme
     env.insert(variables);
     process.setProcessEnvironment(env);
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    process.start(QCoreApplication::applicationFilePath(), arguments);
+    const QString self = QCoreApplication::applicationFilePath();
+    if (launcher.isEmpty())
+        process.start(self, arguments);
+    else
+        process.start(launcher.constFirst(), launcher.mid(1) + QStringList{self} + arguments);
 }
 
 ChildProcess::~ChildProcess()

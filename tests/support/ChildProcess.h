@@ -13,9 +13,11 @@
 class ChildProcess {
 public:
     // Starts the child with these arguments; variables are set in its
-    // environment besides the parent's.
+    // environment besides the parent's. With a launcher (a program and its
+    // arguments, such as unshare's), the child is started through it.
     explicit ChildProcess(const QStringList &arguments,
-                          const QProcessEnvironment &variables = QProcessEnvironment());
+                          const QProcessEnvironment &variables = QProcessEnvironment(),
+                          const QStringList &launcher = QStringList());
     ~ChildProcess();
     ChildProcess(const ChildProcess &) = delete;
     ChildProcess &operator=(const ChildProcess &) = delete;

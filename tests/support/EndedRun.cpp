@@ -1,8 +1,11 @@
 #include "support/EndedRun.h"
 
+#include "app/CrashRecovery.h"
 #include "app/FrameWindow.h"
 #include "support/FrameFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QProcess>
 
 qint64 endedProcessId()
@@ -18,6 +21,25 @@ qint64 endedProcessId()
 QString copyNameOfEndedRun(const QString &copyName)
 {
     return QString::number(endedProcessId()) + copyName.mid(copyName.indexOf(QLatin1Char('-')));
+}
+
+bool leaveCopyOfEndedRun(const QString &text)
+{
+    const QDir folder(CrashRecovery::defaultFolder());
+    const QStringList copyNames{QStringLiteral("*.tavelo-recovery")};
+    const QStringList before = folder.entryList(copyNames, QDir::Files);
+    QStringList written;
+    {
+        FrameFixture f;
+        f.type(text);
+        f.frame->recovery().writeAll();
+        for (const QString &name : folder.entryList(copyNames, QDir::Files))
+            if (!before.contains(name))
+                written << name;
+    }
+    return written.size() == 1
+           && QFile::rename(folder.filePath(written.constFirst()),
+                            folder.filePath(copyNameOfEndedRun(written.constFirst())));
 }
 
 RestoringStart::RestoringStart()

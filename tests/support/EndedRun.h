@@ -18,6 +18,11 @@ qint64 endedProcessId();
 // written it: its process number (before the first '-') replaced.
 QString copyNameOfEndedRun(const QString &copyName);
 
+// Leaves a copy of this unsaved text in the default recovery folder as a
+// run that was killed does: kept by a frame's recovery, then named for a
+// process that has ended. False when no copy was kept.
+bool leaveCopyOfEndedRun(const QString &text);
+
 // The question the start after such a run asks about one document.
 inline const QString kRestoreOneQuestion =
     QStringLiteral("Tavelo did not end normally. Restore the unsaved document?");
