@@ -4,15 +4,21 @@
 #include "wizards/base/Controls.h"
 #include "wizards/base/DialogContext.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
+
+namespace {
+const QString kLevelMessage = QStringLiteral(" Value must be between 1 and 6");
+} // namespace
 
 HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
     : FieldsWizard(context, kTraits, parent)
@@ -36,7 +42,13 @@ HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
         grid->addWidget(ticked_[r], i + 1, 0);
         grid->addWidget(levels_[r], i + 1, 1);
         grid->addWidget(texts_[r], i + 1, 2);
-        Controls::onLostFocus(levels_[r], [this, i] { checkLevel(i); });
+        // A ticked row's level that loses the focus to OK is OK's to check:
+        // the press that moved the focus goes on to OK, which refuses it
+        // with the message and stays.
+        Controls::onLostFocus(levels_[r], [this, i] {
+            if (QApplication::focusWidget() != ok_ || !Controls::ticked(ticked_[size_t(i)]))
+                checkLevel(i);
+        });
         levels_[r]->installEventFilter(this);
     }
     grid->setColumnStretch(2, 1);
@@ -47,10 +59,10 @@ HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addStretch();
-    Controls::addCommandRow(layout, this, {"Command1", "Command2"});
+    ok_ = Controls::addCommandRow(layout, this, {"Command1", "Command2"}).ok;
 }
 
-bool HeadingsWizard::checkLevel(int row)
+bool HeadingsWizard::keepLevel(int row)
 {
     QLineEdit *box = levels_[size_t(row)];
     if (const std::optional<QString> level = acceptedHeadingLevel(box->text())) {
@@ -59,8 +71,27 @@ bool HeadingsWizard::checkLevel(int row)
         return true;
     }
     box->setText(QString::number(row + 1));
-    context().prompts().inform(QStringLiteral(" Value must be between 1 and 6"));
     return false;
+}
+
+bool HeadingsWizard::checkLevel(int row)
+{
+    if (keepLevel(row))
+        return true;
+    context().prompts().inform(kLevelMessage);
+    return false;
+}
+
+bool HeadingsWizard::fieldsStand()
+{
+    bool stand = true;
+    for (int i = 0; i < kHeadingRows; ++i) {
+        if (Controls::ticked(ticked_[size_t(i)]) && !keepLevel(i))
+            stand = false;
+    }
+    if (!stand)
+        context().prompts().inform(kLevelMessage);
+    return stand;
 }
 
 bool HeadingsWizard::eventFilter(QObject *watched, QEvent *event)

@@ -3,6 +3,8 @@
 #include "support/TextBoxText.h"
 #include "support/WizardFixture.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 
 using namespace DialogInput;
 
@@ -25,6 +27,25 @@ private slots:
         box(f.open("HyperAnchorfrm"), "Text1")->clear();
         press(dialog, "Command1");
         QCOMPARE(f.context.document(doc)->text(), QString("<A name=\"\"></A>"));
+    }
+
+    // A name pasted with line breaks in it comes out on one line, a blank
+    // for each break, so no line break of another kind gets into the
+    // document and a link can name the anchor.
+    void aPastedNameStaysOnOneLine()
+    {
+        WizardFixture f;
+        const int doc = f.context.addDocument("/home/ann/a.htm", "see\r\nx\r\nnow");
+        f.context.document(doc)->select(5, 1);
+        WizardDialog *dialog = f.open("HyperAnchorfrm");
+        QLineEdit *name = box(dialog, "Text1");
+        QVERIFY(name->hasFocus());
+        QGuiApplication::clipboard()->setText("one\ntwo\r\nthree");
+        QTest::keyClick(name, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(name, Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.context.document(doc)->text(),
+                 QString("see\r\n<A name=\"one two three\">x</A>\r\nnow"));
     }
 
     void range_data()

@@ -102,6 +102,14 @@ private slots:
         row("body", "<BODY |background=\"pics/bg.gif\">", true, body, "pics/bg.gif",
             "%1/site/pics/bg.gif", "<BODY background=\"%1/site/pics/bg.gif\">");
 
+        row("a fragment of a page", "<A |HREF=\"b.htm#part\">x</A>", true, link, "b.htm#part",
+            "%1/site/b.htm#part", "<A HREF=\"%1/site/b.htm#part\">x</A>");
+        row("a query, a folder down", "<FRAME |src=\"sub/b%23c.htm?q=1#x\">", true, frame,
+            "sub/b%23c.htm?q=1#x", "%1/site/sub/b#c.htm?q=1#x",
+            "<FRAME src=\"%1/site/sub/b#c.htm?q=1#x\">");
+        row("a fragment of the page itself", "<A |HREF=\"#top\">x</A>", true, link, "#top",
+            "#top", "<A HREF=\"#top\">x</A>");
+
         row("a web address", "<A |HREF=\"http://example.com/a.htm\">x</A>", true, link,
             "http://example.com/a.htm", "http://example.com/a.htm",
             "<A HREF=\"http://example.com/a.htm\">x</A>");
@@ -143,6 +151,27 @@ private slots:
         toggle(d, useRelative);
         press(d, ok);
         QCOMPARE(f.context.document(doc)->text(), after.arg(folder));
+    }
+
+    // An address with a fragment read back: the path box names the page
+    // and the fragment, and worked out again from there the relative box
+    // gives the address as it was.
+    void aFragmentReadBackIsWorkedOutAgain()
+    {
+        WizardFixture f;
+        f.addSavedDocument("site/b.htm", QString());
+        const int doc = f.addSavedDocument("site/a.htm", "<A HREF=\"b.htm#part\">x</A>");
+        QCOMPARE(f.wizards.editTagAt(f.context.document(doc), 3), WizardWindows::Editing);
+        WizardDialog *d = loadedWizard("HyperLinkTxtfrm");
+        QVERIFY(d);
+        QLineEdit *path = combo(d, "Combo1")->lineEdit();
+        path->end(false);
+        QTest::keyClick(path, Qt::Key_Backspace);
+        QCOMPARE(box(d, "Text2")->text(), QString("b.htm#par"));
+        QTest::keyClick(path, Qt::Key_T);
+        QCOMPARE(box(d, "Text2")->text(), QString("b.htm#part"));
+        press(d, "Command2");
+        QCOMPARE(f.context.document(doc)->text(), QString("<A HREF=\"b.htm#part\">x</A>"));
     }
 
     // Preview/Edit on a tag's picture starts the graphic editor on the

@@ -104,17 +104,63 @@ private slots:
         QCOMPARE(f.context.document(doc)->text(), "\r\n<H" + shown + "></H" + shown + ">");
     }
 
-    void pressingOkChecksTheLevelFirst()
+    // OK checks the level of every ticked row before it writes, however
+    // it is pressed: a refused level goes back to its row number, the
+    // message comes once, and the dialog stays until OK finds the levels
+    // standing.
+    void okChecksTheTickedLevelsFirst_data()
     {
+        QTest::addColumn<bool>("click"); // else Space, after a press let go elsewhere
+        QTest::newRow("a click on OK") << true;
+        QTest::newRow("Space on OK") << false;
+    }
+
+    void okChecksTheTickedLevelsFirst()
+    {
+        QFETCH(bool, click);
         WizardFixture f;
         const int doc = f.context.addDocument("/home/ann/a.htm");
         WizardDialog *dialog = f.open("BHeadingsfrm");
         QVERIFY(QTest::qWaitForWindowActive(dialog));
         press(dialog, "Check1(0)");
         focus(level(dialog, 1));
-        retype(level(dialog, 1), "H1");
+        retype(level(dialog, 1), "1 onclick=x");
+        QPushButton *ok = button(dialog, "Command1");
+        if (click) {
+            QTest::mouseClick(ok, Qt::LeftButton);
+        } else {
+            QTest::mousePress(ok, Qt::LeftButton);
+            QTest::mouseRelease(ok, Qt::LeftButton, {}, ok->rect().bottomRight() + QPoint(9, 9));
+            QVERIFY(ok->hasFocus());
+            QTest::keyClick(ok, Qt::Key_Space);
+        }
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
+        QCOMPARE(level(dialog, 1)->text(), QString("1"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(f.context.document(doc)->text(), QString());
+
+        // The level stands now: OK writes.
+        press(dialog, "Command1");
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(f.context.document(doc)->text(), QString("\r\n<H1></H1>"));
+        QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
+    }
+
+    // A row OK does not write is no reason to stay: its level box, left
+    // for OK, is checked on leaving as for any other control.
+    void anUntickedRowLeftForOkIsCheckedOnLeaving()
+    {
+        WizardFixture f;
+        const int doc = f.context.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = f.open("BHeadingsfrm");
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        press(dialog, "Check1(0)");
+        focus(level(dialog, 2));
+        retype(level(dialog, 2), "9");
         press(dialog, "Command1");
         QCOMPARE(f.context.scripted.messageTexts(), QStringList{kLevelMessage});
+        QCOMPARE(level(dialog, 2)->text(), QString("2"));
+        QVERIFY(!dialog->isVisible());
         QCOMPARE(f.context.document(doc)->text(), QString("\r\n<H1></H1>"));
     }
 

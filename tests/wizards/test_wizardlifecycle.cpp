@@ -401,10 +401,21 @@ private slots:
         const QSize size = dialog->size();
         if (changed)
             changeEveryControl(dialog);
-        const QString shown = shownMarkup(dialog);
+        QString shown = shownMarkup(dialog);
         QCOMPARE(dialog->size(), size);
 
         press(dialog, r.ok);
+        if (changed && QLatin1String(r.form) == QLatin1String("BHeadingsfrm")) {
+            // The levels typed, "17" to "67", do not stand: OK says so,
+            // leaves the page alone and the levels at their row numbers,
+            // which the view shows and OK then writes.
+            QCOMPARE(f.context.scripted.messageTexts(),
+                     QStringList{" Value must be between 1 and 6"});
+            QVERIFY(dialog->isVisible());
+            QCOMPARE(page->text(), QString("start\none\ntwo\nend"));
+            shown = shownMarkup(dialog);
+            press(dialog, r.ok);
+        }
         const QString text = page->text();
         if (shown.isEmpty()) {
             // Markup with nothing in it (no heading ticked, say): the page

@@ -6,9 +6,12 @@
 #include "wizards/base/PathPair.h"
 #include "wizards/base/WizardDialog.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QFontMetrics>
@@ -18,7 +21,9 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QKeyEvent>
 #include <QListWidget>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
@@ -110,6 +115,85 @@ private:
     bool pressedOnSelected_ = false;
 };
 
+// A one-line box takes a pasted text as one line: each line break in it,
+// CR LF, CR or LF, becomes one blank, as the box shows it (QLineEdit would
+// show blanks but keep the breaks in its value). Typing brings in no line
+// break, so every other key passes untouched, at no cost. Each way Qt
+// pastes is taken here: the Paste keys (Ctrl+V, Shift+Insert), the
+// context menu's Paste, and the middle button's paste of the selection
+// where the window system has one.
+class OneLinePaste : public QObject {
+public:
+    explicit OneLinePaste(QLineEdit *box) : QObject(box), box_(box)
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (box_->isReadOnly())
+            return false;
+        switch (event->type()) {
+        case QEvent::KeyPress:
+            if (static_cast<QKeyEvent *>(event)->matches(QKeySequence::Paste)) {
+                paste(QClipboard::Clipboard);
+                return true;
+            }
+            return false;
+        case QEvent::MouseButtonRelease:
+            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
+                && QGuiApplication::clipboard()->supportsSelection()) {
+                box_->deselect();
+                paste(QClipboard::Selection);
+                return true;
+            }
+            return false;
+        case QEvent::ContextMenu:
+            showMenu(static_cast<QContextMenuEvent *>(event)->globalPos());
+            event->accept();
+            return true;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static QString oneLine(QString text)
+    {
+        if (!text.contains(QLatin1Char('\r')) && !text.contains(QLatin1Char('\n')))
+            return text;
+        text.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        text.replace(QLatin1Char('\r'), QLatin1Char(' '));
+        text.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        return text;
+    }
+
+    // As QLineEdit pastes: in place of the selection, as one undo step.
+    void paste(QClipboard::Mode mode)
+    {
+        const QString text = QGuiApplication::clipboard()->text(mode);
+        if (!text.isEmpty() || box_->hasSelectedText())
+            box_->insert(oneLine(text));
+    }
+
+    // The box's own menu, its Paste pasting on one line.
+    void showMenu(const QPoint &at)
+    {
+        QMenu *menu = box_->createStandardContextMenu();
+        // Its Paste is the entry Qt connects to the box's paste() (by name).
+        for (QAction *action : menu->actions()) {
+            if (QObject::disconnect(action, SIGNAL(triggered()), box_, SLOT(paste())))
+                QObject::connect(action, &QAction::triggered, this,
+                                 [this] { paste(QClipboard::Clipboard); });
+        }
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        menu->popup(at);
+    }
+
+    QLineEdit *box_;
+};
+
 // Adds an entry at the end, or in its place when the list is sorted.
 void addEntry(QListWidget *list, const QString &text)
 {
@@ -134,8 +218,10 @@ QString Controls::arrayName(const QString &name, int index)
 QLineEdit *Controls::textBox(QWidget *parent, const QString &name, const QString &text)
 {
     auto *box = named(new QLineEdit(parent), name);
-    // A text box holds whatever is pasted into it, cut at no length.
+    // A text box holds whatever is pasted into it, cut at no length, on
+    // one line.
     box->setMaxLength(std::numeric_limits<int>::max());
+    new OneLinePaste(box);
     box->setText(text);
     return box;
 }
@@ -169,6 +255,7 @@ QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QStrin
     combo->setCompleter(nullptr);
     // Its edit part holds whatever is pasted into it, as a text box does.
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
+    new OneLinePaste(combo->lineEdit());
     combo->setEditText(text);
     return combo;
 }

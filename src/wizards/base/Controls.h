@@ -35,15 +35,18 @@ class WizardDialog;
 // its controls, their names, captions and places.
 //
 // Controls and their values:
-//  - text box: QLineEdit; a multi-line one: QPlainTextEdit (its value uses
-//    CR LF line breaks). LostFocus is a focus-out.
+//  - text box: QLineEdit, one line however long: each line break of a
+//    pasted text (CR LF, CR or LF) goes in as one blank; a multi-line one:
+//    QPlainTextEdit (its value uses CR LF line breaks). LostFocus is a
+//    focus-out.
 //  - list box: QListWidget, single selection, nothing selected at first;
 //    its value is the selected entry's text, empty while none is
 //    selected; Click fires when the selection changes and when the user
 //    clicks the entry already selected. A sorted list keeps its entries in
 //    case-insensitive order.
 //  - combo box: editable QComboBox, its value the edit text (as typed: no
-//    completion, and Enter neither adds nor chooses an entry); Click fires
+//    completion, and Enter neither adds nor chooses an entry; a paste on
+//    one line, as in a text box); Click fires
 //    when the user chooses an entry from its list.
 //  - check box, option button, frame, command button, label: QCheckBox,
 //    QRadioButton, QGroupBox, QPushButton, QLabel.

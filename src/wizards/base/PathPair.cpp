@@ -7,8 +7,36 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPalette>
+
+namespace {
+
+bool endsAFile(QChar c)
+{
+    return c == u'#' || c == u'?';
+}
+
+// The address of the path box's text from the document. A '#' or '?' in
+// a file's name is escaped as a part of the address; but a text that
+// names no file may be a file's path with a fragment or a query typed
+// after it ("/site/b.htm#part"): the longest such file, up to a '#' or
+// '?', is made relative and the rest goes after it as typed.
+QString addressOf(const QString &path, const QString &document)
+{
+    // A web address comes back as it stands.
+    const bool mayEndAFile = path.contains(QLatin1Char('#')) || path.contains(QLatin1Char('?'));
+    if (mayEndAFile && !path.contains(QLatin1String("://")) && !QFileInfo::exists(path)) {
+        for (qsizetype cut = path.size() - 1; cut > 0; --cut) {
+            if (endsAFile(path[cut]) && QFileInfo::exists(path.left(cut)))
+                return MakeRelativePath(path.left(cut), document) + path.mid(cut);
+        }
+    }
+    return MakeRelativePath(path, document);
+}
+
+} // namespace
 
 PathPair::PathPair(DialogContext &context, QLineEdit *pathBox, QLineEdit *relativeBox,
                    QCheckBox *useRelative)
@@ -92,9 +120,15 @@ void PathPair::setPathFromRelative()
 {
     const QString address = relative();
     const bool ticked = usesRelative();
+    // In an address a '#' or '?' always ends the file's part (one in a
+    // name is escaped): the fragment or query stays after the file, as if
+    // typed after a file picked.
+    qsizetype cut = 0;
+    while (cut < address.size() && !endsAFile(address[cut]))
+        ++cut;
     // The path box's change works the relative box out again, from the
     // path: the address goes back as it was written.
-    setPath(ResolveRelativePath(address, documentCaption()));
+    setPath(ResolveRelativePath(address.left(cut), documentCaption()) + address.mid(cut));
     setRelative(address, ticked);
 }
 
@@ -138,7 +172,7 @@ void PathPair::refresh()
     if (!relativeBox_)
         return;
     derivedFor_ = documentCaption();
-    derivedText_ = MakeRelativePath(path(), derivedFor_);
+    derivedText_ = addressOf(path(), derivedFor_);
     relativeBox_->setText(derivedText_);
     derived_ = true;
 }

@@ -15,7 +15,10 @@ class QLineEdit;
 // check box. The wizard creates the three controls with their own names
 // and captions; the pair links them:
 //  - every change of the path box, typed or set, sets the relative box to
-//    the address relative to the document active at that moment;
+//    the address relative to the document active at that moment (a
+//    fragment or query typed after a file's path, "b.htm#part", stays
+//    after its address as typed; a '#' or '?' in a file's name is
+//    escaped);
 //  - the relative box follows the document: whenever the active document
 //    changes, on show or hidden, a relative box that still holds what the
 //    path box gave it is worked out again against the document now
@@ -54,9 +57,9 @@ public:
     void showValue(const QString &value) { setRelative(value, true); }
     // The path box becomes the file the relative box's address leads to
     // from the document (ResolveRelativePath: an address that is not
-    // relative, or beside an untitled document, as it stands), so that
-    // both boxes name one file; the relative box and the check box keep
-    // what they hold.
+    // relative, or beside an untitled document, as it stands), followed by
+    // the address's fragment or query, so that both boxes name one file;
+    // the relative box and the check box keep what they hold.
     void setPathFromRelative();
 
     // Everything the pair holds, to be put back as it was.

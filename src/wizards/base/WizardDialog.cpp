@@ -262,7 +262,7 @@ void WizardDialog::setVisible(bool visible)
 
 void WizardDialog::ok()
 {
-    if (isUnloaded())
+    if (isUnloaded() || !fieldsStand())
         return;
     if (edit_) {
         writeTag();

@@ -119,7 +119,8 @@ public:
 
 public slots:
     // Inserts the markup of the fields into the document active now, makes
-    // the closing step, then hides or unloads.
+    // the closing step, then hides or unloads; nothing while the fields do
+    // not stand (fieldsStand()).
     void ok();
     // The closing step, then hides or unloads; nothing is inserted.
     void cancel();
@@ -145,6 +146,11 @@ protected:
 
     void reject() override;
     bool closeWindow() override;
+
+    // Before OK writes anything: false when the fields cannot be written
+    // as they stand, once the dialog has said why; OK then leaves the
+    // dialog as it is.
+    virtual bool fieldsStand() { return true; }
 
     // The controls for what OK writes beside the start tag: the element's
     // content, text in front of the tag, other elements around it. Edit

@@ -19,8 +19,10 @@ Markup buildBodyAttributesMarkup(const BodyAttributesFields &f)
     }
     for (int row = 0; row < kBodyColorCount; ++row) {
         const QString &hex = f.colors[size_t(row)];
+        // The '#' is the builder's: one typed in front of the digits goes.
+        const QString digits = hex.startsWith(QLatin1Char('#')) ? hex.mid(1) : hex;
         if (!hex.isEmpty())
-            tag += QLatin1String(kColorAttributes[row]) + quoted(QLatin1Char('#') + hex);
+            tag += QLatin1String(kColorAttributes[row]) + quoted(QLatin1Char('#') + digits);
     }
     return Markup::before(tag + QStringLiteral(">") + CRLF + QStringLiteral("</BODY>"));
 }

@@ -36,7 +36,9 @@ struct BodyAttributesFields {
 //  - when either image box is filled and the fixed background is ticked:
 //    bgproperties="fixed", then leftmargin="..." and topmargin="..." for
 //    the filled margin boxes (margins are written on this path only);
-//  - bgcolor, text, alink, vlink, link ="#hex" for each filled hex box;
+//  - bgcolor, text, alink, vlink, link ="#hex" for each filled hex box
+//    (a '#' typed in front of the hex text is not written twice:
+//    "#FF0000" gives "#FF0000");
 // then ">", CR LF and "</BODY>". In front of any selected text. Values go
 // in unchanged.
 Markup buildBodyAttributesMarkup(const BodyAttributesFields &fields);

@@ -280,8 +280,13 @@ BodyAttributesFields readBody(Attributes &a)
     }
     static const char16_t *const kColors[kBodyColorCount] = {u"bgcolor", u"text", u"alink",
                                                               u"vlink", u"link"};
-    for (int row = 0; row < kBodyColorCount; ++row)
-        f.colors[size_t(row)] = a.takeAfter(kColors[row], u'#');
+    // The builder writes '#' and a row's text without a '#' of its own in
+    // front, so "##1" is what it writes of the text "##1".
+    for (int row = 0; row < kBodyColorCount; ++row) {
+        f.colors[size_t(row)] = a.peek(kColors[row]).startsWith(QLatin1String("##"))
+                                    ? a.take(kColors[row])
+                                    : a.takeAfter(kColors[row], u'#');
+    }
     return f;
 }
 

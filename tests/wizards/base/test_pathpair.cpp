@@ -1,11 +1,16 @@
+#include "edit/TextBox.h"
 #include "support/FakeDialogContext.h"
 #include "support/TestMain.h"
+#include "support/WizardFixture.h"
 #include "wizards/base/FilePicker.h"
 #include "wizards/base/PathPair.h"
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
+#include <QTemporaryDir>
 
 // A path box, its relative box and the check box, as a wizard has them.
 struct PairWidgets {
@@ -198,6 +203,78 @@ private slots:
         QCOMPARE(pair.value(), QString("http://example.com/b.gif"));
         w.check->setChecked(false);
         QCOMPARE(pair.value(), QString("http://example.com/b.gif"));
+    }
+
+    // A fragment or a query typed after a file's path goes after the
+    // file's address as typed; a '#' or '?' that is part of a file's
+    // name, or of a path that names no file, is escaped. The folder
+    // "%1" holds site/a.htm (the document), site/b.htm, site/a#b.htm and
+    // pics/c?.gif.
+    void aFragmentOrQueryAfterAFile_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("a fragment") << "%1/site/b.htm#part" << "b.htm#part";
+        QTest::newRow("a query and a fragment") << "%1/site/b.htm?q=1#top" << "b.htm?q=1#top";
+        QTest::newRow("a folder up") << "%1/pics/c?.gif?v=2" << "../pics/c%3F.gif?v=2";
+        QTest::newRow("a file named so") << "%1/site/a#b.htm" << "a%23b.htm";
+        QTest::newRow("that file, a fragment") << "%1/site/a#b.htm#x" << "a%23b.htm#x";
+        QTest::newRow("no such file") << "%1/site/new.htm#part" << "new.htm%23part";
+        QTest::newRow("a web address") << "http://example.com/b.htm#part"
+                                       << "http://example.com/b.htm#part";
+    }
+
+    void aFragmentOrQueryAfterAFile()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, relative);
+        QTemporaryDir dir;
+        QVERIFY(QDir(dir.path()).mkpath("site") && QDir(dir.path()).mkpath("pics"));
+        for (const char *name : {"site/a.htm", "site/b.htm", "site/a#b.htm", "pics/c?.gif"}) {
+            QFile file(dir.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        FakeDialogContext context;
+        context.addDocument(dir.filePath("site/a.htm"));
+        PairWidgets w;
+        PathPair pair(context, w.path, w.relative, w.check);
+        pair.setPath(path.arg(dir.path()));
+        QCOMPARE(w.relative->text(), relative);
+    }
+
+    // Browse to a page, then "#part" typed after its path: the address of
+    // the page with that fragment, in every wizard's path pair.
+    void aFragmentTypedAfterBrowse_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("written"); // the address's attribute
+        QTest::newRow("hyperlink") << "HyperLinkTxtfrm" << "Command2" << "HREF=\"b.htm#part\"";
+        QTest::newRow("area map") << "ClientAreaMapfrm" << "Command2" << "href=\"b.htm#part\"";
+        QTest::newRow("frame source") << "FrameSourceWiz" << "OK" << "src=\"b.htm#part\"";
+    }
+
+    void aFragmentTypedAfterBrowse()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, ok);
+        QFETCH(QString, written);
+        DialogInput::WizardFixture f;
+        f.addSavedDocument("site/b.htm", QString());
+        const int doc = f.addSavedDocument("site/a.htm", QString());
+        QWidget *d = f.open(form);
+        f.context.scripted.answerFile(f.path("site/b.htm"));
+        DialogInput::press(d, "Command1");
+        QLineEdit *relative = DialogInput::box(d, "Text2");
+        QCOMPARE(relative->text(), QString("b.htm"));
+        QLineEdit *path = form == "HyperLinkTxtfrm" ? DialogInput::combo(d, "Combo1")->lineEdit()
+                                                    : DialogInput::box(d, "Text1");
+        path->end(false);
+        QTest::keyClicks(path, "#part");
+        QCOMPARE(relative->text(), QString("b.htm#part"));
+        DialogInput::press(d, ok);
+        const QString text = f.context.document(doc)->text();
+        QVERIFY2(text.contains(written), qPrintable(text));
     }
 
     void comboPathBox()

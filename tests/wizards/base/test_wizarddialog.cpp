@@ -9,10 +9,13 @@
 #include "wizards/builders/MarkupText.h"
 
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -543,6 +546,76 @@ private slots:
         QCOMPARE(boxes.size(), 4);
         QCOMPARE(boxes.at(2)->objectName(), QString("Text3(2)"));
         QCOMPARE(parent.findChild<QLineEdit *>("Text3(3)"), boxes.at(3));
+    }
+
+    // A line break pasted into a one-line box (a text box, or a combo
+    // box's edit part) becomes one blank, however the paste is made; the
+    // paste takes the selection's place and is one undo step.
+    void aPasteStaysOnOneLine_data()
+    {
+        QTest::addColumn<bool>("combo");
+        QTest::addColumn<QString>("way");
+        for (const bool combo : {false, true}) {
+            const char *control = combo ? "combo box" : "text box";
+            for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu"})
+                QTest::addRow("%s, %s", control, way) << combo << QString(way);
+        }
+    }
+
+    void aPasteStaysOnOneLine()
+    {
+        QFETCH(bool, combo);
+        QFETCH(QString, way);
+        QWidget window;
+        auto *layout = new QVBoxLayout(&window);
+        QLineEdit *box = nullptr;
+        if (combo) {
+            QComboBox *comboBox = Controls::comboBox(&window, "Combo1", "axb");
+            layout->addWidget(comboBox);
+            box = comboBox->lineEdit();
+        } else {
+            box = Controls::textBox(&window, "Text1", "axb");
+            layout->addWidget(box);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        box->setFocus();
+        box->setSelection(1, 1);
+        QGuiApplication::clipboard()->setText("one\ntwo\r\nthree\rfour\r\n\r\n");
+
+        if (way == "Ctrl+V") {
+            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+        } else if (way == "Shift+Insert") {
+            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        } else {
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(),
+                                      box->mapToGlobal(box->rect().center()));
+            QApplication::sendEvent(box, &menuKey);
+            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+            QVERIFY(menu);
+            QAction *paste = nullptr;
+            for (QAction *action : menu->actions())
+                if (action->text().startsWith("&Paste"))
+                    paste = action;
+            QVERIFY(paste && paste->isEnabled());
+            paste->trigger();
+            menu->close();
+        }
+        QCOMPARE(box->text(), QString("aone two three four  b"));
+        QCOMPARE(box->cursorPosition(), 21);
+        box->undo();
+        QCOMPARE(box->text(), QString("axb"));
+    }
+
+    // A read-only box, such as a swatch, takes no paste.
+    void aReadOnlyBoxTakesNoPaste()
+    {
+        QWidget window;
+        QLineEdit *swatch = Controls::swatch(&window, "Text2");
+        window.show();
+        QGuiApplication::clipboard()->setText("pasted");
+        QTest::keyClick(swatch, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(swatch->text(), QString());
     }
 
     void lostFocusFiresWhenAnotherControlTakesIt()

@@ -80,6 +80,13 @@ private slots:
         QTest::newRow("hex text written as typed")
             << typed << "<BODY bgcolor=\"#red\" link=\"#1234567\">" << true;
 
+        // The '#' is the wizard's own: one typed in front goes, so the
+        // colour is written as the colour dialog would have set it.
+        BodyAttributesFields hashed = designed();
+        hashed.colors = {"#FF0000", "", "", "##1", ""};
+        QTest::newRow("a '#' typed in front is not doubled")
+            << hashed << "<BODY bgcolor=\"#FF0000\" vlink=\"##1\">" << true;
+
         BodyAttributesFields bare;
         bare.colors = {};
         QTest::newRow("nothing at all") << bare << "<BODY>" << true;
