@@ -246,6 +246,10 @@ TextBox::TextBox(QWidget *parent)
         }
     }
     sci_->setWrapMode(QsciScintilla::WrapNone);
+    // The horizontal scroll bar reaches as far as the widest line drawn so
+    // far, rather than a fixed width that short lines never fill.
+    send(QsciScintillaBase::SCI_SETSCROLLWIDTH, 1);
+    send(QsciScintillaBase::SCI_SETSCROLLWIDTHTRACKING, 1);
     send(QsciScintillaBase::SCI_HIDESELECTION, 0);
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     sci_->setFont(fixed);

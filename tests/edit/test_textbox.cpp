@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 #include <QRandomGenerator>
+#include <QScrollBar>
 #include <QSignalSpy>
 
 #include <functional>
@@ -760,6 +761,19 @@ private slots:
         const int line = view->fontMetrics().height();
         QVERIFY2(view->height() >= 3 * line && view->height() < 5 * line,
                  qPrintable(QString::number(view->height())));
+    }
+
+    void theHorizontalScrollBarReachesTheWidestLine()
+    {
+        TextBox box;
+        QVERIFY(showPage(box, QStringLiteral("<P>short</P>\r\n<P>lines</P>")));
+        auto *editor = qobject_cast<QsciScintilla *>(input(box));
+        QVERIFY(editor);
+        // Nothing to scroll to while every line fits.
+        QTRY_COMPARE(editor->horizontalScrollBar()->maximum(), 0);
+        box.SetSelStart(box.length());
+        box.SetSelText(QStringLiteral("\r\n") + QString(400, QLatin1Char('x')));
+        QTRY_VERIFY(editor->horizontalScrollBar()->maximum() > 0);
     }
 
     void loadedTextHasNoUndoHistory()
