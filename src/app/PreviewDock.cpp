@@ -101,6 +101,10 @@ PreviewDock::PreviewDock(Prompts &prompts, PreviewHost &host, QMainWindow *frame
     });
     // The dock's own close button.
     connect(this, &QDockWidget::visibilityChanged, this, [this] {
+        // A Show in Preview still waiting for a page is over: the pane
+        // opened again shows the page as it stands, nothing outlined.
+        if (isHidden())
+            revealWanted_ = false;
         if (isHidden() && paneItem_->isChecked()) {
             paneItem_->setChecked(false);
             saveState();
@@ -286,7 +290,12 @@ void PreviewDock::pageLoaded(bool ok)
         setNotice(QStringLiteral("The page could not be shown."));
     if (markShown_) {
         markShown_ = false;
-        view_->reveal();
+        // Closed meanwhile: the page is shown again, unmarked, when the
+        // pane next opens.
+        if (isPaneOpen())
+            view_->reveal();
+        else
+            stale_ = true;
     }
 }
 

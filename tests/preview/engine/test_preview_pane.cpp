@@ -490,6 +490,28 @@ private slots:
         // The document itself is not touched.
         QVERIFY(!f.editor()->text().contains(QLatin1String("data-tavelo-reveal")));
         QVERIFY(!f.active()->isModified());
+
+    }
+
+    void aShowInPreviewCutShortByClosingThePaneIsForgotten()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("short.htm"), "<p id=first>first</p><p id=second>second</p>");
+        f.open(path);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, path));
+        // Asked twice at once: the second waits for the page the first is
+        // loading; the pane is closed before it has loaded.
+        f.editor()->SetSelStart(int(f.editor()->text().indexOf(QLatin1String(">first"))) + 2);
+        f.choose(QStringLiteral("mnuRShowInPreview"));
+        f.choose(QStringLiteral("mnuRShowInPreview"));
+        f.key(Qt::Key_F9);
+        QVERIFY(!pane(f)->isVisible());
+        // Opened again with the caret elsewhere: nothing is shown there.
+        f.editor()->SetSelStart(int(f.editor()->text().indexOf(QLatin1String(">second"))) + 2);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, path));
+        QVERIFY(!outlinedElement(f, QStringLiteral("second")).value(QLatin1String("around")).toBool());
     }
 
     void remembersWhetherItIsOpenItsSideAndItsSize()
