@@ -11,7 +11,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <mutex>
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -92,15 +91,6 @@ bool truncateTo(int fd, off_t size)
     return ::ftruncate(fd, size) == 0;
 }
 
-// Set by the test while recovery copies are written by another thread.
-std::mutex newFileRuleLock;
-
-NewFileRule &newFileRule()
-{
-    static NewFileRule rule;
-    return rule;
-}
-
 // The temporary file of a save: "." + the file's name + this mark + the
 // writing process + "-" + six random letters or digits.
 const char kSaveMark[] = ".tavelo-save-";
@@ -162,17 +152,6 @@ void removeLeftOvers(const QByteArray &folder, const QByteArray &prefix)
     ::closedir(dir);
 }
 
-// The test's answer for the folder, when there is one: an errno value.
-int ruledOut(const QByteArray &folder, NewFileKind kind)
-{
-    NewFileRule rule;
-    {
-        const std::lock_guard<std::mutex> locked(newFileRuleLock);
-        rule = newFileRule();
-    }
-    return rule ? rule(QFile::decodeName(folder), kind) : 0;
-}
-
 // A file system that has no unnamed files answers one of these.
 bool noUnnamedFiles(int code)
 {
@@ -182,10 +161,6 @@ bool noUnnamedFiles(int code)
 // A new file without a name in the folder, open for writing; -1 with errno.
 int createUnnamed(const QByteArray &folder, mode_t mode)
 {
-    if (const int refused = ruledOut(folder, NewFileKind::Unnamed)) {
-        errno = refused;
-        return -1;
-    }
     return openFile(folder, O_TMPFILE | O_WRONLY, mode);
 }
 
@@ -202,10 +177,6 @@ QByteArray temporaryName(const QByteArray &folder, const QByteArray &prefix)
 // writing; -1 with errno when the folder refuses it.
 int createNamed(const QByteArray &folder, const QByteArray &prefix, mode_t mode, QByteArray &name)
 {
-    if (const int refused = ruledOut(folder, NewFileKind::Named)) {
-        errno = refused;
-        return -1;
-    }
     for (int attempt = 0; attempt < 100; ++attempt) {
         name = temporaryName(folder, prefix);
         const int fd = openFile(name, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW, mode);
@@ -486,12 +457,6 @@ QString writeInPlace(const QByteArray &name, const QByteArray &bytes)
 }
 
 } // namespace
-
-void setNewFileRule(NewFileRule rule)
-{
-    const std::lock_guard<std::mutex> locked(newFileRuleLock);
-    newFileRule() = std::move(rule);
-}
 
 ReadResult readDocumentFile(const QString &path, qint64 limit)
 {

@@ -77,16 +77,6 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes,
 // gives the system's reason.
 QString writeTarget(const QString &path);
 
-// Whether a folder takes a new file is the system's answer. A test may
-// answer first, to stand for a folder that refuses (tests run as root, and
-// no folder refuses root) or a file system without unnamed files: the
-// rule gives an errno value for the folder and the kind of file, or 0 to
-// leave the answer to the system. An empty rule restores the system's
-// answer alone.
-enum class NewFileKind { Unnamed, Named };
-using NewFileRule = std::function<int(const QString &folder, NewFileKind kind)>;
-void setNewFileRule(NewFileRule rule);
-
 // What identifies a file's content on disk without reading it, so that a
 // change by another program can be noticed.
 struct DiskStamp {

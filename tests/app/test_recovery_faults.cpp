@@ -15,12 +15,9 @@
 #include "support/TestMain.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
-#include <QThread>
 
-#include <atomic>
 #include <cerrno>
 
 namespace {
@@ -48,6 +45,8 @@ private slots:
         QDir(CrashRecovery::fallbackFolder()).removeRecursively();
     }
 
+    // Both folders full (small mounts): the user is told once, and the
+    // status bar shows it for as long as no copy is kept.
     void aFullRecoveryFolderIsToldOnceAndShownUntilACopyIsKept()
     {
         FrameFixture f;
@@ -59,8 +58,12 @@ private slots:
                              + QStringLiteral("\r\nUntil a copy can be kept, save your documents to keep your work.");
         QLabel *note = recoveryNote(f);
         QVERIFY(note && !note->isVisible());
+        SmallMount primaryMount(primary, "64k");
+        SmallMount fallbackMount(fallback, "64k");
+        if (!primaryMount.mounted() || !fallbackMount.mounted())
+            QSKIP("mounting a small file system needs root");
         {
-            RefusingFolders full({primary, fallback}, ENOSPC);
+            QVERIFY(primaryMount.fill() && fallbackMount.fill());
             f.type(QStringLiteral("unsaved"));
             QTRY_COMPARE_WITH_TIMEOUT(f.prompts.messageTexts(), QStringList{told}, 5000);
             QVERIFY(f.prompts.messageRequests.constFirst().icon == MessageIcon::Exclamation);
@@ -75,6 +78,8 @@ private slots:
             QCOMPARE(f.prompts.messageRequests.size(), 1);
             QVERIFY(note->isVisible());
             QVERIFY(copiesIn(primary).isEmpty() && copiesIn(fallback).isEmpty());
+            primaryMount.makeRoom();
+            fallbackMount.makeRoom();
         }
         // Room again: the next copy is kept and the note goes.
         f.type(QStringLiteral("!"));
@@ -83,7 +88,7 @@ private slots:
         QCOMPARE(f.prompts.messageRequests.size(), 1);
 
         // A new refusal after that is worth a new message.
-        RefusingFolders full({primary, fallback}, ENOSPC);
+        QVERIFY(primaryMount.fill() && fallbackMount.fill());
         f.type(QStringLiteral("?"));
         QTRY_COMPARE_WITH_TIMEOUT(f.prompts.messageRequests.size(), 2, 5000);
         QVERIFY(note->isVisible());
@@ -93,37 +98,36 @@ private slots:
         QVERIFY(!note->isVisible());
     }
 
-    // The data folder refuses for real (a file stands where its recovery
-    // folder belongs): the runtime folder takes the copy without a word,
-    // and the next start offers it back.
     // Copies are written beside the typing: a refusal that comes back
-    // after the document was saved is out of date, and says nothing.
+    // after the document was saved is out of date, and says nothing. The
+    // copy's first open in either folder is held until the save has come,
+    // and every open there is then refused.
     void aRefusalThatComesAfterTheSaveSaysNothing()
     {
         FrameFixture f;
         const QStringList folders = {CrashRecovery::defaultFolder(), CrashRecovery::fallbackFolder()};
-        static std::atomic<bool> writing{false};
-        writing = false;
-        setNewFileRule([folders](const QString &folder, NewFileKind) {
-            if (!folders.contains(QDir::cleanPath(folder)))
-                return 0;
-            writing = true;
-            QThread::msleep(500); // the save comes meanwhile
-            return ENOSPC;
-        });
+        for (const QString &folder : folders)
+            QVERIFY(QDir().mkpath(folder));
+        HeldOpens refusing(folders, HeldOpens::Answer::Refuse, 500);
+        if (!refusing.watching())
+            QSKIP("holding a file's opening needs root (fanotify)");
         f.type(QStringLiteral("unsaved"));
-        QTRY_VERIFY_WITH_TIMEOUT(writing, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(refusing.holding(), 5000);
         f.prompts.answerFile(f.files.filePath(QStringLiteral("kept.htm")));
         f.choose(QStringLiteral("mnuFSave"));
         QVERIFY(!f.active()->isModified());
+        // The save waited for the copy, whose refusal came meanwhile.
+        QVERIFY(refusing.answered());
         QCoreApplication::processEvents(); // the refusal's report, posted before the save went on
-        setNewFileRule({});
         QVERIFY(f.prompts.messageRequests.isEmpty());
         QVERIFY(!recoveryNote(f)->isVisible());
+        QVERIFY(copiesIn(folders.at(0)).isEmpty() && copiesIn(folders.at(1)).isEmpty());
     }
 
     // Each document's copies have a writer of their own: saving one
-    // document does not wait for another's copy to be written.
+    // document does not wait for another's copy to be written, held here
+    // until the save is over (or for at most 20 s, so that a save that
+    // waits for it fails rather than hangs).
     void aSaveDoesNotWaitForAnotherDocumentsCopy()
     {
         FrameFixture f;
@@ -132,37 +136,25 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000);
         DocumentWindow *first = f.frame->activeWindow();
         f.choose(QStringLiteral("mnuFNew"));
-        // The second's copy is held until the test lets it go (or for at
-        // most 20 s, so that a save that waits for it fails rather than
-        // hangs), however slowly the save runs on a loaded machine.
-        static std::atomic<int> writing{0}; // 1 while the copy is held, 2 once it is written
-        static std::atomic<bool> released{false};
-        writing = 0;
-        released = false;
-        setNewFileRule([primary](const QString &folder, NewFileKind) {
-            if (QDir::cleanPath(folder) == primary) {
-                writing = 1;
-                QElapsedTimer held;
-                held.start();
-                while (!released && held.elapsed() < 20000)
-                    QThread::msleep(5);
-                writing = 2;
-            }
-            return 0;
-        });
+        HeldOpens holding({primary}, HeldOpens::Answer::Allow, 20000);
+        if (!holding.watching())
+            QSKIP("holding a file's opening needs root (fanotify)");
         f.type(QStringLiteral("second"));
-        QTRY_VERIFY_WITH_TIMEOUT(writing == 1, 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(holding.holding(), 5000);
         f.frame->activate(first);
         f.prompts.answerFile(f.files.filePath(QStringLiteral("first.htm")));
         f.choose(QStringLiteral("mnuFSave"));
         QVERIFY(!first->document().isModified());
-        QCOMPARE(writing.load(), 1);
-        released = true;
-        QTRY_COMPARE_WITH_TIMEOUT(writing.load(), 2, 5000);
-        setNewFileRule({});
+        QVERIFY(holding.holding());
+        holding.release();
+        QTRY_VERIFY_WITH_TIMEOUT(holding.answered(), 5000);
         QTRY_COMPARE_WITH_TIMEOUT(copiesIn(primary).size(), 1, 5000); // the second's
+        QVERIFY(f.prompts.messageRequests.isEmpty());
     }
 
+    // The data folder refuses for real (a file stands where its recovery
+    // folder belongs): the runtime folder takes the copy without a word,
+    // and the next start offers it back.
     void theRuntimeFolderTakesTheCopiesTheDataFolderRefuses()
     {
         const QString primary = CrashRecovery::defaultFolder();

@@ -3,9 +3,12 @@
 // lost where it cannot, and what a killed save left behind goes at the
 // next save of the same file, and nothing else with it.
 //
-// Tests run as root, whom no folder refuses: a folder that refuses new
-// files is stood for by setNewFileRule, and a full file system is a small
-// tmpfs mount (root only; elsewhere those cases are skipped).
+// Tests often run as root, whom permission bits stop nothing: a folder
+// that refuses new files is then one without write permission saved into
+// by a child process that has given up the capabilities that override
+// them, or one marked immutable, which stops root too. A full file system
+// is a small tmpfs mount and one without unnamed files a bindfs mount
+// (root only, and bindfs; elsewhere those cases are skipped).
 
 #include "app/CrashRecovery.h"
 #include "app/DocumentWindow.h"
@@ -38,6 +41,7 @@
 #include <optional>
 #include <vector>
 
+#include <fcntl.h>
 #include <grp.h>
 #include <linux/capability.h>
 #include <linux/posix_acl.h>
@@ -137,15 +141,19 @@ QString numbers(const QList<uint> &list)
     return parts.join(QLatin1Char(','));
 }
 
+// The groups argument of a child that keeps its own groups.
+const char kOwnGroups[] = "own";
+
 // The child of a save by someone who may do less than root: it takes on
-// the groups given and loses the capabilities given, for good and before
-// any thread starts; false when it cannot.
+// the groups given (unless told to keep its own) and loses the
+// capabilities given, for good and before any thread starts; false when
+// it cannot.
 bool becomeLesserSaver(const QString &lacks, const QString &groups)
 {
     std::vector<gid_t> ids;
     for (const QString &group : groups.split(QLatin1Char(','), Qt::SkipEmptyParts))
         ids.push_back(gid_t(group.toUInt()));
-    if (::setgroups(ids.size(), ids.data()) != 0)
+    if (groups != QLatin1String(kOwnGroups) && ::setgroups(ids.size(), ids.data()) != 0)
         return false;
     __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
     __user_cap_data_struct data[2]{};
@@ -181,11 +189,14 @@ int typeAndSave(const QString &path, const QString &typed)
 }
 
 // The parent: the child's report of its save of the page, or nothing when
-// it could not become that saver.
+// it could not become that saver. Without groups, the child keeps the
+// parent's.
 std::optional<QStringList> saveAsLesserSaver(const QString &path, const QString &typed,
-                                             const QList<uint> &lacks, const QList<uint> &groups)
+                                             const QList<uint> &lacks,
+                                             const std::optional<QList<uint>> &groups = std::nullopt)
 {
-    ChildProcess child({QStringLiteral("--save-as-lesser-saver"), numbers(lacks), numbers(groups), path, typed});
+    ChildProcess child({QStringLiteral("--save-as-lesser-saver"), numbers(lacks),
+                        groups ? numbers(*groups) : QString::fromLatin1(kOwnGroups), path, typed});
     if (!child.process.waitForFinished(60000))
         return QStringList{QStringLiteral("<the child did not end>")};
     if (child.process.exitStatus() == QProcess::NormalExit && child.process.exitCode() == kNoSuchSaver)
@@ -201,14 +212,9 @@ const QByteArray kVersionA(1024 * 1024, 'a');
 const QByteArray kVersionB = QByteArray(1024 * 1024 - 7, 'b') + "</html>";
 
 // The child: saves the page again and again, the two versions in turn,
-// until it is killed; with namedOnly, as on a file system without unnamed
-// files (a network share, say), where every temporary file has a name.
-int saveUntilKilled(const QString &path, bool namedOnly)
+// until it is killed.
+int saveUntilKilled(const QString &path)
 {
-    if (namedOnly)
-        setNewFileRule([](const QString &, NewFileKind kind) {
-            return kind == NewFileKind::Unnamed ? EOPNOTSUPP : 0;
-        });
     std::printf("saving\n");
     std::fflush(stdout);
     for (int round = 0;; ++round) {
@@ -233,47 +239,48 @@ private slots:
     }
 
     // The file itself may be written: it is, in place, and nothing says
-    // anything about it.
+    // anything about it. The save is a child's that obeys permission bits
+    // (as root, it lacks the capabilities that override them).
     void aFolderThatRefusesNewFilesIsWrittenInPlace_data()
     {
-        QTest::addColumn<int>("refusal"); // 0: the folder's real permissions
+        QTest::addColumn<bool>("immutable"); // else without write permission (EACCES)
         QTest::addColumn<QString>("typed");
-        QTest::newRow("no permission") << EACCES << "<h1>new</h1>";
-        QTest::newRow("not permitted") << EPERM << "<h1>new</h1>";
-        QTest::newRow("real read-only folder") << 0 << "<h1>new</h1>";
-        QTest::newRow("saved unchanged") << EACCES << "";
+        QTest::newRow("no permission") << false << "<h1>new</h1>";
+        QTest::newRow("not permitted: immutable") << true << "<h1>new</h1>";
+        QTest::newRow("saved unchanged") << false << "";
     }
 
     void aFolderThatRefusesNewFilesIsWrittenInPlace()
     {
-        QFETCH(int, refusal);
+        QFETCH(bool, immutable);
         QFETCH(QString, typed);
-        FrameFixture f;
-        const QString folder = f.files.filePath(QStringLiteral("site"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/page.htm");
         QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
         const quint64 before = inode(path);
-        f.open(path);
-        f.type(typed);
 
-        std::optional<RefusingFolders> refusing;
-        if (refusal) {
-            refusing.emplace(QStringList{folder}, refusal);
+        std::optional<QStringList> report;
+        if (immutable) {
+            ImmutableFolder refusing(folder);
+            if (!refusing.marked())
+                QSKIP("only root marks a folder immutable, on a file system that has the mark");
+            report = saveAsLesserSaver(path, typed, {});
         } else {
-            if (geteuid() == 0)
-                QSKIP("root writes into any folder: the other rows stand for it");
-            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
-        }
-        f.choose(QStringLiteral("mnuFSave"));
-        if (!refusal)
+            QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+                                                      | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+            report = saveAsLesserSaver(path, typed, {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER});
             QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+        if (!report)
+            QSKIP("no child process can give up those capabilities here");
 
-        QVERIFY2(f.prompts.messageRequests.isEmpty(), qPrintable(f.prompts.lastMessage()));
+        QCOMPARE(*report, QStringList{QStringLiteral("saved")});
         QCOMPARE(FrameFixture::readFile(path), typed.toUtf8() + QByteArray("<p>old</p>\r\n"));
         QCOMPARE(inode(path), before);
         QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
-        QVERIFY(!f.active()->isModified());
         // Written, the document needs its recovery copy no longer.
         QCOMPARE(recoveryCopies(), QStringList());
     }
@@ -293,7 +300,8 @@ private slots:
         f.open(path);
         const QString big(200 * 1024, QLatin1Char('x'));
         f.editor()->SetSelText(big);
-        RefusingFolders refusing({folder}, EACCES);
+        ImmutableFolder refusing(folder);
+        QVERIFY(refusing.marked());
         // Saved at once, before the copy's own moment has come.
         f.choose(QStringLiteral("mnuFSave"));
 
@@ -320,27 +328,40 @@ private slots:
         QCOMPARE(text, (big + QStringLiteral("<p>old</p>\r\n")).toUtf8());
     }
 
-    // Where no copy can be kept either, the file is not rewritten in
-    // place: the save fails as the folder's refusal says.
+    // Where no copy can be kept either (a file stands where each recovery
+    // folder belongs), the file is not rewritten in place: the save fails
+    // as the folder's refusal says.
     void noInPlaceWriteWithoutACopy()
     {
-        FrameFixture f;
-        const QString folder = f.files.filePath(QStringLiteral("site"));
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
         const QString path = folder + QStringLiteral("/page.htm");
         QVERIFY(writeBytes(path, "<p>old</p>\r\n"));
-        f.open(path);
-        f.type(QStringLiteral("new"));
-        RefusingFolders refusing({folder, CrashRecovery::defaultFolder(), CrashRecovery::fallbackFolder()},
-                                 EACCES);
-        f.choose(QStringLiteral("mnuFSave"));
-        const QStringList messages = f.prompts.messageTexts();
-        QCOMPARE(messages.size(), 2);
-        QVERIFY(messages.at(0).startsWith(QStringLiteral("Can't keep a recovery copy")));
-        QCOMPARE(messages.at(1), QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n")
-                                     + systemMessage(EACCES));
+        const QStringList recoveryFolders{CrashRecovery::defaultFolder(), CrashRecovery::fallbackFolder()};
+        for (const QString &recovery : recoveryFolders) {
+            QVERIFY(QDir(recovery).removeRecursively());
+            QVERIFY(QDir().mkpath(QFileInfo(recovery).absolutePath()));
+            QVERIFY(writeBytes(recovery, QByteArray()));
+        }
+        QVERIFY(QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner));
+        const std::optional<QStringList> report =
+            saveAsLesserSaver(path, QStringLiteral("new"), {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER});
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        for (const QString &recovery : recoveryFolders)
+            QFile::remove(recovery);
+        if (!report)
+            QSKIP("no child process can give up those capabilities here");
+
+        QCOMPARE(report->size(), 3);
+        QVERIFY2(report->at(0).startsWith(QStringLiteral("message Can't keep a recovery copy")),
+                 qPrintable(report->at(0)));
+        QCOMPARE(report->at(1), QStringLiteral("message Can't save file: ") + path + QStringLiteral("  ")
+                                    + systemMessage(EACCES));
+        QCOMPARE(report->at(2), QStringLiteral("not saved"));
         QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>old</p>\r\n"));
-        QVERIFY(f.active()->isModified());
+        QCOMPARE(folderEntries(folder), QStringList{QStringLiteral("page.htm")});
     }
 
     // A save through a symbolic link writes the file the link leads to,
@@ -582,7 +603,8 @@ private slots:
 
     // The save itself in a child process, killed at random moments: the
     // file is always one whole version, and the next save leaves nothing
-    // but the file.
+    // but the file. On a file system without unnamed files (a network
+    // share, say), every temporary file has a name.
     void aSaveKilledAtRandomPointsLeavesNoStrayFile_data()
     {
         QTest::addColumn<bool>("namedOnly");
@@ -594,8 +616,17 @@ private slots:
     {
         QFETCH(bool, namedOnly);
         FrameFixture f;
-        const QString folder = f.files.filePath(QStringLiteral("site"));
+        QString folder = f.files.filePath(QStringLiteral("site"));
         QVERIFY(QDir().mkpath(folder));
+        std::optional<MirrorMount> mirror;
+        if (namedOnly) {
+            mirror.emplace(folder, f.files.filePath(QStringLiteral("mirror")));
+            if (!mirror->mounted())
+                QSKIP("no FUSE mount without unnamed files here (it takes bindfs and /dev/fuse)");
+            folder = f.files.filePath(QStringLiteral("mirror"));
+            QVERIFY(::open(QFile::encodeName(folder).constData(), O_TMPFILE | O_WRONLY, 0600) < 0
+                    && errno == EOPNOTSUPP);
+        }
         const QString path = folder + QStringLiteral("/page.htm");
         const QByteArray original("<p>first</p>\r\n");
         QVERIFY(writeBytes(path, original));
@@ -603,9 +634,7 @@ private slots:
         QRandomGenerator random(seed);
         int leftBehind = 0;
         for (int kill = 0; kill < 20; ++kill) {
-            ChildProcess saving({namedOnly ? QStringLiteral("--save-named-until-killed")
-                                           : QStringLiteral("--save-until-killed"),
-                                 path});
+            ChildProcess saving({QStringLiteral("--save-until-killed"), path});
             QProcess &child = saving.process;
             QVERIFY(child.waitForStarted());
             QVERIFY2(child.waitForReadyRead(20000), "the child did not start saving");
@@ -642,10 +671,9 @@ private slots:
 int main(int argc, char **argv)
 {
     TestEnvironment environment;
-    if (argc == 3 && (qstrcmp(argv[1], "--save-until-killed") == 0
-                      || qstrcmp(argv[1], "--save-named-until-killed") == 0)) {
+    if (argc == 3 && qstrcmp(argv[1], "--save-until-killed") == 0) {
         QCoreApplication app(argc, argv);
-        return saveUntilKilled(QString::fromLocal8Bit(argv[2]), qstrcmp(argv[1], "--save-named-until-killed") == 0);
+        return saveUntilKilled(QString::fromLocal8Bit(argv[2]));
     }
     if (argc == 6 && qstrcmp(argv[1], "--save-as-lesser-saver") == 0) {
         if (!becomeLesserSaver(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3])))
