@@ -3,8 +3,6 @@
 # Safe to rerun: it only calls apt-get when something is missing.
 set -euo pipefail
 packages=(cmake ninja-build g++ qt6-base-dev libqscintilla2-qt6-dev libgl-dev libtidy-dev)
-# The tests of saving mount a FUSE file system without unnamed files.
-packages+=(bindfs)
 # The preview pane's engine: Qt WebEngine and its helper process
 # (QtWebEngineProcess, which apt would only recommend).
 packages+=(qt6-webengine-dev libqt6webenginecore6-bin)

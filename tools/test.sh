@@ -11,8 +11,9 @@ case $mode in
   all|quick) ;;
   *) echo "usage: tools/test.sh [quick]" >&2; exit 2 ;;
 esac
-# poppler-utils: pdftotext reads back what the print tests print into PDF.
-"$top/tools/deps.sh" poppler-utils
+# poppler-utils: pdftotext reads back what the print tests print into PDF;
+# bindfs: the saving tests mount a FUSE file system without unnamed files.
+"$top/tools/deps.sh" poppler-utils bindfs
 build="$top/build"
 # Configured as tools/run.sh configures it, but here a warning fails the
 # build.
