@@ -169,12 +169,37 @@ private:
         return text;
     }
 
-    // As QLineEdit pastes: in place of the selection, as one undo step.
+    // As QLineEdit pastes: in place of the selection, as an undo step of
+    // its own, apart from the typing before and after it.
     void paste(QClipboard::Mode mode)
     {
         const QString text = QGuiApplication::clipboard()->text(mode);
-        if (!text.isEmpty() || box_->hasSelectedText())
-            box_->insert(oneLine(text));
+        if (text.isEmpty() && !box_->hasSelectedText())
+            return;
+        separateUndoSteps();
+        box_->insert(oneLine(text));
+        separateUndoSteps();
+    }
+
+    // The box starts a new undo step at its next change once its cursor
+    // has moved; moved away and back, the cursor and the selection stay.
+    void separateUndoSteps()
+    {
+        const int cursor = box_->cursorPosition();
+        const int start = box_->selectionStart();
+        const int length = int(box_->selectedText().size());
+        if (box_->text().isEmpty())
+            return;
+        box_->setCursorPosition(cursor > 0 ? cursor - 1 : cursor + 1);
+        if (start < 0) {
+            box_->setCursorPosition(cursor);
+            return;
+        }
+        // The cursor at either end of the selection, as it was.
+        if (cursor == start)
+            box_->setSelection(start + length, -length);
+        else
+            box_->setSelection(start, length);
     }
 
     // The box's own menu, its Paste pasting on one line.

@@ -583,26 +583,44 @@ private slots:
         box->setSelection(1, 1);
         QGuiApplication::clipboard()->setText("one\ntwo\r\nthree\rfour\r\n\r\n");
 
-        if (way == "Ctrl+V") {
-            QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-        } else if (way == "Shift+Insert") {
-            QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
-        } else {
-            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(),
-                                      box->mapToGlobal(box->rect().center()));
-            QApplication::sendEvent(box, &menuKey);
-            auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
-            QVERIFY(menu);
-            QAction *paste = nullptr;
-            for (QAction *action : menu->actions())
-                if (action->text().startsWith("&Paste"))
-                    paste = action;
-            QVERIFY(paste && paste->isEnabled());
-            paste->trigger();
-            menu->close();
-        }
+        const auto paste = [&] {
+            if (way == "Ctrl+V") {
+                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+            } else if (way == "Shift+Insert") {
+                QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(),
+                                          box->mapToGlobal(box->rect().center()));
+                QApplication::sendEvent(box, &menuKey);
+                auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+                QVERIFY(menu);
+                QAction *item = nullptr;
+                for (QAction *action : menu->actions())
+                    if (action->text().startsWith("&Paste"))
+                        item = action;
+                QVERIFY(item && item->isEnabled());
+                item->trigger();
+                menu->close();
+            }
+        };
+        paste();
         QCOMPARE(box->text(), QString("aone two three four  b"));
         QCOMPARE(box->cursorPosition(), 21);
+        box->undo();
+        QCOMPARE(box->text(), QString("axb"));
+
+        // Typed just before and after a paste at the cursor: each is undone
+        // by itself.
+        box->setCursorPosition(3);
+        QTest::keyClicks(box, "c");
+        QGuiApplication::clipboard()->setText("d\ne");
+        paste();
+        QTest::keyClicks(box, "f");
+        QCOMPARE(box->text(), QString("axbcd ef"));
+        box->undo();
+        QCOMPARE(box->text(), QString("axbcd e"));
+        box->undo();
+        QCOMPARE(box->text(), QString("axbc"));
         box->undo();
         QCOMPARE(box->text(), QString("axb"));
     }
