@@ -72,7 +72,12 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     // No file gave this text: it takes the file as it is now for the one
     // it knows, so that only a later change by another program is one.
     diskStamp_ = isUntitled() ? DiskStamp() : ::diskStamp(caption);
-    loadText(text.toUtf8(), Baseline::None);
+    const QByteArray utf8 = text.toUtf8();
+    loadText(utf8, Baseline::None);
+    // A text without a line break of its own takes the one chosen for new
+    // text, as it had before it was kept.
+    if (!utf8.contains('\n') && !utf8.contains('\r'))
+        box_.setLineBreak(newTextLineBreak_);
     emit fileChanged();
 }
 
@@ -87,7 +92,8 @@ void Document::loadText(const QByteArray &utf8, Baseline baseline)
 QByteArray Document::fileBytes(TextEncoding &encoding) const
 {
     QByteArray utf8 = box_.utf8();
-    if (!keepMissingFinalBreak_ && !endsWithLineBreak(utf8)) {
+    // An empty text makes an empty file, whatever the file held before.
+    if (!keepMissingFinalBreak_ && !utf8.isEmpty() && !endsWithLineBreak(utf8)) {
         const bool hasBreak = utf8.contains('\n') || utf8.contains('\r');
         utf8 += (hasBreak ? detectLineBreakInUtf8(utf8) : box_.lineBreak()).toLatin1();
     }

@@ -83,10 +83,26 @@ private slots:
         QCOMPARE(told(modified), (QList<bool>{true, false, true, false}));
     }
 
+    // Restored after a crash, a text without a line break takes the one
+    // chosen for new text; one with breaks keeps its own.
+    void aRestoredTextTakesTheLineBreakForNewText()
+    {
+        for (const QString &text : {QStringLiteral("<p>one line"), QStringLiteral("a\r\nb")}) {
+            TextBox box;
+            Document document(box);
+            document.setNewTextLineBreak(QStringLiteral("\n"));
+            document.restoreUnsaved(QStringLiteral("Untitled"), TextEncoding::Utf8, text, false);
+            const QString expected = text.contains(QLatin1Char('\r')) ? QStringLiteral("\r\n") : QStringLiteral("\n");
+            QCOMPARE(box.lineBreak(), expected);
+            TextEncoding written = document.encoding();
+            QCOMPARE(document.fileBytes(written), (text + expected).toUtf8());
+        }
+    }
+
     // What a write of the document puts in its file.
     void fileBytes_data()
     {
-        QTest::addColumn<QString>("start");   // "read", "new file" or "fresh"
+        QTest::addColumn<QString>("start");   // "read", "read emptied", "new file" or "fresh"
         QTest::addColumn<QByteArray>("read"); // the file's bytes when read
         QTest::addColumn<QString>("typed");   // put in at the end
         QTest::addColumn<QByteArray>("bytes");
@@ -96,6 +112,8 @@ private slots:
                                                              << QByteArray("a\r\nb") << utf8;
         QTest::newRow("read with one") << "read" << QByteArray("a\nb\n") << "" << QByteArray("a\nb\n") << utf8;
         QTest::newRow("a new file gets one") << "new file" << QByteArray() << "x" << QByteArray("x\r\n") << utf8;
+        QTest::newRow("a new file left empty stays empty") << "new file" << QByteArray() << "" << QByteArray() << utf8;
+        QTest::newRow("a file emptied is empty") << "read emptied" << QByteArray("abc\n") << "" << QByteArray() << utf8;
         QTest::newRow("a fresh document gets the text's own")
             << "fresh" << QByteArray() << "a\nb" << QByteArray("a\nb\n") << utf8;
         QTest::newRow("8-bit text keeps its bytes")
@@ -113,8 +131,12 @@ private slots:
         QFETCH(int, encoding);
         TextBox box;
         Document document(box);
-        if (start == QLatin1String("read"))
+        if (start.startsWith(QLatin1String("read")))
             document.readFrom(QStringLiteral("/site/page.htm"), decodeDocumentToUtf8(read), DiskStamp());
+        if (start == QLatin1String("read emptied")) {
+            box.select(0, box.length());
+            box.SetSelText(QString());
+        }
         else if (start == QLatin1String("new file"))
             document.startNewFile(QStringLiteral("/site/new.htm"));
         box.SetSelStart(box.length());
