@@ -18,6 +18,8 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <sys/types.h>
 
 namespace {
@@ -129,13 +131,26 @@ bool processOfRunIsAlive(const QString &run)
     return now == 0 || now == start;
 }
 
+// The run that wrote the copy of this name. A copy is named
+// "PROCESS-START-N"; those of earlier versions "PROCESS-N".
+QString runOf(const QString &copyName)
+{
+    return copyName.section(QLatin1Char('-'), 0, -2);
+}
+
+// The name of the copy at the path, without its suffix.
+QString copyNameOf(const QFileInfo &copy)
+{
+    return copy.fileName().chopped(int(sizeof(kSuffix) - 1));
+}
+
 // Whether the run that wrote the copy of this name in the folder is still
-// going: this one, or another whose lock is held. A copy is named
-// "PROCESS-START-N"; those of earlier versions, which hold no lock,
-// "PROCESS-N", by the process alone.
+// going: this one, or another whose lock is held (by the run, or by a start
+// offering its copies). Runs of earlier versions, which hold no lock, are
+// judged by the process alone.
 bool runIsAlive(const QString &folder, const QString &copyName)
 {
-    const QString run = copyName.section(QLatin1Char('-'), 0, -2);
+    const QString run = runOf(copyName);
     // This run's own, whether or not a lock could be had where they are.
     if (run == thisRun())
         return true;
@@ -169,8 +184,7 @@ QStringList staleCopiesIn(const RecoveryFolders &folders)
     QStringList stale;
     for (const QString &path : folders.copies(QLatin1String(kSuffix))) {
         const QFileInfo copy(path);
-        const QString name = copy.fileName().chopped(int(sizeof(kSuffix) - 1));
-        if (!runIsAlive(copy.absolutePath(), name) && !fromALaterVersion(path))
+        if (!runIsAlive(copy.absolutePath(), copyNameOf(copy)) && !fromALaterVersion(path))
             stale << path;
     }
     return stale;
@@ -399,8 +413,25 @@ bool CrashRecovery::anyStaleCopies()
 
 int CrashRecovery::offerRestore()
 {
-    const QStringList stale = staleCopies();
+    // Two starts at once both find a run over: each run's copies are
+    // claimed before they are offered, and held until they are restored or
+    // removed, so that only one start asks about them and what it is told
+    // (not now, too) is done. The other leaves them alone.
+    std::map<QString, std::unique_ptr<RunClaim>> claims; // by lock file: folder and run
+    QStringList stale;
+    for (const QString &path : staleCopies()) {
+        const QFileInfo copy(path);
+        const QString folder = copy.absolutePath();
+        const QString run = runOf(copyNameOf(copy));
+        std::unique_ptr<RunClaim> &claim = claims[folder + QLatin1Char('/') + run];
+        if (!claim)
+            claim = std::make_unique<RunClaim>(folder, run);
+        // A start that held it before may have restored or removed it.
+        if (!claim->heldElsewhere() && QFile::exists(path))
+            stale << path;
+    }
     const int restored = stale.isEmpty() ? 0 : offer(stale);
+    claims.clear();
     // The lock files of runs that are over go once their copies have.
     folders_.removeEndedLocks();
     return restored;

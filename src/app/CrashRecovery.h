@@ -60,7 +60,9 @@ public:
     // Whether the default folders hold any, before there is a frame.
     static bool anyStaleCopies();
     // Offers the stale copies back, each into its own document; returns how
-    // many were restored.
+    // many were restored. Each run's copies are claimed (RunClaim) from
+    // before the question until they are restored or removed: those that
+    // another start is offering meanwhile are left to it.
     int offerRestore();
 
     static QString defaultFolder();

@@ -121,6 +121,46 @@ RunLock::State RunLock::stateOf(const QString &folder, const QString &run)
     return error == EWOULDBLOCK ? State::Live : State::Unknown;
 }
 
+RunClaim::RunClaim(const QString &folder, const QString &run)
+{
+    const QString path = lockPath(folder, run);
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        const int fd = openLock(path, O_RDWR | O_CREAT);
+        if (fd < 0)
+            return;
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            if (isFileAt(fd, path)) {
+                fd_ = fd;
+                return;
+            }
+            // Removed as it was opened, by a start done with the run's
+            // copies: its file is made afresh.
+            ::close(fd);
+            continue;
+        }
+        const int error = errno;
+        // Another start looking at the lock for a moment holds it shared;
+        // the run, or a start offering its copies, holds it alone.
+        const bool onlyLookedAt = error == EWOULDBLOCK && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+        ::close(fd);
+        if (error != EWOULDBLOCK)
+            return;
+        if (!onlyLookedAt) {
+            heldElsewhere_ = true;
+            return;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    // Looked at without end: left to the next start.
+    heldElsewhere_ = true;
+}
+
+RunClaim::~RunClaim()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
 RecoveryFolders::Kept RecoveryFolders::keep(const QString &name, const QByteArray &bytes) const
 {
     Kept kept;

@@ -30,7 +30,7 @@ public:
 
     enum class State {
         Unknown, // no lock file there (a run of an earlier version), or no lock to be had
-        Live,    // its run holds it
+        Live,    // its run holds it, or a start that is offering its copies (RunClaim)
         Ended,   // it can be taken: its run is over
     };
     static State stateOf(const QString &folder, const QString &run);
@@ -39,6 +39,28 @@ private:
     QString run_;
     std::mutex mutex_;         // copies are kept from several threads
     QHash<QString, int> held_; // folder -> the lock file's descriptor
+};
+
+// A start's hold on the copies, in one folder, of a run that is over,
+// while it offers them and restores or removes them as answered: it locks
+// the run's lock file there (made when missing, for a run of an earlier
+// version too), so that every other start takes the run for a live one and
+// leaves its copies alone. Like a run's own lock, it goes with the process
+// however the process ends, and is not handed to the programs it starts.
+class RunClaim {
+public:
+    RunClaim(const QString &folder, const QString &run);
+    ~RunClaim();
+    RunClaim(const RunClaim &) = delete;
+    RunClaim &operator=(const RunClaim &) = delete;
+
+    // Whether the run, or another start, holds its lock: its copies are
+    // not this start's to offer. Where no lock can be had at all, they are.
+    bool heldElsewhere() const { return heldElsewhere_; }
+
+private:
+    int fd_ = -1;
+    bool heldElsewhere_ = false;
 };
 
 // The private folders that recovery copies are kept in, in order of

@@ -19,13 +19,18 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QSignalSpy>
 
 #include <csignal>
 #include <cstdio>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include <unistd.h>
+
+Q_DECLARE_METATYPE(MessageAnswer)
 
 namespace {
 
@@ -70,6 +75,64 @@ bool writeStaleCopy(const QString &path, quint32 version, WriteText writeText)
     out << quint32(0x54564C52) << version << QStringLiteral("Untitled:7") << qint32(0);
     writeText(out);
     return out.status() == QDataStream::Ok;
+}
+
+// Leaves in the folder a copy of "<p>kept</p>" as a run that is over left
+// it: with its lock file, or, from an earlier version, without one. Returns
+// its path, empty when it could not be left.
+QString leaveEndedRunsCopy(const QString &folder, bool withLock)
+{
+    QDir().mkpath(folder);
+    const QString run =
+        withLock ? QString::number(endedProcessId()) + QStringLiteral("-1") : QStringLiteral("999999999");
+    RunLock lock(run);
+    if (withLock && !lock.holdIn(folder))
+        return QString();
+    const QString path = folder + QLatin1Char('/') + run + QStringLiteral("-1.tavelo-recovery");
+    return writeStaleCopy(path, 2, [](QDataStream &out) { out << QByteArray("<p>kept</p>"); }) ? path : QString();
+}
+
+// Scripted prompts that, with the restore question up, first let another
+// start do what it does at the same moment.
+class PromptsAskingMeanwhile : public ScriptedPrompts {
+public:
+    std::function<void()> meanwhile;
+
+    MessageAnswer message(const MessageRequest &request) override
+    {
+        if (meanwhile)
+            std::exchange(meanwhile, nullptr)();
+        return ScriptedPrompts::message(request);
+    }
+};
+
+// The child process: a start that offers the copies in the folder the next
+// start looks in. With its question up, it starts a program, reports
+// "asking" and the program's process number, and waits; then it is killed.
+class AskingAndWaiting : public ScriptedPrompts {
+public:
+    MessageAnswer message(const MessageRequest &request) override
+    {
+        messageRequests << request;
+        program.start(QStringLiteral("sleep"), {QStringLiteral("60")});
+        if (program.waitForStarted()) {
+            std::printf("asking\n%lld\n", static_cast<long long>(program.processId()));
+            std::fflush(stdout);
+        }
+        QTest::qWait(60000);
+        return MessageAnswer::Cancel;
+    }
+
+    QProcess program;
+};
+
+int offerAndWait()
+{
+    DocumentFixture d;
+    AskingAndWaiting prompts;
+    CrashRecovery recovery(prompts, d, CrashRecovery::defaultFolder(), kShortDelay);
+    recovery.offerRestore();
+    return 4;
 }
 
 } // namespace
@@ -314,6 +377,93 @@ private slots:
         QCOMPARE(folderEntries(folder), QStringList());
     }
 
+    // Two starts at once: while one asks about a run's copies, the other
+    // takes the run for a live one, asks nothing and leaves the copies be,
+    // so that they are restored once and what the first is told is done.
+    // Put off, they are offered again at the next start.
+    void copiesBeingOfferedAreLeftToTheStartOfferingThem_data()
+    {
+        QTest::addColumn<bool>("withLock");
+        QTest::addColumn<MessageAnswer>("answer");
+        for (const bool withLock : {true, false}) {
+            const char *run = withLock ? "run with a lock file" : "earlier version's run";
+            QTest::addRow("%s, restored", run) << withLock << MessageAnswer::Yes;
+            QTest::addRow("%s, declined", run) << withLock << MessageAnswer::No;
+            QTest::addRow("%s, not now", run) << withLock << MessageAnswer::Cancel;
+        }
+    }
+
+    void copiesBeingOfferedAreLeftToTheStartOfferingThem()
+    {
+        QFETCH(bool, withLock);
+        QFETCH(MessageAnswer, answer);
+        DocumentFixture d;
+        const QString folder = d.folder.filePath(QStringLiteral("recovery"));
+        const QString copy = leaveEndedRunsCopy(folder, withLock);
+        QVERIFY(!copy.isEmpty());
+        d.NewDocument();
+        PromptsAskingMeanwhile first;
+        first.answerMessage(answer);
+        int restoredBeside = -1;
+        first.meanwhile = [&] {
+            CrashRecovery beside(d.prompts, d, folder, kShortDelay);
+            restoredBeside = beside.offerRestore();
+        };
+        CrashRecovery recovery(first, d, folder, kShortDelay);
+        QCOMPARE(recovery.offerRestore(), answer == MessageAnswer::Yes ? 1 : 0);
+        QCOMPARE(first.messageTexts(), QStringList{kRestoreOneQuestion});
+        QCOMPARE(restoredBeside, 0);
+        QVERIFY(d.prompts.messageRequests.isEmpty());
+        QCOMPARE(d.documentCount(), answer == MessageAnswer::Yes ? 2 : 1);
+        if (answer != MessageAnswer::Cancel) {
+            // The copy is gone, and the lock file with it.
+            QCOMPARE(folderEntries(folder), QStringList());
+            return;
+        }
+        QVERIFY(QFile::exists(copy));
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        CrashRecovery next(d.prompts, d, folder, kShortDelay);
+        QCOMPARE(next.offerRestore(), 1);
+        QCOMPARE(d.document(1)->textBox()->text(), QStringLiteral("<p>kept</p>"));
+        QCOMPARE(folderEntries(folder), QStringList());
+    }
+
+    // A start that dies with its restore question up leaves the copies to
+    // be offered again, though a program it started runs on.
+    void aStartThatDiesAskingLeavesTheCopiesToTheNext()
+    {
+        const QString folder = CrashRecovery::defaultFolder();
+        QVERIFY(!leaveEndedRunsCopy(folder, true).isEmpty());
+        ChildProcess asking({QStringLiteral("--offer-and-wait")});
+        qint64 program = 0;
+        const auto endProgram = qScopeGuard([&program] {
+            if (program > 0)
+                ::kill(pid_t(program), SIGKILL);
+        });
+        QVERIFY2(asking.waitForLine("asking"), "the child start did not ask");
+        while (!asking.process.canReadLine() && asking.process.waitForReadyRead(5000))
+            continue;
+        program = asking.process.readLine().trimmed().toLongLong();
+        QVERIFY(program > 0);
+
+        DocumentFixture d;
+        d.NewDocument();
+        {
+            CrashRecovery beside(d.prompts, d, folder, kShortDelay);
+            QCOMPARE(beside.offerRestore(), 0);
+            QVERIFY(d.prompts.messageRequests.isEmpty());
+        }
+        ::kill(pid_t(asking.process.processId()), SIGKILL);
+        QVERIFY(asking.process.waitForFinished(5000));
+        QCOMPARE(::kill(pid_t(program), 0), 0);
+
+        d.prompts.answerMessage(MessageAnswer::Yes);
+        CrashRecovery next(d.prompts, d, folder, kShortDelay);
+        QCOMPARE(next.offerRestore(), 1);
+        QCOMPARE(d.document(1)->textBox()->text(), QStringLiteral("<p>kept</p>"));
+        QCOMPARE(folderEntries(folder), QStringList());
+    }
+
     // A killed editor's text comes back at the next start. While it runs,
     // a start beside it leaves its copy alone, also from outside the PID
     // namespace it runs in (a sandbox), where its process number names
@@ -487,6 +637,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     if (argc == 3 && qstrcmp(argv[1], "--type-and-wait") == 0)
         return typeAndWait(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--offer-and-wait") == 0)
+        return offerAndWait();
     TestCrashRecovery test;
     return QTest::qExec(&test, argc, argv);
 }
