@@ -32,6 +32,8 @@ QString notRegular()
     return QString::fromLatin1(kNotRegular);
 }
 
+const char kBecameALink[] = "The file has become a symbolic link while it was saved";
+
 // Closes the descriptor when it goes.
 class Descriptor {
 public:
@@ -268,8 +270,11 @@ QString writeTarget(const QString &path)
     for (int links = 0; links < kMostLinks; ++links) {
         struct stat info {};
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            // A folder on the way that is missing: the name the last link
+            // leads to, as it is, where making the file gives the system's
+            // reason. Never the link itself, which a new file would replace.
             const QByteArray target = inCanonicalFolder(name);
-            return target.isEmpty() ? path : QFile::decodeName(target);
+            return QFile::decodeName(target.isEmpty() ? name : target);
         }
         const QByteArray text = linkText(name);
         if (text.isEmpty())
@@ -619,6 +624,15 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         return fail(errno);
     if (file.reset() != 0)
         return fail(errno);
+    // The file is the one the links led to: one that is a link itself now
+    // (another program put it there meanwhile, or the links could not be
+    // followed) is not replaced, which would break the link and leave the
+    // file it leads to unsaved.
+    struct stat replaced {};
+    if (::lstat(name.constData(), &replaced) == 0 && S_ISLNK(replaced.st_mode)) {
+        discard();
+        return QString::fromLatin1(kBecameALink);
+    }
     if (::rename(temporary.constData(), name.constData()) != 0) {
         const int code = errno;
         discard();
