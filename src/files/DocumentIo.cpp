@@ -598,8 +598,12 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         file.reset();
         if (temporary.isEmpty() || ::unlink(temporary.constData()) == 0 || errno != EPERM)
             return;
-        // A sticky folder lets only its owner and the file's remove the
-        // file: given the old file's owner, the new one is ours again first.
+        // A sticky folder lets only its owner, the file's and a saver who
+        // may override that (CAP_FOWNER) remove a file. A saver who may give
+        // files away without that (CAP_CHOWN alone: root confined to a few
+        // capabilities, as a service or container may be) has given the
+        // temporary the old file's owner: it is made ours again, and then
+        // removed.
         if (::fchownat(AT_FDCWD, temporary.constData(), ::geteuid(), ::getegid(), AT_SYMLINK_NOFOLLOW) == 0)
             ::unlink(temporary.constData());
     };

@@ -591,8 +591,10 @@ private slots:
             << QByteArray("security.tavelo");
         QTest::newRow("someone else's file in a sticky folder")
             << user << QList<uint>{} << 1234u << 1234u << 0666u << true << QByteArray();
-        // Where the new file can have the owner, the folder still refuses
-        // it the old one's place.
+        // Where the new file can have the owner (CAP_CHOWN, but not
+        // CAP_FOWNER), the folder still refuses it the old one's place, and
+        // the temporary, given that owner, is removed once it is the
+        // saver's again.
         QTest::newRow("sticky folder, new file of the owner's")
             << QList<uint>{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER} << QList<uint>{} << 1234u
             << 1234u << 0666u << true << QByteArray();
