@@ -74,7 +74,7 @@ Document *FileCommands::showRead(const QString &path, const ReadResult &read)
     }
     WaitCursor wait;
     Document &document = documents_.NewDocument();
-    document.readFrom(path, read.decoded, diskStamp(path));
+    document.readFrom(path, read.decoded, diskStamp(path), writeTarget(path));
     return &document;
 }
 
@@ -83,6 +83,7 @@ bool FileCommands::reload(Document &document)
     const QString path = document.caption();
     // The stamp before the bytes: a change in between is seen as one after.
     const DiskStamp stamp = diskStamp(path);
+    const QString target = writeTarget(path);
     const ReadResult read = readWithWaitCursor(path, kLargestDocument);
     if (!read.ok) {
         prompts_.inform(cannotOpenMessage(path, read.error));
@@ -91,7 +92,7 @@ bool FileCommands::reload(Document &document)
     TextBox *box = document.textBox();
     const int caret = box->SelStart();
     WaitCursor wait;
-    document.readFrom(path, read.decoded, stamp);
+    document.readFrom(path, read.decoded, stamp, target);
     box->SetSelStart(qMin(caret, box->length()));
     return true;
 }
@@ -118,11 +119,15 @@ bool FileCommands::mayReplace(const Document &document, const QString &path)
         return true;
     QString question = QStringLiteral("The file [") + path
                        + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n");
-    // Now a link to another file than the one read: replacing writes that
-    // one, which the user may not know.
-    if (QFileInfo(path).isSymLink() && (now.device != read.device || now.inode != read.inode))
-        question += QStringLiteral("It is now a link to the file [") + writeTarget(path)
-                    + QStringLiteral("], and replacing it overwrites that file.\n");
+    // Now a link to another file than the one read or saved: replacing
+    // writes that one, which the user may not know. A link that still leads
+    // where it did, to a file another program changed or replaced, is not.
+    if (QFileInfo(path).isSymLink()) {
+        const QString target = writeTarget(path);
+        if (target != document.writeTarget())
+            question += QStringLiteral("It is now a link to the file [") + target
+                        + QStringLiteral("], and replacing it overwrites that file.\n");
+    }
     question += QStringLiteral("Do you want to replace it with the text in this window?");
     return prompts_.ask(question, MessageButtons::YesNo, MessageAnswer::No) == MessageAnswer::Yes;
 }
@@ -144,7 +149,7 @@ bool FileCommands::WriteDocumentFile(Document &document, const QString &path)
         prompts_.warn(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error);
         return false;
     }
-    document.wasWritten(path, encoding, diskStamp(path));
+    document.wasWritten(path, encoding, diskStamp(path), writeTarget(path));
     return true;
 }
 

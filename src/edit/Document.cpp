@@ -36,12 +36,14 @@ bool Document::isModified() const
     return baseline_ == Baseline::None || box_.isModifiedSinceSavePoint();
 }
 
-void Document::readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp)
+void Document::readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                        const QString &target)
 {
     caption_ = path;
     encoding_ = decoded.encoding;
     keepMissingFinalBreak_ = !endsWithLineBreak(decoded.utf8);
     diskStamp_ = stamp;
+    writeTarget_ = target;
     loadText(decoded.utf8, Baseline::SavePoint);
     emit fileChanged();
 }
@@ -52,6 +54,7 @@ void Document::startNewFile(const QString &path)
     encoding_ = TextEncoding::Utf8;
     keepMissingFinalBreak_ = false;
     diskStamp_ = DiskStamp();
+    writeTarget_ = ::writeTarget(path);
     loadText(QByteArray(), Baseline::SavePoint);
     box_.setLineBreak(newTextLineBreak_);
     emit fileChanged();
@@ -72,6 +75,7 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     // No file gave this text: it takes the file as it is now for the one
     // it knows, so that only a later change by another program is one.
     diskStamp_ = isUntitled() ? DiskStamp() : ::diskStamp(caption);
+    writeTarget_ = isUntitled() ? QString() : ::writeTarget(caption);
     const QByteArray utf8 = text.toUtf8();
     loadText(utf8, Baseline::None);
     // A text without a line break of its own takes the one chosen for new
@@ -100,11 +104,13 @@ QByteArray Document::fileBytes(TextEncoding &encoding) const
     return encodeDocumentUtf8(utf8, encoding);
 }
 
-void Document::wasWritten(const QString &path, TextEncoding encoding, const DiskStamp &stamp)
+void Document::wasWritten(const QString &path, TextEncoding encoding, const DiskStamp &stamp,
+                          const QString &target)
 {
     caption_ = path;
     encoding_ = encoding;
     diskStamp_ = stamp;
+    writeTarget_ = target;
     baseline_ = Baseline::SavePoint;
     box_.setSavePoint();
     showModified();

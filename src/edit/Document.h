@@ -14,7 +14,9 @@ class TextBox;
 //  - The encoding and the final-line-break rule make a write give back,
 //    byte for byte, the file that was read.
 //  - The disk stamp is the file as this document last read or wrote it,
-//    so that a change by another program can be told.
+//    so that a change by another program can be told; the write target is
+//    the file its path led to then, so that a path made to lead to another
+//    file can be told from a file changed where it is.
 //  - Whether the document is modified is decided here alone, from the text
 //    box's save point: undoing back to the text as last read or written
 //    clears the mark, any change after that sets it again. A text restored
@@ -37,6 +39,9 @@ public:
 
     TextEncoding encoding() const { return encoding_; }
     const DiskStamp &diskStamp() const { return diskStamp_; }
+    // What writeTarget() gave for the path when the document last read or
+    // wrote its file; empty while it has none.
+    const QString &writeTarget() const { return writeTarget_; }
 
     bool isModified() const;
 
@@ -44,7 +49,8 @@ public:
     // path; the text is the file's, with no undo history and not modified;
     // Enter gives the file's own line break. A file that ends without a line
     // break is written back without one.
-    void readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp);
+    void readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                  const QString &target);
     // The document of a file that does not exist yet: empty, not modified,
     // and written with a final line break like every new document.
     void startNewFile(const QString &path);
@@ -75,8 +81,10 @@ public:
     // so.
     QByteArray fileBytes(TextEncoding &encoding) const;
     // The text as it stands has been written to path in that encoding: the
-    // caption, encoding and stamp are the file's, and it is not modified.
-    void wasWritten(const QString &path, TextEncoding encoding, const DiskStamp &stamp);
+    // caption, encoding, stamp and write target are the file's, and it is
+    // not modified.
+    void wasWritten(const QString &path, TextEncoding encoding, const DiskStamp &stamp,
+                    const QString &target);
 
 signals:
     // Every change of the text, by the user or the program.
@@ -102,6 +110,7 @@ private:
     bool keepMissingFinalBreak_ = false;
     QString newTextLineBreak_ = QStringLiteral("\r\n");
     DiskStamp diskStamp_;
+    QString writeTarget_;
     Baseline baseline_ = Baseline::SavePoint;
     bool shownModified_ = false; // what modifiedChanged last told
 };

@@ -32,6 +32,8 @@ QString notRegular()
     return QString::fromLatin1(kNotRegular);
 }
 
+const char kBecameALink[] = "The file has become a symbolic link while it was saved";
+
 // Closes the descriptor when it goes.
 class Descriptor {
 public:
@@ -268,8 +270,11 @@ QString writeTarget(const QString &path)
     for (int links = 0; links < kMostLinks; ++links) {
         struct stat info {};
         if (::lstat(name.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            // A folder on the way that is missing: the name the last link
+            // leads to, as it is, where making the file gives the system's
+            // reason. Never the link itself, which a new file would replace.
             const QByteArray target = inCanonicalFolder(name);
-            return target.isEmpty() ? path : QFile::decodeName(target);
+            return QFile::decodeName(target.isEmpty() ? name : target);
         }
         const QByteArray text = linkText(name);
         if (text.isEmpty())
@@ -593,8 +598,12 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         file.reset();
         if (temporary.isEmpty() || ::unlink(temporary.constData()) == 0 || errno != EPERM)
             return;
-        // A sticky folder lets only its owner and the file's remove the
-        // file: given the old file's owner, the new one is ours again first.
+        // A sticky folder lets only its owner, the file's and a saver who
+        // may override that (CAP_FOWNER) remove a file. A saver who may give
+        // files away without that (CAP_CHOWN alone: root confined to a few
+        // capabilities, as a service or container may be) has given the
+        // temporary the old file's owner: it is made ours again, and then
+        // removed.
         if (::fchownat(AT_FDCWD, temporary.constData(), ::geteuid(), ::getegid(), AT_SYMLINK_NOFOLLOW) == 0)
             ::unlink(temporary.constData());
     };
@@ -619,6 +628,15 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes, FileAc
         return fail(errno);
     if (file.reset() != 0)
         return fail(errno);
+    // The file is the one the links led to: one that is a link itself now
+    // (another program put it there meanwhile, or the links could not be
+    // followed) is not replaced, which would break the link and leave the
+    // file it leads to unsaved.
+    struct stat replaced {};
+    if (::lstat(name.constData(), &replaced) == 0 && S_ISLNK(replaced.st_mode)) {
+        discard();
+        return QString::fromLatin1(kBecameALink);
+    }
     if (::rename(temporary.constData(), name.constData()) != 0) {
         const int code = errno;
         discard();

@@ -48,7 +48,8 @@ using InPlaceGuard = std::function<bool()>;
 // start, after the target and the process writing it
 // (".page.htm.tavelo-save-<pid>-<random>"). What a killed save left of the
 // same file (that name, our own, its process gone) is removed at the next
-// save. A symbolic link is followed, and its target written.
+// save. A symbolic link is followed, and its target written; a link is
+// never replaced by the new file.
 //
 // The new file takes the old one's permissions, its extended attributes
 // (its access control list among them), its owner and its group.
@@ -72,9 +73,10 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes,
 // The file that writing the path writes, in canonical form: its symbolic
 // links followed as the system follows them (a relative target counts from
 // the folder the link really is in), also when the last one leads nowhere
-// yet, so that the file is made where the link points. The path as given
-// when it cannot be followed (too many links, no folder): writing it then
-// gives the system's reason.
+// yet, so that the file is made where the link points. Where a folder on
+// the way is missing, the name the last link leads to, unresolved; the
+// path as given when it cannot be followed (too many links). Writing
+// either gives the system's reason.
 QString writeTarget(const QString &path);
 
 // What identifies a file's content on disk without reading it, so that a

@@ -3,6 +3,7 @@
 #include "app/FrameWindow.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
+#include "files/DocumentIo.h"
 #include "services/AppPaths.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
@@ -33,6 +34,17 @@ void otherProgramLinks(const QString &path, const QString &target)
 {
     if (QProcess::execute(QStringLiteral("/bin/sh"),
                           {"-c", "rm -- \"$1\" && ln -s -- \"$2\" \"$1\"", "sh", path, target})
+        != 0)
+        QTest::qFail("the other program failed", __FILE__, __LINE__);
+}
+
+// Another program writes a new file and puts it in the file's place, as
+// many editors save.
+void otherProgramReplaces(const QString &path, const char *text)
+{
+    if (QProcess::execute(QStringLiteral("/bin/sh"),
+                          {"-c", "printf %s \"$2\" > \"$1.new\" && mv -f -- \"$1.new\" \"$1\"", "sh", path,
+                           QString::fromUtf8(text)})
         != 0)
         QTest::qFail("the other program failed", __FILE__, __LINE__);
 }
@@ -134,18 +146,30 @@ private slots:
         QCOMPARE(f.prompts.messageRequests.size(), 3);
     }
 
-    // The file made a link to another one: the save's question names the
-    // file that replacing writes, and only Yes writes it, through the link.
-    void aFileThatBecameALinkToAnotherIsNamedBeforeItIsWritten_data()
+    // The path made to lead to another file (a file replaced by a link, a
+    // link re-pointed): the save's question names the file that replacing
+    // writes. A link that still leads where it did, to a file another
+    // program rewrote or replaced by a new one, is asked about as any
+    // changed file is. Only Yes writes, through the link, and the link stays.
+    void aPathThatLeadsToAnotherFileIsNamedBeforeItIsWritten_data()
     {
         QTest::addColumn<bool>("readThroughALink"); // page.htm was a link to read.htm
-        QTest::newRow("file replaced by a link") << false;
-        QTest::newRow("link made to lead elsewhere") << true;
+        QTest::addColumn<QString>("change");        // "link": page.htm made a link to other.htm;
+                                                    // else how read.htm is written anew
+        QTest::addColumn<QString>("written");       // what Yes writes
+        QTest::addColumn<bool>("named");            // the question names it
+        QTest::newRow("file replaced by a link") << false << "link" << "other.htm" << true;
+        QTest::newRow("link made to lead elsewhere") << true << "link" << "other.htm" << true;
+        QTest::newRow("link's file rewritten in place") << true << "in place" << "read.htm" << false;
+        QTest::newRow("link's file replaced by a new one") << true << "new file" << "read.htm" << false;
     }
 
-    void aFileThatBecameALinkToAnotherIsNamedBeforeItIsWritten()
+    void aPathThatLeadsToAnotherFileIsNamedBeforeItIsWritten()
     {
         QFETCH(bool, readThroughALink);
+        QFETCH(QString, change);
+        QFETCH(QString, written);
+        QFETCH(bool, named);
         FrameFixture f;
         const QString path = f.files.filePath(QStringLiteral("page.htm"));
         const QString read = f.writeFile(QStringLiteral("read.htm"), "<p>mine");
@@ -153,28 +177,47 @@ private slots:
             QVERIFY(QFile::link(QStringLiteral("read.htm"), path));
         else
             QVERIFY(QFile::copy(read, path));
-        const QString other = f.writeFile(QStringLiteral("other.htm"), "<p>other");
+        f.writeFile(QStringLiteral("other.htm"), "<p>other");
+        const QString target = f.files.filePath(written);
         f.open(path);
         f.prompts.answerMessage(MessageAnswer::No);
-        otherProgramLinks(path, QStringLiteral("other.htm"));
+        const quint64 readInode = diskStamp(read).inode;
+        if (change == QLatin1String("link"))
+            otherProgramLinks(path, QStringLiteral("other.htm"));
+        else if (change == QLatin1String("in place"))
+            otherProgram(read, "<p>theirs");
+        else
+            otherProgramReplaces(read, "<p>theirs");
+        QCOMPARE(diskStamp(read).inode != readInode, change == QLatin1String("new file"));
+        const QByteArray before = FrameFixture::readFile(target);
         QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, false)});
         QCOMPARE(f.editor()->text(), QStringLiteral("<p>mine"));
         f.type(QStringLiteral("<h1>"));
 
-        const QString question = replaceQuestion(path, QFileInfo(other).canonicalFilePath());
+        const QString question = replaceQuestion(path, named ? QFileInfo(target).canonicalFilePath() : QString());
         f.prompts.answerMessage(MessageAnswer::No);
         f.choose(QStringLiteral("mnuFSave"));
         QCOMPARE(f.prompts.lastMessage(), question);
-        QCOMPARE(FrameFixture::readFile(other), QByteArray("<p>other"));
+        QCOMPARE(FrameFixture::readFile(target), before);
         QVERIFY(f.active()->isModified());
         f.prompts.answerMessage(MessageAnswer::Yes);
         f.choose(QStringLiteral("mnuFSave"));
         QCOMPARE(f.prompts.lastMessage(), question);
-        QCOMPARE(FrameFixture::readFile(other), QByteArray("<h1><p>mine"));
-        QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(other).absoluteFilePath());
-        QCOMPARE(FrameFixture::readFile(read), QByteArray("<p>mine"));
+        QCOMPARE(FrameFixture::readFile(target), QByteArray("<h1><p>mine"));
+        QCOMPARE(QFileInfo(path).symLinkTarget(), QFileInfo(target).absoluteFilePath());
+        if (written != QLatin1String("read.htm"))
+            QCOMPARE(FrameFixture::readFile(read), QByteArray("<p>mine"));
         QVERIFY(!f.active()->isModified());
         QCOMPARE(f.prompts.messageRequests.size(), 3);
+        // Saved, the document knows where the path leads: the next change
+        // there is asked about without the sentence.
+        f.prompts.answerMessage(MessageAnswer::No);
+        otherProgramReplaces(target, "<p>later");
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 4);
+        f.type(QStringLiteral("<h2>"));
+        f.prompts.answerMessage(MessageAnswer::No);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(), replaceQuestion(path));
     }
 
     void anUnmodifiedDocumentKeptIsKeptLikeAnyChange()

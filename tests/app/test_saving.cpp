@@ -39,6 +39,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -434,6 +435,85 @@ private slots:
             QCOMPARE(linkText(real + QStringLiteral("/pages/") + links.at(i)), links.at(i + 1));
     }
 
+    // The folder a link leads into is gone (renamed, unmounted) when the
+    // page is saved: the save fails as the system says, the links stay
+    // links, and nothing is written anywhere.
+    void aLinkIntoAFolderThatIsGoneStaysALink_data()
+    {
+        QTest::addColumn<QString>("opened"); // in pages, a link
+        QTest::newRow("relative link") << "cur.htm";
+        QTest::newRow("absolute link") << "absolute.htm";
+        QTest::newRow("chain of links") << "chain.htm";
+    }
+
+    void aLinkIntoAFolderThatIsGoneStaysALink()
+    {
+        QFETCH(QString, opened);
+        FrameFixture f;
+        QDir top(f.files.path());
+        for (const char *folder : {"shared", "pages"})
+            QVERIFY(top.mkpath(QLatin1String(folder)));
+        QVERIFY(writeBytes(top.filePath(QStringLiteral("shared/cur.htm")), "<p>real</p>"));
+        const QString pages = top.filePath(QStringLiteral("pages"));
+        const QStringList links{QStringLiteral("absolute.htm"), top.filePath(QStringLiteral("shared/cur.htm")),
+                                QStringLiteral("chain.htm"), QStringLiteral("cur.htm"),
+                                QStringLiteral("cur.htm"), QStringLiteral("../shared/cur.htm")};
+        QStringList names;
+        for (qsizetype i = 0; i < links.size(); i += 2) {
+            QVERIFY(::symlink(QFile::encodeName(links.at(i + 1)).constData(),
+                              QFile::encodeName(pages + QLatin1Char('/') + links.at(i)).constData())
+                    == 0);
+            names << links.at(i);
+        }
+        const QString path = pages + QLatin1Char('/') + opened;
+        f.open(path);
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>real</p>"));
+        f.type(QStringLiteral("<h1>"));
+        QVERIFY(top.rename(QStringLiteral("shared"), QStringLiteral("moved")));
+        f.choose(QStringLiteral("mnuFSave"));
+
+        QCOMPARE(f.prompts.messageTexts(),
+                 QStringList{QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n")
+                             + systemMessage(ENOENT)});
+        QVERIFY(f.active()->isModified());
+        for (qsizetype i = 0; i < links.size(); i += 2)
+            QCOMPARE(linkText(pages + QLatin1Char('/') + links.at(i)), links.at(i + 1));
+        QCOMPARE(folderEntries(pages), names);
+        QCOMPARE(folderEntries(top.path()), (QStringList{QStringLiteral("moved"), QStringLiteral("pages")}));
+        QCOMPARE(folderEntries(top.filePath(QStringLiteral("moved"))), QStringList{QStringLiteral("cur.htm")});
+        QCOMPARE(FrameFixture::readFile(top.filePath(QStringLiteral("moved/cur.htm"))), QByteArray("<p>real</p>"));
+    }
+
+    // Another program puts a link where the file is while it is saved
+    // (held at the save's first open in the folder, after the file was
+    // looked at): the link is not replaced, and the save says why.
+    void aFileThatBecomesALinkDuringTheSaveIsNotReplaced()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString path = dir.filePath(QStringLiteral("page.htm"));
+        const QString other = dir.filePath(QStringLiteral("other.htm"));
+        QVERIFY(writeBytes(path, "<p>old</p>"));
+        QVERIFY(writeBytes(other, "<p>other</p>"));
+        HeldOpens holding({dir.path()}, HeldOpens::Answer::Allow, 20000);
+        if (!holding.watching())
+            QSKIP("holding a file's opening needs root (fanotify)");
+        QString error = QStringLiteral("<not saved>");
+        std::thread saving([&] { error = writeFileAtomically(path, "<p>new</p>"); });
+        QTRY_VERIFY_WITH_TIMEOUT(holding.holding(), 5000);
+        const QString swap = dir.filePath(QStringLiteral("swap"));
+        const bool swapped = ::symlink("other.htm", QFile::encodeName(swap).constData()) == 0
+                             && ::rename(QFile::encodeName(swap).constData(), QFile::encodeName(path).constData()) == 0;
+        holding.release();
+        saving.join();
+        QVERIFY(swapped);
+
+        QCOMPARE(error, QStringLiteral("The file has become a symbolic link while it was saved"));
+        QCOMPARE(linkText(path), QStringLiteral("other.htm"));
+        QCOMPARE(FrameFixture::readFile(other), QByteArray("<p>other</p>"));
+        QCOMPARE(folderEntries(dir.path()), (QStringList{QStringLiteral("other.htm"), QStringLiteral("page.htm")}));
+    }
+
     // A new file takes the old one's extended attributes and access control
     // list, and no other a folder's default list would give it.
     void aSaveKeepsTheFilesExtendedAttributes_data()
@@ -511,8 +591,10 @@ private slots:
             << QByteArray("security.tavelo");
         QTest::newRow("someone else's file in a sticky folder")
             << user << QList<uint>{} << 1234u << 1234u << 0666u << true << QByteArray();
-        // Where the new file can have the owner, the folder still refuses
-        // it the old one's place.
+        // Where the new file can have the owner (CAP_CHOWN, but not
+        // CAP_FOWNER), the folder still refuses it the old one's place, and
+        // the temporary, given that owner, is removed once it is the
+        // saver's again.
         QTest::newRow("sticky folder, new file of the owner's")
             << QList<uint>{CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH, CAP_FOWNER} << QList<uint>{} << 1234u
             << 1234u << 0666u << true << QByteArray();

@@ -34,7 +34,7 @@ private slots:
         QSignalSpy modified(&document, &Document::modifiedChanged);
         QSignalSpy changed(&document, &Document::textChanged);
         QSignalSpy file(&document, &Document::fileChanged);
-        document.readFrom(QStringLiteral("/site/page.htm"), decodeDocumentToUtf8("<p>\n"), DiskStamp());
+        document.readFrom(QStringLiteral("/site/page.htm"), decodeDocumentToUtf8("<p>\n"), DiskStamp(), QString());
         QCOMPARE(document.caption(), QStringLiteral("/site/page.htm"));
         QVERIFY(!document.isUntitled());
         QCOMPARE(box.lineBreak(), QStringLiteral("\n"));
@@ -47,7 +47,7 @@ private slots:
         box.undo();
         QVERIFY(!document.isModified());
         box.redo();
-        document.wasWritten(QStringLiteral("/site/other.htm"), TextEncoding::Utf8, DiskStamp());
+        document.wasWritten(QStringLiteral("/site/other.htm"), TextEncoding::Utf8, DiskStamp(), QString());
         QVERIFY(!document.isModified());
         QCOMPARE(document.caption(), QStringLiteral("/site/other.htm"));
         QCOMPARE(file.count(), 2);
@@ -75,7 +75,7 @@ private slots:
         type(box, QStringLiteral("x"));
         box.undo();
         QVERIFY(document.isModified());
-        document.wasWritten(QStringLiteral("/site/page.htm"), TextEncoding::Latin1, DiskStamp());
+        document.wasWritten(QStringLiteral("/site/page.htm"), TextEncoding::Latin1, DiskStamp(), QString());
         QVERIFY(!document.isModified());
         type(box, QStringLiteral("y"));
         box.undo();
@@ -132,13 +132,13 @@ private slots:
         TextBox box;
         Document document(box);
         if (start.startsWith(QLatin1String("read")))
-            document.readFrom(QStringLiteral("/site/page.htm"), decodeDocumentToUtf8(read), DiskStamp());
+            document.readFrom(QStringLiteral("/site/page.htm"), decodeDocumentToUtf8(read), DiskStamp(), QString());
+        else if (start == QLatin1String("new file"))
+            document.startNewFile(QStringLiteral("/site/new.htm"));
         if (start == QLatin1String("read emptied")) {
             box.select(0, box.length());
             box.SetSelText(QString());
         }
-        else if (start == QLatin1String("new file"))
-            document.startNewFile(QStringLiteral("/site/new.htm"));
         box.SetSelStart(box.length());
         box.SetSelText(typed);
         TextEncoding written = document.encoding();

@@ -39,7 +39,7 @@ Document *DocumentFixture::newest() const
 Document &DocumentFixture::readDocument(const QString &path, const QByteArray &bytes)
 {
     Document &document = NewDocument();
-    document.readFrom(path, decodeDocumentToUtf8(bytes), diskStamp(path));
+    document.readFrom(path, decodeDocumentToUtf8(bytes), diskStamp(path), writeTarget(path));
     return document;
 }
 
