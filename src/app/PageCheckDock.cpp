@@ -1,5 +1,6 @@
 #include "app/PageCheckDock.h"
 
+#include "app/EditingKeys.h"
 #include "app/PageCheckModel.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
@@ -157,18 +158,6 @@ protected:
             QGuiApplication::clipboard()->setText(cells.join(QLatin1Char('\t')));
         }
         event->accept();
-    }
-
-private:
-    static bool isEditingKey(const QKeyEvent *key)
-    {
-        const QKeyCombination combination = key->keyCombination();
-        return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-               || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Delete)
-               || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
-               || combination == (Qt::ALT | Qt::Key_Backspace)
-               || combination == (Qt::SHIFT | Qt::ALT | Qt::Key_Backspace)
-               || combination == (Qt::CTRL | Qt::Key_Y);
     }
 };
 

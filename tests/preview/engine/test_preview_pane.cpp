@@ -10,6 +10,8 @@
 #include "support/TestMain.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -387,6 +389,53 @@ private slots:
         QCOMPARE(page(f)->url().path(), start);
         QCOMPARE(f.prompts.starts.size(), 2);
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), start, other}));
+    }
+
+    // With the focus in the page, the keys that edit text are the page's:
+    // in its text and in a field of it they leave the document, its
+    // selection and its undo as they are, and Ctrl+C copies what the page
+    // has selected.
+    void theEditingKeysInThePageAreThePages()
+    {
+        FrameFixture f;
+        const QString text = QStringLiteral("<p id=words>hello page</p><p><input id=field></p>");
+        f.type(text);
+        const int hello = int(text.indexOf(QLatin1String("hello")));
+        f.editor()->select(hello, 5);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, QStringLiteral("untitled-1")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Delete, Qt::NoModifier},       {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier},    {Qt::Key_C, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ControlModifier},  {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ShiftModifier},    {Qt::Key_Backspace, Qt::AltModifier},
+            {Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier},
+            {Qt::Key_Z, Qt::ControlModifier},       {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+        };
+        for (const QString &place : {QStringLiteral("#words"), QStringLiteral("#field")}) {
+            clickElement(f, place);
+            QVERIFY(spinUntil([&] { return pane(f)->isAncestorOf(QApplication::focusWidget()); }));
+            for (const auto &[key, modifiers] : keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            evaluateIn(page(f), QStringLiteral("0")); // the keys have reached the page
+            QCOMPARE(f.editor()->text(), text);
+            QCOMPARE(f.editor()->SelStart(), hello);
+            QCOMPARE(f.editor()->SelLength(), 5);
+            QVERIFY(f.editor()->canUndo());
+            // Nothing was selected in the page: nothing was copied.
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        }
+        // The field had the keys: Ctrl+V pasted there.
+        QVERIFY(evaluateIn(page(f), QStringLiteral("document.getElementById('field').value")).toString()
+                    .contains(QLatin1String("kept")));
+
+        clickElement(f, QStringLiteral("#words"));
+        evaluateIn(page(f), QStringLiteral("getSelection().selectAllChildren(document.getElementById('words'))"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(spinUntil([] { return QGuiApplication::clipboard()->text() == QLatin1String("hello page"); }));
+        QCOMPARE(f.editor()->text(), text);
     }
 
     // Saved to the file it is shown from, the page stays as it stands (a
