@@ -201,6 +201,8 @@ void PreviewDock::setPaneOpen(bool open)
     paneItem_->setChecked(open);
     if (open == isPaneOpen())
         return;
+    if (!open)
+        saveSize(); // while it still has one
     setVisible(open);
     if (open && openingSize_ > 0) {
         // The size of the last run, or two fifths of the frame the first time.
@@ -366,12 +368,28 @@ void PreviewDock::restoreState()
 
 void PreviewDock::saveState() const
 {
-    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    store.setValue(QLatin1String(kOpenKey), isPaneOpen());
+    {
+        QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+        store.setValue(QLatin1String(kOpenKey), isPaneOpen());
+        const Qt::DockWidgetArea area = frame_->dockWidgetArea(const_cast<PreviewDock *>(this));
+        for (const AreaName &known : kAreas)
+            if (area == known.area)
+                store.setValue(QLatin1String(kAreaKey), QLatin1String(known.name));
+    }
+    saveSize();
+}
+
+void PreviewDock::saveSize() const
+{
+    if (!isPaneOpen())
+        return;
     const Qt::DockWidgetArea area = frame_->dockWidgetArea(const_cast<PreviewDock *>(this));
-    for (const AreaName &known : kAreas)
-        if (area == known.area)
-            store.setValue(QLatin1String(kAreaKey), QLatin1String(known.name));
-    if (isPaneOpen())
-        store.setValue(QLatin1String(kSizeKey), across(area) == Qt::Horizontal ? width() : height());
+    QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+        .setValue(QLatin1String(kSizeKey), across(area) == Qt::Horizontal ? width() : height());
+}
+
+void PreviewDock::closeEvent(QCloseEvent *event)
+{
+    saveSize();
+    QDockWidget::closeEvent(event);
 }

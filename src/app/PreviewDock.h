@@ -74,6 +74,8 @@ public:
 protected:
     // While the focus is in the page, the editing keys are the page's.
     bool eventFilter(QObject *watched, QEvent *event) override;
+    // The dock's own close button: the size it had is kept.
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     // PreviewEvents
@@ -83,6 +85,9 @@ private:
     void pageSays(const QString &text) override;
     void revealed(bool found) override;
 
+    // The pane's size across the frame while it is open, for the next
+    // time it opens; nothing while it is closed.
+    void saveSize() const;
     bool startEngine();
     void scheduleRefresh();
     void refreshSoon();

@@ -9,6 +9,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -589,6 +590,38 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!pane(f)->isPaneOpen());
         QVERIFY(!page(f));
+    }
+
+    // Closed by F9 or by its own close button, the pane opens again at
+    // the size it was given, in the next run as well.
+    void keepsItsSizeWhenItIsClosed()
+    {
+        for (const bool byButton : {false, true}) {
+            const int size = byButton ? 280 : 310;
+            init(); // closed, at no size of its own
+            {
+                FrameFixture f;
+                f.key(Qt::Key_F9);
+                QVERIFY(pane(f)->isPaneOpen());
+                QVERIFY(pane(f)->width() != size);
+                f.frame->resizeDocks({pane(f)}, {size}, Qt::Horizontal);
+                QTRY_COMPARE(pane(f)->width(), size);
+                if (byButton) {
+                    auto *close = pane(f)->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+                    QVERIFY(close);
+                    QTest::mouseClick(close, Qt::LeftButton);
+                } else {
+                    f.key(Qt::Key_F9);
+                }
+                QVERIFY(!pane(f)->isPaneOpen());
+                f.frame->close();
+            }
+            FrameFixture f;
+            QCoreApplication::processEvents();
+            QVERIFY(!pane(f)->isPaneOpen());
+            f.key(Qt::Key_F9);
+            QTRY_COMPARE(pane(f)->width(), size);
+        }
     }
 
     void showsAPageOfTenMegabytes()
