@@ -29,9 +29,6 @@ public:
     // The close question of the document's window; false cancels the close.
     virtual bool QueryUnload(Document &document) = 0;
     virtual void PrintDocument(const Document &document) = 0;
-    // Options > Toolbar of a document window, and its mark when the menu opens.
-    virtual void toggleToolbar(QAction *toolbarItem) = 0;
-    virtual void showToolbarMark(QAction *toolbarItem) const = 0;
     // File > Exit: the frame closes, every window asked first.
     virtual void exitProgram() = 0;
 

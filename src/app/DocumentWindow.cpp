@@ -123,10 +123,7 @@ QMenu *DocumentWindow::buildFileMenu()
             [&programs] { programs.showFtpMessage(); });
 
     QMenu *options = addSubmenu(menu, "mnuOptions", QStringLiteral("&Options"));
-    QAction *toolbarItem = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
-    toolbarItem->setCheckable(true);
-    connect(options, &QMenu::aboutToShow, this, [this, toolbarItem] { commands_.showToolbarMark(toolbarItem); });
-    connect(toolbarItem, &QAction::triggered, this, [this, toolbarItem] { commands_.toggleToolbar(toolbarItem); });
+    checkableItem(options, options_, Option::Toolbar);
     QMenu *font = addSubmenu(options, "mnuFont", QStringLiteral("&Font"));
     addMenuItem(font, "mnuFontName", QStringLiteral("Font &Name"));
     font->menuAction()->setVisible(false);

@@ -106,11 +106,14 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
 
 void FrameWindow::followOptions()
 {
+    toolbar_->setVisible(options_->isOn(Option::Toolbar));
     features_->setTagCompletion(options_->isOn(Option::TagCompletion));
     features_->setFolding(options_->isOn(Option::Folding));
     features_->setZoom(options_->zoom());
     connect(options_, &Options::changed, this, [this](Option option) {
-        if (option == Option::TagCompletion)
+        if (option == Option::Toolbar)
+            toolbar_->setVisible(options_->isOn(option));
+        else if (option == Option::TagCompletion)
             features_->setTagCompletion(options_->isOn(option));
         else if (option == Option::Folding)
             features_->setFolding(options_->isOn(option));
@@ -144,12 +147,7 @@ void FrameWindow::buildFrameMenus()
     connect(entries, &RecentFileEntries::chosen, this, &FrameWindow::openRecentFile);
 
     QMenu *options = newMenu(this, "mnuOptions", QStringLiteral("&Options"));
-    frameToolbarItem_ = addMenuItem(options, "mnuOToolbar", QStringLiteral("&Toolbar"));
-    frameToolbarItem_->setCheckable(true);
-    frameToolbarItem_->setChecked(true);
-    connect(options, &QMenu::aboutToShow, this, [this] { showToolbarMark(frameToolbarItem_); });
-    connect(frameToolbarItem_, &QAction::triggered, this,
-            [this] { ToggleToolbar(frameToolbarItem_, false); });
+    checkableItem(options, *options_, Option::Toolbar);
     addOptionItems(options, *options_);
 
     frameMenus_ << file << options;
@@ -521,19 +519,6 @@ void FrameWindow::newFromMenu(bool fromDocument)
     NewDocument();
     if (fromDocument)
         emit startQuestionRequested();
-}
-
-void FrameWindow::ToggleToolbar(QAction *toolbarItem, bool fromDocument)
-{
-    // A checkable item has flipped its own mark when it was triggered.
-    if (fromDocument)
-        frameToolbarItem_->setChecked(toolbarItem->isChecked());
-    toolbar_->setVisible(toolbarItem->isChecked());
-}
-
-void FrameWindow::showToolbarMark(QAction *toolbarItem) const
-{
-    toolbarItem->setChecked(!toolbar_->isHidden());
 }
 
 void FrameWindow::showWindowsAsTabs(bool tabs)

@@ -126,8 +126,6 @@ private:
     void SaveAs(Document &document) override;
     bool QueryUnload(Document &document) override;
     void PrintDocument(const Document &document) override;
-    void toggleToolbar(QAction *toolbarItem) override { ToggleToolbar(toolbarItem, true); }
-    void showToolbarMark(QAction *toolbarItem) const override;
     void exitProgram() override { close(); }
     void openImportText() override;
     void openFind() override;
@@ -158,7 +156,6 @@ private:
     void documentUnloaded(DocumentWindow *window);
     // File > New of the frame or of a document window.
     void newFromMenu(bool fromDocument);
-    void ToggleToolbar(QAction *toolbarItem, bool fromDocument);
     // The active untitled document's text in a private temporary file.
     QString writePreviewCopy(DocumentWindow *window);
 
@@ -189,7 +186,6 @@ private:
     FrameToolbar *toolbar_;
     QMdiArea *mdi_;
     QList<QMenu *> frameMenus_;
-    QAction *frameToolbarItem_ = nullptr;
     StatusLine *status_ = nullptr;
     CrashRecovery *recovery_ = nullptr;
     PreviewDock *preview_ = nullptr;

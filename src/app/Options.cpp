@@ -18,6 +18,7 @@ const QString kZoomKey = QStringLiteral("Options/Zoom");
 const QList<OptionRow> &optionRows()
 {
     static const QList<OptionRow> rows = {
+        {Option::Toolbar, "Toolbar", true, "mnuOToolbar", "&Toolbar", false},
         {Option::TagCompletion, "TagCompletion", true, "mnuOTagCompletion", "Tag &Completion", true},
         {Option::Folding, "Folding", false, "mnuOFolding", "F&olding", true},
         {Option::StandardKeys, "StandardKeys", false, "mnuOStandardKeys", "&Standard Keys", true},

@@ -12,6 +12,7 @@ class QMenu;
 // "Options"), and each on/off choice is a checkable item that shows and
 // changes it: in every Options menu, or in the menu its row names.
 enum class Option {
+    Toolbar,
     TagCompletion,
     Folding,
     StandardKeys,
@@ -27,7 +28,7 @@ struct OptionRow {
     bool onByDefault;
     const char *objectName; // of its menu item
     const char *caption;
-    bool inOptionsMenu;     // false: another menu shows it (see checkableItem)
+    bool inOptionsMenu;     // false: its menu's builder places it (see checkableItem)
 };
 
 // Every option, in the order the Options menu lists them.

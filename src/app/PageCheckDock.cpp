@@ -1,5 +1,6 @@
 #include "app/PageCheckDock.h"
 
+#include "app/EditingKeys.h"
 #include "app/PageCheckModel.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
@@ -20,6 +21,8 @@
 #include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -158,18 +161,6 @@ protected:
         }
         event->accept();
     }
-
-private:
-    static bool isEditingKey(const QKeyEvent *key)
-    {
-        const QKeyCombination combination = key->keyCombination();
-        return key->matches(QKeySequence::Copy) || key->matches(QKeySequence::Cut)
-               || key->matches(QKeySequence::Paste) || key->matches(QKeySequence::Delete)
-               || key->matches(QKeySequence::Undo) || key->matches(QKeySequence::Redo)
-               || combination == (Qt::ALT | Qt::Key_Backspace)
-               || combination == (Qt::SHIFT | Qt::ALT | Qt::Key_Backspace)
-               || combination == (Qt::CTRL | Qt::Key_Y);
-    }
 };
 
 } // namespace
@@ -298,6 +289,7 @@ void PageCheckDock::watch(Document *document)
         outOfDate_ = true;
         showHeader();
     });
+    watching_ << connect(document->textBox(), &TextBox::textEdited, this, &PageCheckDock::followEdit);
     watching_ << connect(document, &Document::fileChanged, this, [this, document] {
         caption_ = document->caption();
         showHeader();
@@ -316,6 +308,7 @@ void PageCheckDock::check(Document *document)
     outOfDate_ = false;
     closed_ = false;
     model_->clear();
+    anchors_.clear();
     failure_->hide();
     notice_->hide();
     hint_->hide();
@@ -334,6 +327,7 @@ void PageCheckDock::showResult(const PageCheckResult &result)
     if (document_ && !closed_)
         checkedOnce_.insert(document_);
     model_->setResult(result, hiddenKinds_, firstCheck);
+    anchorFindings(result);
     spanKindRows();
     view_->expandAll();
     stopped_ = !result.failure.isEmpty();
@@ -342,6 +336,37 @@ void PageCheckDock::showResult(const PageCheckResult &result)
     again_->setEnabled(document_ && !closed_);
     hint_->setVisible(model_->kindRowCount() > 0);
     showHeader();
+}
+
+void PageCheckDock::anchorFindings(const PageCheckResult &result)
+{
+    anchors_.clear();
+    if (!document_ || closed_)
+        return;
+    const TextBox *box = document_->textBox();
+    // The findings come by line, then column: so do their anchors, one
+    // for each place.
+    for (const PageFinding &finding : result.findings) {
+        if (finding.line <= 0)
+            continue;
+        if (!anchors_.empty() && anchors_.back().line == finding.line && anchors_.back().column == finding.column)
+            continue;
+        anchors_.push_back({finding.line, finding.column, box->positionAt(finding.line - 1, finding.column - 1)});
+    }
+}
+
+void PageCheckDock::followEdit(int position, int removed, int added)
+{
+    // Text put in at a place moves it on; text removed around it takes
+    // it away.
+    for (Anchor &anchor : anchors_) {
+        if (anchor.position < position)
+            continue;
+        if (position + removed <= anchor.position)
+            anchor.position += added - removed;
+        else if (position < anchor.position)
+            anchor.position = -1;
+    }
 }
 
 void PageCheckDock::spanKindRows()
@@ -400,7 +425,15 @@ void PageCheckDock::goToFinding(const QModelIndex &index)
     host_.showDocument(*document_);
     if (finding->line > 0) {
         TextBox *box = document_->textBox();
-        box->SetSelStart(box->positionAt(finding->line - 1, finding->column - 1));
+        const auto anchor = std::lower_bound(anchors_.begin(), anchors_.end(), *finding,
+                                             [](const Anchor &a, const PageFinding &b) {
+                                                 return a.line < b.line || (a.line == b.line && a.column < b.column);
+                                             });
+        const bool anchored = anchor != anchors_.end() && anchor->line == finding->line
+                              && anchor->column == finding->column && anchor->position >= 0;
+        // A place whose text has gone: the line and column as they were.
+        box->SetSelStart(anchored ? anchor->position
+                                  : box->positionAt(finding->line - 1, finding->column - 1));
     }
 }
 

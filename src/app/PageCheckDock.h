@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSet>
 
+#include <vector>
+
 class Document;
 class PageCheckModel;
 class QAction;
@@ -31,7 +33,8 @@ public:
 // off the user-interface thread on the text as it stands; a newer one
 // supersedes it. The panel says which document its list belongs to, and
 // that the list is out of date once that text changes; choosing a finding
-// (double-click or Enter) puts the caret at its place in the document.
+// (double-click or Enter) puts the caret at its place in the document,
+// followed through the edits made since the list arrived.
 //
 // The kinds the user hides stay hidden across runs, but the first check of
 // each document in a run lists every kind: the hidden ones ticked, their
@@ -77,6 +80,10 @@ private:
     void setKindHidden(const QString &kind, bool hidden);
     void spanKindRows();
     void watch(Document *document);
+    // The places of the findings in the text as the list arrives, and
+    // each piece of a later edit of it (as TextBox::textEdited gives it).
+    void anchorFindings(const PageCheckResult &result);
+    void followEdit(int position, int removed, int added);
     QString documentName() const;
 
     PageCheckHost &host_;
@@ -101,6 +108,14 @@ private:
     bool stopped_ = false; // before the end of the page
     bool sized_ = false;   // the panel has had its first size
     QList<QMetaObject::Connection> watching_;
+    // Where each line and column of the list stands in the document now,
+    // by line, then column; -1 once the text there has been removed.
+    struct Anchor {
+        int line;
+        int column;
+        int position;
+    };
+    std::vector<Anchor> anchors_;
     QSet<QString> hiddenKinds_;
     // The documents checked in this run.
     QSet<const Document *> checkedOnce_;

@@ -1,5 +1,7 @@
 #include "app/PreviewDock.h"
 
+#include "app/EditingKeys.h"
+
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "preview/SourceElement.h"
@@ -7,9 +9,11 @@
 #include "services/Prompts.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenu>
@@ -170,7 +174,24 @@ bool PreviewDock::startEngine()
     }
     view_ = engine->createView(*this, widget());
     body_->addWidget(view_->widget(), 1);
+    // The engine gives the focus to widgets of its own inside the view,
+    // made and remade as pages load: the focus is looked for in the view
+    // as each key comes, wherever the engine has put it.
+    qApp->installEventFilter(this);
     return true;
+}
+
+bool PreviewDock::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::ShortcutOverride && view_) {
+        const QWidget *focus = QApplication::focusWidget();
+        if (focus && view_->widget()->isAncestorOf(focus) && isEditingKey(static_cast<QKeyEvent *>(event))) {
+            // Claimed: the key goes on to the page as a key press.
+            event->accept();
+            return true;
+        }
+    }
+    return QDockWidget::eventFilter(watched, event);
 }
 
 void PreviewDock::setPaneOpen(bool open)
@@ -180,6 +201,8 @@ void PreviewDock::setPaneOpen(bool open)
     paneItem_->setChecked(open);
     if (open == isPaneOpen())
         return;
+    if (!open)
+        saveSize(); // while it still has one
     setVisible(open);
     if (open && openingSize_ > 0) {
         // The size of the last run, or two fifths of the frame the first time.
@@ -345,12 +368,28 @@ void PreviewDock::restoreState()
 
 void PreviewDock::saveState() const
 {
-    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    store.setValue(QLatin1String(kOpenKey), isPaneOpen());
+    {
+        QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+        store.setValue(QLatin1String(kOpenKey), isPaneOpen());
+        const Qt::DockWidgetArea area = frame_->dockWidgetArea(const_cast<PreviewDock *>(this));
+        for (const AreaName &known : kAreas)
+            if (area == known.area)
+                store.setValue(QLatin1String(kAreaKey), QLatin1String(known.name));
+    }
+    saveSize();
+}
+
+void PreviewDock::saveSize() const
+{
+    if (!isPaneOpen())
+        return;
     const Qt::DockWidgetArea area = frame_->dockWidgetArea(const_cast<PreviewDock *>(this));
-    for (const AreaName &known : kAreas)
-        if (area == known.area)
-            store.setValue(QLatin1String(kAreaKey), QLatin1String(known.name));
-    if (isPaneOpen())
-        store.setValue(QLatin1String(kSizeKey), across(area) == Qt::Horizontal ? width() : height());
+    QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+        .setValue(QLatin1String(kSizeKey), across(area) == Qt::Horizontal ? width() : height());
+}
+
+void PreviewDock::closeEvent(QCloseEvent *event)
+{
+    saveSize();
+    QDockWidget::closeEvent(event);
 }

@@ -35,7 +35,10 @@ public:
 // (while a page is loading, once more when it has loaded, so it is handed
 // one text at a time), and remembers whether it is open, its side and its
 // size. The
-// engine is loaded the first time the pane opens.
+// engine is loaded the first time the pane opens. While the focus is in
+// the page, the keys that edit text (see isEditingKey) go to the page:
+// Ctrl+C copies what is selected there, and none of them edits the
+// document out of sight.
 class PreviewDock : public QDockWidget, private PreviewEvents {
     Q_OBJECT
 
@@ -68,6 +71,12 @@ public:
     // How long a load may take before the next text is shown anyway.
     static const int kLoadPatience = 10000; // ms
 
+protected:
+    // While the focus is in the page, the editing keys are the page's.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    // The dock's own close button: the size it had is kept.
+    void closeEvent(QCloseEvent *event) override;
+
 private:
     // PreviewEvents
     void pageLoaded(bool ok) override;
@@ -76,6 +85,9 @@ private:
     void pageSays(const QString &text) override;
     void revealed(bool found) override;
 
+    // The pane's size across the frame while it is open, for the next
+    // time it opens; nothing while it is closed.
+    void saveSize() const;
     bool startEngine();
     void scheduleRefresh();
     void refreshSoon();

@@ -43,8 +43,10 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     const QString &pattern = state.FindText;
     const int caret = editor->SelStart();
     // Right after a search the caret stands on the match found: continue
-    // one character on from it. A fresh search starts at the caret itself.
-    const int offset = (!state.FreshFind && caret == state.LastFindPosition) ? 1 : 0;
+    // one character on from it. A fresh search starts at the caret itself,
+    // and so does one in another text box, wherever its caret is.
+    const bool continued = !state.FreshFind && editor == state.LastFindBox && caret == state.LastFindPosition;
+    const int offset = continued ? 1 : 0;
     const int start = caret + offset;
 
     // Case-insensitive comparison folds each character on the spot, so the
@@ -71,6 +73,7 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
         prompts.inform(cannotFindMessage(pattern));
         state.LastFindPosition = caret; // the selection stays as it was
     }
+    state.LastFindBox = editor;
     state.FreshFind = false;
     return match >= 0;
 }

@@ -31,6 +31,7 @@ struct SearchState {
     SearchDirection FindDirection = SearchDirection::Down;
     bool FreshFind = false;                           // from Search > Find until the next search
     int LastFindPosition = 0;                         // the selection start right after the last search
+    QPointer<TextBox> LastFindBox;                    // the text box the last search was made in
 };
 
 // Searches the editor's text for state.FindText from its caret, down or up,

@@ -3,6 +3,7 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "services/AppPaths.h"
 #include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
@@ -14,6 +15,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSet>
+#include <QSettings>
 #include <QSignalSpy>
 
 namespace {
@@ -64,6 +66,9 @@ class TestFrame : public QObject {
     Q_OBJECT
 
 private slots:
+    // Each test starts with the toolbar showing, whatever the last one chose.
+    void init() { QSettings(AppPaths::settingsFile(), QSettings::IniFormat).remove(QStringLiteral("Options/Toolbar")); }
+
     void startQuestionLeadsToTheFrame_data()
     {
         QTest::addColumn<QString>("button");
@@ -323,6 +328,25 @@ private slots:
         f.choose(QStringLiteral("mnuOToolbar"));
         QVERIFY(toolbar->isHidden());
         QVERIFY(!frameMark->isChecked());
+    }
+
+    // The choice outlives the run, either way.
+    void theToolbarChoiceIsRemembered()
+    {
+        for (const bool shown : {false, true}) {
+            {
+                FrameFixture f;
+                QWidget *toolbar = f.frame->findChild<QWidget *>(QStringLiteral("picToolbar"));
+                QCOMPARE(toolbar->isHidden(), shown);
+                f.choose(QStringLiteral("mnuOToolbar"));
+                QCOMPARE(toolbar->isHidden(), !shown);
+            }
+            FrameFixture f;
+            QCOMPARE(f.frame->findChild<QWidget *>(QStringLiteral("picToolbar"))->isVisible(), shown);
+            QCOMPARE(f.menuItem(QStringLiteral("mnuOToolbar"))->isChecked(), shown);
+            f.choose(QStringLiteral("mnuFNew"));
+            QCOMPARE(f.menuItem(QStringLiteral("mnuOToolbar"))->isChecked(), shown);
+        }
     }
 
     void toolbarPicturesFollowTheDocuments()

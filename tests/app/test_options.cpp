@@ -18,7 +18,8 @@ private slots:
     void defaultsOnAFirstRun()
     {
         FrameFixture f;
-        QVERIFY(f.menuItem(QStringLiteral("mnuOTagCompletion"))->isChecked());
+        for (const char *on : {"mnuOToolbar", "mnuOTagCompletion"})
+            QVERIFY2(f.menuItem(QLatin1String(on))->isChecked(), on);
         for (const char *off : {"mnuOFolding", "mnuOStandardKeys", "mnuORestoreSession",
                                 "mnuOReloadQuietly", "mnuOLineBreakLf"}) {
             QAction *item = f.menuItem(QLatin1String(off));

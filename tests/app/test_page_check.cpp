@@ -204,6 +204,34 @@ private slots:
         QCOMPARE(f.editor()->SelStart(), int(kFaultyPage.indexOf(QLatin1String("&T"))));
     }
 
+    // Lines typed above the findings and text typed before one on its
+    // line since the check: each finding still leads to its element.
+    void aFindingLeadsToItsPlaceAfterEditsSinceTheCheck()
+    {
+        FrameFixture f;
+        typePage(f, kFaultyPage);
+        const Panel p = panel(f);
+        QVERIFY(checkWithF4(f, p));
+        f.editor()->SetSelStart(0);
+        f.type(QStringLiteral("one"));
+        f.key(Qt::Key_Return);
+        f.type(QStringLiteral("two"));
+        f.key(Qt::Key_Return);
+        f.editor()->SetSelStart(int(f.editor()->text().indexOf(QLatin1String("AT&T"))));
+        f.type(QStringLiteral("xx"));
+        QVERIFY(f.editor()->text().startsWith(QLatin1String("one\r\ntwo\r\n<!DOCTYPE")));
+        const struct {
+            int kind;
+            int row;
+            const char *place;
+        } findings[] = {{0, 0, "&T"}, {kRemovedKind, 0, "<font"}, {kEndTagKind, 1, "<i>"}};
+        for (const auto &finding : findings) {
+            f.editor()->SetSelStart(0);
+            doubleClick(p, findingIndex(p, finding.kind, finding.row));
+            QCOMPARE(f.editor()->SelStart(), int(f.editor()->text().indexOf(QLatin1String(finding.place))));
+        }
+    }
+
     // The editor keeps Tab, so Window > Page Check List is the way into
     // the list from the keyboard; it opens the panel when it is closed.
     void theListIsReachedFromTheKeyboard()

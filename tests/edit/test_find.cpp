@@ -208,6 +208,26 @@ private slots:
         QCOMPARE(box.SelStart(), 3);
     }
 
+    // Only the text box of the last search continues one on from its
+    // match: in another one a caret at the same place starts right there.
+    void anotherTextBoxStartsAtItsCaret()
+    {
+        TextBox first;
+        loadText(first, QStringLiteral("xx abc"));
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("abc"));
+        QVERIFY(SearchActiveDocument(&first, state, prompts));
+        QCOMPARE(selectionOf(first), (Selection{3, 3}));
+
+        TextBox second;
+        loadText(second, QStringLiteral("yy abc abc"));
+        second.SetSelStart(3);
+        QVERIFY(SearchActiveDocument(&second, state, prompts));
+        QCOMPARE(selectionOf(second), (Selection{3, 3}));
+        QVERIFY(SearchActiveDocument(&second, state, prompts));
+        QCOMPARE(selectionOf(second), (Selection{7, 3}));
+    }
+
     void positionsBeyond32767()
     {
         QString text(40000, QLatin1Char('x'));

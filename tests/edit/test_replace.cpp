@@ -264,6 +264,7 @@ private slots:
         SearchState state = stateFor(find, direction, matchCase);
         // As right after the search that selected it.
         state.LastFindPosition = selection.start;
+        state.LastFindBox = &box;
 
         QCOMPARE(ReplaceAndSearchActiveDocument(&box, state, replacement, prompts), replaced);
         QCOMPARE(box.text(), after);

@@ -9,7 +9,10 @@
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -389,6 +392,53 @@ private slots:
         QCOMPARE(f.captions(), (QStringList{QStringLiteral("Untitled"), start, other}));
     }
 
+    // With the focus in the page, the keys that edit text are the page's:
+    // in its text and in a field of it they leave the document, its
+    // selection and its undo as they are, and Ctrl+C copies what the page
+    // has selected.
+    void theEditingKeysInThePageAreThePages()
+    {
+        FrameFixture f;
+        const QString text = QStringLiteral("<p id=words>hello page</p><p><input id=field></p>");
+        f.type(text);
+        const int hello = int(text.indexOf(QLatin1String("hello")));
+        f.editor()->select(hello, 5);
+        f.key(Qt::Key_F9);
+        QVERIFY(complete(f, QStringLiteral("untitled-1")));
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Delete, Qt::NoModifier},       {Qt::Key_X, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::ShiftModifier},    {Qt::Key_C, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ControlModifier},  {Qt::Key_V, Qt::ControlModifier},
+            {Qt::Key_Insert, Qt::ShiftModifier},    {Qt::Key_Backspace, Qt::AltModifier},
+            {Qt::Key_Backspace, Qt::AltModifier | Qt::ShiftModifier},
+            {Qt::Key_Z, Qt::ControlModifier},       {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier},
+            {Qt::Key_Y, Qt::ControlModifier},
+        };
+        for (const QString &place : {QStringLiteral("#words"), QStringLiteral("#field")}) {
+            clickElement(f, place);
+            QVERIFY(spinUntil([&] { return pane(f)->isAncestorOf(QApplication::focusWidget()); }));
+            for (const auto &[key, modifiers] : keys)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), modifiers);
+            evaluateIn(page(f), QStringLiteral("0")); // the keys have reached the page
+            QCOMPARE(f.editor()->text(), text);
+            QCOMPARE(f.editor()->SelStart(), hello);
+            QCOMPARE(f.editor()->SelLength(), 5);
+            QVERIFY(f.editor()->canUndo());
+            // Nothing was selected in the page: nothing was copied.
+            QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("kept"));
+        }
+        // The field had the keys: Ctrl+V pasted there.
+        QVERIFY(evaluateIn(page(f), QStringLiteral("document.getElementById('field').value")).toString()
+                    .contains(QLatin1String("kept")));
+
+        clickElement(f, QStringLiteral("#words"));
+        evaluateIn(page(f), QStringLiteral("getSelection().selectAllChildren(document.getElementById('words'))"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+        QVERIFY(spinUntil([] { return QGuiApplication::clipboard()->text() == QLatin1String("hello page"); }));
+        QCOMPARE(f.editor()->text(), text);
+    }
+
     // Saved to the file it is shown from, the page stays as it stands (a
     // script's state in it too); saved elsewhere, it is shown from there.
     void aSaveShowsThePageAgainOnlyWhenItsAddressChanges()
@@ -540,6 +590,38 @@ private slots:
         QCoreApplication::processEvents();
         QVERIFY(!pane(f)->isPaneOpen());
         QVERIFY(!page(f));
+    }
+
+    // Closed by F9 or by its own close button, the pane opens again at
+    // the size it was given, in the next run as well.
+    void keepsItsSizeWhenItIsClosed()
+    {
+        for (const bool byButton : {false, true}) {
+            const int size = byButton ? 280 : 310;
+            init(); // closed, at no size of its own
+            {
+                FrameFixture f;
+                f.key(Qt::Key_F9);
+                QVERIFY(pane(f)->isPaneOpen());
+                QVERIFY(pane(f)->width() != size);
+                f.frame->resizeDocks({pane(f)}, {size}, Qt::Horizontal);
+                QTRY_COMPARE(pane(f)->width(), size);
+                if (byButton) {
+                    auto *close = pane(f)->findChild<QAbstractButton *>(QStringLiteral("qt_dockwidget_closebutton"));
+                    QVERIFY(close);
+                    QTest::mouseClick(close, Qt::LeftButton);
+                } else {
+                    f.key(Qt::Key_F9);
+                }
+                QVERIFY(!pane(f)->isPaneOpen());
+                f.frame->close();
+            }
+            FrameFixture f;
+            QCoreApplication::processEvents();
+            QVERIFY(!pane(f)->isPaneOpen());
+            f.key(Qt::Key_F9);
+            QTRY_COMPARE(pane(f)->width(), size);
+        }
     }
 
     void showsAPageOfTenMegabytes()
