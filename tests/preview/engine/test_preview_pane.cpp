@@ -432,8 +432,11 @@ private slots:
         QVERIFY(evaluateIn(page(f), QStringLiteral("document.getElementById('field').value")).toString()
                     .contains(QLatin1String("kept")));
 
-        clickElement(f, QStringLiteral("#words"));
-        evaluateIn(page(f), QStringLiteral("getSelection().selectAllChildren(document.getElementById('words'))"));
+        // The paragraph's text selected in the page, the field left (by the
+        // page itself: a click's own selection could come after it).
+        evaluateIn(page(f), QStringLiteral("document.activeElement.blur();"
+                                           " getSelection().selectAllChildren(document.getElementById('words'))"));
+        QVERIFY(pane(f)->isAncestorOf(QApplication::focusWidget()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
         QVERIFY(spinUntil([] { return QGuiApplication::clipboard()->text() == QLatin1String("hello page"); }));
         QCOMPARE(f.editor()->text(), text);
