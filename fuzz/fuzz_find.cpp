@@ -88,6 +88,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.FindDirection = (flags & 2) ? SearchDirection::Down : SearchDirection::Up;
     state.FreshFind = flags & 4;
     state.LastFindPosition = (flags & 8) ? caret : caret + 1;
+    state.LastFindBox = box; // the last search was made in this text box
     RecordingPrompts prompts;
     // Right after a search the caret stands on its match: the next one
     // starts a character on, unless the find is fresh.
