@@ -59,6 +59,42 @@ void removeIfFree(const QString &path)
     ::close(fd);
 }
 
+// One try at the lock of the file at the path, taken alone.
+enum class LockTry {
+    Taken,     // `fd` holds it
+    Retry,     // removed as it was opened, or another start looking at it
+    HeldAlone, // by its run, or by a start offering the run's copies
+    Failed,    // the file cannot be opened or locked
+};
+
+LockTry tryLockAlone(const QString &path, int &fd)
+{
+    fd = openLock(path, O_RDWR | O_CREAT);
+    if (fd < 0)
+        return LockTry::Failed;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        if (isFileAt(fd, path))
+            return LockTry::Taken;
+        ::close(fd);
+        return LockTry::Retry;
+    }
+    const int error = errno;
+    // Another start looking at the lock for a moment holds it shared.
+    const bool onlyLookedAt = error == EWOULDBLOCK && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
+    ::close(fd);
+    if (error != EWOULDBLOCK)
+        return LockTry::Failed;
+    return onlyLookedAt ? LockTry::Retry : LockTry::HeldAlone;
+}
+
+// The tries, a moment apart, before a lock that stays busy is given up.
+constexpr int kLockTries = 50;
+
+void pauseBeforeNextTry()
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
 } // namespace
 
 RunLock::~RunLock()
@@ -87,21 +123,19 @@ bool RunLock::holdIn(const QString &folder)
     }
     // Another start may be looking at the lock for a moment, or have
     // removed its file as it was opened here.
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const int fd = openLock(path, O_RDWR | O_CREAT);
-        if (fd < 0)
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        int fd = -1;
+        switch (tryLockAlone(path, fd)) {
+        case LockTry::Taken:
+            held_.insert(folder, fd);
+            return true;
+        case LockTry::Failed:
             return false;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (isFileAt(fd, path)) {
-                held_.insert(folder, fd);
-                return true;
-            }
-        } else if (errno != EWOULDBLOCK) {
-            ::close(fd);
-            return false;
+        case LockTry::Retry:
+        case LockTry::HeldAlone:
+            break;
         }
-        ::close(fd);
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        pauseBeforeNextTry();
     }
     return false;
 }
@@ -124,32 +158,21 @@ RunLock::State RunLock::stateOf(const QString &folder, const QString &run)
 RunClaim::RunClaim(const QString &folder, const QString &run)
 {
     const QString path = lockPath(folder, run);
-    for (int attempt = 0; attempt < 50; ++attempt) {
-        const int fd = openLock(path, O_RDWR | O_CREAT);
-        if (fd < 0)
+    for (int attempt = 0; attempt < kLockTries; ++attempt) {
+        int fd = -1;
+        switch (tryLockAlone(path, fd)) {
+        case LockTry::Taken:
+            fd_ = fd;
             return;
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-            if (isFileAt(fd, path)) {
-                fd_ = fd;
-                return;
-            }
-            // Removed as it was opened, by a start done with the run's
-            // copies: its file is made afresh.
-            ::close(fd);
-            continue;
-        }
-        const int error = errno;
-        // Another start looking at the lock for a moment holds it shared;
-        // the run, or a start offering its copies, holds it alone.
-        const bool onlyLookedAt = error == EWOULDBLOCK && ::flock(fd, LOCK_SH | LOCK_NB) == 0;
-        ::close(fd);
-        if (error != EWOULDBLOCK)
+        case LockTry::Failed:
             return;
-        if (!onlyLookedAt) {
+        case LockTry::HeldAlone:
             heldElsewhere_ = true;
             return;
+        case LockTry::Retry:
+            break;
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        pauseBeforeNextTry();
     }
     // Looked at without end: left to the next start.
     heldElsewhere_ = true;
