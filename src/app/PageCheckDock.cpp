@@ -1,5 +1,6 @@
 #include "app/PageCheckDock.h"
 
+#include "app/DockSides.h"
 #include "app/EditingKeys.h"
 #include "app/PageCheckModel.h"
 #include "edit/Document.h"
@@ -27,8 +28,9 @@
 namespace {
 
 const char *const kHiddenKindsKey = "PageCheck/HiddenKinds";
-// The panel's height (it opens below the document windows), as it last
-// stood while open.
+// The side of the frame the panel stands at (below the document windows
+// at first), and its size across that side as it last stood while open.
+const char *const kAreaKey = "PageCheck/Area";
 const char *const kSizeKey = "PageCheck/Size";
 
 QString counted(int count, const char *one, const char *many)
@@ -75,8 +77,15 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     const QStringList hidden = store.value(QLatin1String(kHiddenKindsKey)).toStringList();
     hiddenKinds_ = QSet<QString>(hidden.begin(), hidden.end());
 
-    frame->addDockWidget(Qt::BottomDockWidgetArea, this);
+    frame->addDockWidget(
+        DockSides::fromName(store.value(QLatin1String(kAreaKey)).toString(), Qt::BottomDockWidgetArea), this);
     hide();
+    // From now on a move to another side is remembered.
+    connect(this, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
+        const QString side = DockSides::nameOf(area);
+        if (!side.isEmpty())
+            QSettings(AppPaths::settingsFile(), QSettings::IniFormat).setValue(QLatin1String(kAreaKey), side);
+    });
 }
 
 QWidget *PageCheckDock::buildBody()
@@ -213,14 +222,15 @@ void PageCheckDock::open()
     if (!widget())
         setWidget(buildBody());
     show();
-    // The first time it opens: the height it had in the last run, or a
+    // The first time it opens: the size it had in the last run, or a
     // third of the frame.
     if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !sized_) {
+        const Qt::Orientation across = DockSides::across(frame->dockWidgetArea(this));
+        const int room = across == Qt::Vertical ? frame->height() : frame->width();
         const int kept = QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
                              .value(QLatin1String(kSizeKey), 0)
                              .toInt();
-        const int size = kept > 0 ? qMin(kept, frame->height() * 4 / 5) : frame->height() / 3;
-        frame->resizeDocks({this}, {size}, Qt::Vertical);
+        frame->resizeDocks({this}, {kept > 0 ? qMin(kept, room * 4 / 5) : room / 3}, across);
         sized_ = true;
     }
     host_.keepWindowsInView();
@@ -228,13 +238,14 @@ void PageCheckDock::open()
 
 void PageCheckDock::saveSize() const
 {
-    // Only a height it was given below or above the document windows.
+    // Only a size it was given at a side of the document windows.
     auto *frame = qobject_cast<QMainWindow *>(parentWidget());
     if (isHidden() || !frame)
         return;
     const Qt::DockWidgetArea area = frame->dockWidgetArea(const_cast<PageCheckDock *>(this));
-    if (area == Qt::BottomDockWidgetArea || area == Qt::TopDockWidgetArea)
-        QSettings(AppPaths::settingsFile(), QSettings::IniFormat).setValue(QLatin1String(kSizeKey), height());
+    if (!DockSides::nameOf(area).isEmpty())
+        QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+            .setValue(QLatin1String(kSizeKey), DockSides::across(area) == Qt::Vertical ? height() : width());
 }
 
 void PageCheckDock::closeEvent(QCloseEvent *event)

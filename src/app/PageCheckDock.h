@@ -59,11 +59,11 @@ public:
 
     // Checks the active document.
     void checkActivePage();
-    // Keeps the open panel's height for the next run's first opening.
+    // Keeps the open panel's size for the next run's first opening.
     void saveSize() const;
 
 protected:
-    // Its close button: the height is kept as at the program's end.
+    // Its close button: the size is kept as at the program's end.
     void closeEvent(QCloseEvent *event) override;
 
 private:

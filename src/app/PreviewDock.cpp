@@ -1,5 +1,6 @@
 #include "app/PreviewDock.h"
 
+#include "app/DockSides.h"
 #include "app/EditingKeys.h"
 
 #include "edit/Document.h"
@@ -27,19 +28,7 @@ const char *const kOpenKey = "Preview/Open";
 const char *const kAreaKey = "Preview/Area";
 const char *const kSizeKey = "Preview/Size";
 
-struct AreaName {
-    Qt::DockWidgetArea area;
-    const char *name;
-};
-const AreaName kAreas[] = {{Qt::LeftDockWidgetArea, "left"},
-                           {Qt::RightDockWidgetArea, "right"},
-                           {Qt::TopDockWidgetArea, "top"},
-                           {Qt::BottomDockWidgetArea, "bottom"}};
-
-Qt::Orientation across(Qt::DockWidgetArea area)
-{
-    return area == Qt::TopDockWidgetArea || area == Qt::BottomDockWidgetArea ? Qt::Vertical : Qt::Horizontal;
-}
+using DockSides::across;
 
 QMenu *menuNamed(const QList<QMenu *> &menus, const QString &name)
 {
@@ -346,11 +335,8 @@ void PreviewDock::pageSays(const QString &text)
 void PreviewDock::restoreState()
 {
     const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    const QString areaName = store.value(QLatin1String(kAreaKey)).toString();
-    Qt::DockWidgetArea area = Qt::RightDockWidgetArea;
-    for (const AreaName &known : kAreas)
-        if (areaName == QLatin1String(known.name))
-            area = known.area;
+    const Qt::DockWidgetArea area =
+        DockSides::fromName(store.value(QLatin1String(kAreaKey)).toString(), Qt::RightDockWidgetArea);
     const bool open = store.value(QLatin1String(kOpenKey), false).toBool();
     openingSize_ = store.value(QLatin1String(kSizeKey), 0).toInt();
     if (openingSize_ <= 0)
@@ -371,10 +357,9 @@ void PreviewDock::saveState() const
     {
         QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
         store.setValue(QLatin1String(kOpenKey), isPaneOpen());
-        const Qt::DockWidgetArea area = frame_->dockWidgetArea(const_cast<PreviewDock *>(this));
-        for (const AreaName &known : kAreas)
-            if (area == known.area)
-                store.setValue(QLatin1String(kAreaKey), QLatin1String(known.name));
+        const QString side = DockSides::nameOf(frame_->dockWidgetArea(const_cast<PreviewDock *>(this)));
+        if (!side.isEmpty())
+            store.setValue(QLatin1String(kAreaKey), side);
     }
     saveSize();
 }

@@ -316,6 +316,31 @@ private slots:
         QTRY_COMPARE(p.dock->height(), kept);
     }
 
+    // Moved to a side of the frame, the panel opens there in the next run,
+    // as wide as it was there.
+    void thePanelKeepsItsSide()
+    {
+        int kept = 0;
+        {
+            FrameFixture f;
+            typePage(f, kFaultyPage);
+            const Panel p = panel(f);
+            QVERIFY(checkWithF4(f, p));
+            f.frame->addDockWidget(Qt::LeftDockWidgetArea, p.dock);
+            kept = f.frame->width() / 3;
+            f.frame->resizeDocks({p.dock}, {kept}, Qt::Horizontal);
+            QTRY_COMPARE(p.dock->width(), kept);
+            f.prompts.answerMessage(MessageAnswer::No);
+            QVERIFY(f.frame->close());
+        }
+        FrameFixture f;
+        typePage(f, kFaultyPage);
+        const Panel p = panel(f);
+        QVERIFY(checkWithF4(f, p));
+        QCOMPARE(f.frame->dockWidgetArea(p.dock), Qt::LeftDockWidgetArea);
+        QTRY_COMPARE(p.dock->width(), kept);
+    }
+
     void theKeyChecksAndAnotherDocumentsCheckReplacesTheList()
     {
         FrameFixture f;
