@@ -14,6 +14,10 @@
 #include "support/WizardFixture.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QPointer>
 
@@ -234,6 +238,39 @@ private slots:
         f.choose(QStringLiteral("vbsctbmnu"));
         QVERIFY(shownWindow(toolboxName));
         QCOMPARE(combo(shownWindow(toolboxName), "Combo1")->currentText(), QString());
+    }
+
+    // Editing keys typed in the toolbox's box are the box's: none of them
+    // edits the document behind it.
+    void theToolboxKeepsItsEditingKeys()
+    {
+        FrameFixture f;
+        f.type(QStringLiteral("one"));
+        f.editor()->select(0, 3);
+        QGuiApplication::clipboard()->setText(QStringLiteral("kept"));
+        f.choose(QStringLiteral("vbsctbmnu"));
+        QWidget *toolbox = shownWindow(QStringLiteral("VBScriptToofrm"));
+        QVERIFY(toolbox);
+        toolbox->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(toolbox));
+        QLineEdit *field = combo(toolbox, "Combo1")->lineEdit();
+        field->setFocus();
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClicks(field, QStringLiteral("Sub"));
+        const QList<QPair<int, Qt::KeyboardModifiers>> keys = {
+            {Qt::Key_Backspace, Qt::AltModifier}, {Qt::Key_Backspace, Qt::ShiftModifier | Qt::AltModifier},
+            {Qt::Key_Z, Qt::ControlModifier},      {Qt::Key_Y, Qt::ControlModifier},
+            {Qt::Key_Delete, Qt::NoModifier},      {Qt::Key_Delete, Qt::ShiftModifier},
+            {Qt::Key_X, Qt::ControlModifier},      {Qt::Key_Insert, Qt::ShiftModifier},
+            {Qt::Key_V, Qt::ControlModifier},
+        };
+        for (const auto &[key, modifiers] : keys) {
+            field->selectAll();
+            QTest::keyClick(field, Qt::Key(key), modifiers);
+            QCOMPARE(f.editor()->text(), QStringLiteral("one"));
+            QCOMPARE(f.editor()->SelLength(), 3);
+        }
+        QVERIFY(f.editor()->canUndo());
     }
 
     void yesAtStartUpPutsExactlyTheBlockIntoTheFirstWindow()
