@@ -607,7 +607,10 @@ void TextBox::select(int start, int length)
     const long from = toBytes(start);
     const long to = toBytes(start + qMax(0, length));
     send(QsciScintillaBase::SCI_SETSEL, from, to);
+    // The selection scrolled into sight while its line may still have been
+    // folded away: once unfolded, it is scrolled to where it now shows.
     revealCaretLine();
+    send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
 void TextBox::SetSelText(const QString &text)
