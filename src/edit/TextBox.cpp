@@ -282,6 +282,7 @@ TextBox::TextBox(QWidget *parent)
                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT
                             | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
                     changePending_ = true;
+                    ++revision_;
                     noteChangedBytes(position, type & QsciScintillaBase::SC_MOD_BEFOREINSERT ? length : -length);
                 }
                 if (followed_ && !isSignalConnected(QMetaMethod::fromSignal(&TextBox::textEdited))) {

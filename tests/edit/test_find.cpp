@@ -228,6 +228,49 @@ private slots:
         QCOMPARE(selectionOf(second), (Selection{7, 3}));
     }
 
+    // The match the caret stands on is passed over only while the search
+    // goes on from it unchanged: after an edit of the text the next search
+    // starts at the caret, where the text now holds a match of its own.
+    void afterAnEditTheSearchStartsAtTheCaret()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("x abcabc"));
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("abc"));
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{2, 3}));
+        box.SetSelText(QString());
+        QCOMPARE(box.text(), QStringLiteral("x abc"));
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{2, 3}));
+        // Nothing changed since: the search goes on past it.
+        QVERIFY(!SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot find \"abc\"")});
+    }
+
+    // A find text changed in the dialog is a search of its own, from the
+    // caret: a longer text finds the match that begins where the shorter
+    // one did.
+    void anotherFindTextStartsAtTheCaret()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("<td class=x> <td>"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QLineEdit *text = find.dialog()->findTextBox();
+        QTest::keyClicks(text, QStringLiteral("<td"));
+        button(find.dialog(), "cmdFind")->click();
+        QCOMPARE(selectionOf(box), (Selection{0, 3}));
+        QTest::keyClicks(text, QStringLiteral(" class"));
+        button(find.dialog(), "cmdFind")->click();
+        QCOMPARE(selectionOf(box), (Selection{0, 9}));
+        QVERIFY(prompts.messageRequests.isEmpty());
+        button(find.dialog(), "cmdFind")->click();
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot find \"<td class\"")});
+    }
+
     void positionsBeyond32767()
     {
         QString text(40000, QLatin1Char('x'));

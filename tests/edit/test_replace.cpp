@@ -263,8 +263,7 @@ private slots:
         ScriptedPrompts prompts;
         SearchState state = stateFor(find, direction, matchCase);
         // As right after the search that selected it.
-        state.LastFindPosition = selection.start;
-        state.LastFindBox = &box;
+        state.noteSearch(&box, selection.start);
 
         QCOMPARE(ReplaceAndSearchActiveDocument(&box, state, replacement, prompts), replaced);
         QCOMPARE(box.text(), after);
