@@ -121,8 +121,9 @@ SearchDialog::SearchDialog(const QString &name, const QString &caption, SearchSt
     auto *frameLayout = new QHBoxLayout(directionFrame_);
     frameLayout->addWidget(up);
     frameLayout->addWidget(down);
+    // Enter presses the button that has the focus, Cancel as any other;
+    // from elsewhere it presses the dialog's default button.
     cancel_->setObjectName(QStringLiteral("cmdcancel"));
-    cancel_->setAutoDefault(false);
 
     connect(direction_, &QButtonGroup::idClicked, this, [this](int index) {
         state_.FindDirection = SearchDirection(index);

@@ -6,6 +6,7 @@
 #include "support/TabOrder.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -383,6 +384,33 @@ private slots:
 
         text->clear();
         QVERIFY(!findButton->isEnabled());
+    }
+
+    // Enter presses the focused button, Cancel too; from the text box it
+    // presses Find, the default button.
+    void enterPressesTheFocusedButton()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("abc abc"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QLineEdit *text = find.dialog()->findTextBox();
+        QTest::keyClicks(text, QStringLiteral("abc"));
+
+        // Through Cancel and back to the text: Enter finds.
+        QVERIFY(tabTo(text, QStringLiteral("cmdcancel")));
+        QVERIFY(tabTo(QApplication::focusWidget(), QStringLiteral("Text1"), true));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(selectionOf(box), (Selection{0, 3}));
+
+        QVERIFY(tabTo(text, QStringLiteral("cmdcancel")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!find.dialog());
+        QCOMPARE(selectionOf(box), (Selection{0, 3})); // no further search
+        QVERIFY(prompts.messageRequests.isEmpty());
+        QCOMPARE(state.FindText, QStringLiteral("abc"));
     }
 
     void tabFollowsTheLayout()

@@ -353,6 +353,27 @@ private slots:
         QCOMPARE(dialog->findTextBox()->text(), QStringLiteral("cat"));
     }
 
+    // Enter on the focused Cancel closes the dialog and neither replaces
+    // nor searches.
+    void enterOnCancelCloses()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("abc abc"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        ReplaceController replace(state, prompts, [&box] { return &box; });
+        replace.openReplace();
+        ReplaceDialog *dialog = replaceWindow();
+        QTest::keyClicks(dialog->findTextBox(), QStringLiteral("abc"));
+        QTest::keyClicks(dialog->replacementBox(), QStringLiteral("x"));
+        QVERIFY(tabTo(dialog->findTextBox(), QStringLiteral("cmdcancel")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!replace.dialog());
+        QCOMPARE(box.text(), QStringLiteral("abc abc"));
+        QCOMPARE(selectionOf(box), (Selection{0, 0}));
+        QVERIFY(prompts.messageRequests.isEmpty());
+    }
+
     void dialogControls()
     {
         TextBox box;
