@@ -87,8 +87,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     state.FindMatchCase = (flags & 1) != 0;
     state.FindDirection = (flags & 2) ? SearchDirection::Down : SearchDirection::Up;
     state.FreshFind = flags & 4;
-    state.LastFindPosition = (flags & 8) ? caret : caret + 1;
-    state.LastFindBox = box; // the last search was made in this text box
+    // The last search was made for this find text in this text box as it
+    // stands, and left its caret here or one character further on.
+    state.noteSearch(box, (flags & 8) ? caret : caret + 1);
     RecordingPrompts prompts;
     // Right after a search the caret stands on its match: the next one
     // starts a character on, unless the find is fresh.

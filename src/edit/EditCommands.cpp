@@ -14,6 +14,44 @@ QClipboard *clipboard()
     return QGuiApplication::clipboard();
 }
 
+// A date or time format without its time zone field (a run of "t" outside
+// quoted text), the brackets that hold it alone, and the blanks and comma
+// that set it apart from the field before it, or from the one after it
+// when it comes first.
+QString withoutTimeZone(const QString &format)
+{
+    const auto separator = [](QChar c) { return c.isSpace() || c == QLatin1Char(','); };
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar c = format.at(i);
+        if (c == QLatin1Char('\''))
+            quoted = !quoted; // '' in quoted text closes it and opens it again
+        if (quoted || c != QLatin1Char('t'))
+            continue;
+        qsizetype from = i;
+        qsizetype to = i;
+        while (to < format.size() && format.at(to) == QLatin1Char('t'))
+            ++to;
+        if (from > 0 && to < format.size()) {
+            const QChar open = format.at(from - 1);
+            const QChar close = format.at(to);
+            if ((open == QLatin1Char('(') && close == QLatin1Char(')'))
+                || (open == QLatin1Char('[') && close == QLatin1Char(']'))) {
+                --from;
+                ++to;
+            }
+        }
+        while (from > 0 && separator(format.at(from - 1)))
+            --from;
+        if (from == 0) {
+            while (to < format.size() && separator(format.at(to)))
+                ++to;
+        }
+        return withoutTimeZone(format.left(from) + format.mid(to));
+    }
+    return format;
+}
+
 } // namespace
 
 void CutSelection(TextBox *editor)
@@ -71,8 +109,11 @@ void InsertTimeDate(TextBox *editor)
 {
     if (!editor)
         return;
-    const QLocale locale = QLocale::system();
-    const QDateTime now = QDateTime::currentDateTime();
-    editor->SetSelText(locale.toString(now.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                       + locale.toString(now, locale.timeFormat(QLocale::LongFormat)));
+    editor->SetSelText(timeDateText(QDateTime::currentDateTime(), QLocale::system()));
+}
+
+QString timeDateText(const QDateTime &moment, const QLocale &locale)
+{
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
+           + locale.toString(moment, withoutTimeZone(locale.timeFormat(QLocale::LongFormat)));
 }

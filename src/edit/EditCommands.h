@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QString>
+
+class QDateTime;
+class QLocale;
 class TextBox;
 
 // The Edit menu's commands on a document's text box. Each changes the text
@@ -19,5 +23,8 @@ void DeleteForward(TextBox *editor);
 // Selects the whole text.
 void SelectAllText(TextBox *editor);
 // Replaces the selection with the current date and time in the system's
-// formats: the short date, a space, the long time.
+// formats, as timeDateText writes them.
 void InsertTimeDate(TextBox *editor);
+// The moment in the locale's formats: the short date, a blank and the long
+// time without its time zone.
+QString timeDateText(const QDateTime &moment, const QLocale &locale);

@@ -35,6 +35,20 @@ QString cannotFindMessage(const QString &pattern)
     return QStringLiteral("Cannot find \"") + shown + QLatin1Char('"');
 }
 
+void SearchState::noteSearch(TextBox *box, int position)
+{
+    LastFindPosition = position;
+    LastFindBox = box;
+    LastFindRevision = box ? box->revision() : 0;
+    LastFindText = FindText;
+}
+
+bool SearchState::continuesIn(const TextBox *box) const
+{
+    return !FreshFind && box && box == LastFindBox && box->revision() == LastFindRevision
+           && FindText == LastFindText && box->SelStart() == LastFindPosition;
+}
+
 bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
 {
     if (!editor)
@@ -43,11 +57,10 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
     const QString &pattern = state.FindText;
     const int caret = editor->SelStart();
     // Right after a search the caret stands on the match found: continue
-    // one character on from it. A fresh search starts at the caret itself,
-    // and so does one in another text box, wherever its caret is.
-    const bool continued = !state.FreshFind && editor == state.LastFindBox && caret == state.LastFindPosition;
-    const int offset = continued ? 1 : 0;
-    const int start = caret + offset;
+    // one character on from it. Any other search starts at the caret
+    // itself: a fresh one, one in another text box or after an edit, and
+    // one for another find text, whose match may begin right there.
+    const int start = caret + (state.continuesIn(editor) ? 1 : 0);
 
     // Case-insensitive comparison folds each character on the spot, so the
     // match positions and lengths are those of the document itself.
@@ -68,12 +81,11 @@ bool SearchActiveDocument(TextBox *editor, SearchState &state, Prompts &prompts)
 
     if (match >= 0) {
         editor->select(int(match), int(pattern.size()));
-        state.LastFindPosition = int(match);
+        state.noteSearch(editor, int(match));
     } else {
         prompts.inform(cannotFindMessage(pattern));
-        state.LastFindPosition = caret; // the selection stays as it was
+        state.noteSearch(editor, caret); // the selection stays as it was
     }
-    state.LastFindBox = editor;
     state.FreshFind = false;
     return match >= 0;
 }
@@ -109,8 +121,9 @@ SearchDialog::SearchDialog(const QString &name, const QString &caption, SearchSt
     auto *frameLayout = new QHBoxLayout(directionFrame_);
     frameLayout->addWidget(up);
     frameLayout->addWidget(down);
+    // Enter presses the button that has the focus, Cancel as any other;
+    // from elsewhere it presses the dialog's default button.
     cancel_->setObjectName(QStringLiteral("cmdcancel"));
-    cancel_->setAutoDefault(false);
 
     connect(direction_, &QButtonGroup::idClicked, this, [this](int index) {
         state_.FindDirection = SearchDirection(index);

@@ -31,7 +31,20 @@ struct SearchState {
     SearchDirection FindDirection = SearchDirection::Down;
     bool FreshFind = false;                           // from Search > Find until the next search
     int LastFindPosition = 0;                         // the selection start right after the last search
-    QPointer<TextBox> LastFindBox;                    // the text box the last search was made in
+    // What the last search was made in and for: the text box, the revision
+    // of its text then, and the find text.
+    QPointer<TextBox> LastFindBox;
+    quint64 LastFindRevision = 0;
+    QString LastFindText;
+
+    // A search for FindText has just been made in box and left its
+    // selection start at position.
+    void noteSearch(TextBox *box, int position);
+    // Whether a search in box now goes on from the last one, one character
+    // past the match it left the caret on: not fresh, in the same box with
+    // its text unchanged since, for the same find text, and with the caret
+    // still where that search left it.
+    bool continuesIn(const TextBox *box) const;
 };
 
 // Searches the editor's text for state.FindText from its caret, down or up,

@@ -44,13 +44,12 @@ bool ReplaceAndSearchActiveDocument(TextBox *editor, SearchState &state,
             const int latest = start - int(state.FindText.size());
             const int match = latest >= 0 ? editor->find(state.FindText, latest, false, sensitivityOf(state)) : -1;
             state.FreshFind = false;
-            state.LastFindBox = editor;
             if (match >= 0) {
                 editor->select(match, int(state.FindText.size()));
-                state.LastFindPosition = match;
+                state.noteSearch(editor, match);
             } else {
                 editor->SetSelStart(start);
-                state.LastFindPosition = start;
+                state.noteSearch(editor, start);
                 prompts.inform(cannotFindMessage(state.FindText));
             }
             return true;

@@ -282,6 +282,7 @@ TextBox::TextBox(QWidget *parent)
                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT
                             | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
                     changePending_ = true;
+                    ++revision_;
                     noteChangedBytes(position, type & QsciScintillaBase::SC_MOD_BEFOREINSERT ? length : -length);
                 }
                 if (followed_ && !isSignalConnected(QMetaMethod::fromSignal(&TextBox::textEdited))) {
@@ -607,7 +608,10 @@ void TextBox::select(int start, int length)
     const long from = toBytes(start);
     const long to = toBytes(start + qMax(0, length));
     send(QsciScintillaBase::SCI_SETSEL, from, to);
+    // The selection scrolled into sight while its line may still have been
+    // folded away: once unfolded, it is scrolled to where it now shows.
     revealCaretLine();
+    send(QsciScintillaBase::SCI_SCROLLCARET);
 }
 
 void TextBox::SetSelText(const QString &text)

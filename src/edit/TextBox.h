@@ -76,6 +76,10 @@ public:
     void setSavePoint();
     bool isModifiedSinceSavePoint() const;
 
+    // Goes up with every change of the text (an edit, an undo or redo, a
+    // text read in): while it stays the same, so does the text.
+    quint64 revision() const { return revision_; }
+
     bool canUndo() const;
     bool canRedo() const;
     void undo();
@@ -201,6 +205,7 @@ private:
     QsciLexer *lexer_ = nullptr;
     bool colouring_ = true;
     bool changePending_ = false;
+    quint64 revision_ = 0;
     // Something follows textEdited: the notices after insertions come too.
     bool followed_ = false;
     // The bytes the changes since the last announcement touched lie in

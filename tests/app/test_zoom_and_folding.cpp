@@ -1,7 +1,10 @@
 #include "app/DocumentWindow.h"
+#include "app/FrameWindow.h"
 #include "edit/Document.h"
+#include "edit/Find.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
+#include "support/DialogInput.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 #include "support/TextBoxText.h"
@@ -10,6 +13,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -206,6 +211,39 @@ private slots:
         // As Find selects a match inside the folded table.
         f.editor()->select(kTable.indexOf(QLatin1String("x")), 1);
         QVERIFY(lineShown(f.editor(), 2));
+    }
+
+    // A match far down inside a folded element is not only unfolded but
+    // scrolled to, so that the user sees what was found.
+    void aMatchFoundInFoldedLinesIsScrolledIntoSight()
+    {
+        FrameFixture f;
+        f.frame->resize(900, 640);
+        f.frame->show();
+        f.choose(QStringLiteral("mnuOFolding"));
+        QString text = QStringLiteral("<DIV>\r\n");
+        for (int i = 0; i < 400; ++i)
+            text += QStringLiteral("<P>line %1</P>\r\n").arg(i);
+        text += QStringLiteral("<P>needle</P>\r\n</DIV>\r\nafter");
+        loadText(*f.editor(), text);
+        QCoreApplication::processEvents();
+        clickFoldMargin(f.editor(), 0);
+        QVERIFY(!lineShown(f.editor(), 401));
+        f.editor()->SetSelStart(0);
+
+        f.choose(QStringLiteral("mnuSFind"));
+        auto *dialog = f.frame->findChild<FindDialog *>(QStringLiteral("frmFind"));
+        QVERIFY(dialog);
+        QTest::keyClicks(dialog->findTextBox(), QStringLiteral("needle"));
+        DialogInput::control<QPushButton>(dialog, QLatin1String("cmdFind"))->click();
+        QCOMPARE(f.editor()->SelText(), QStringLiteral("needle"));
+        QCOMPARE(f.editor()->caretLine(), 401);
+        QVERIFY(lineShown(f.editor(), 401));
+        // Every line shows again, so the caret's line is the 402nd on screen.
+        const int first = f.editor()->firstVisibleLine();
+        const int onScreen = int(component(f.editor())->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+        QVERIFY2(first <= 401 && 401 < first + onScreen,
+                 qPrintable(QStringLiteral("lines %1 to %2 in sight").arg(first).arg(first + onScreen - 1)));
     }
 };
 

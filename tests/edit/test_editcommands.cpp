@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMimeData>
 #include <QSignalSpy>
+#include <QTimeZone>
 
 class TestEditCommands : public QObject {
     Q_OBJECT
@@ -161,14 +162,9 @@ private slots:
         TextBox box;
         loadText(box, QStringLiteral("at [now] here"));
         box.select(3, 5);
-        const QLocale locale = QLocale::system();
-        auto stamp = [&locale](const QDateTime &moment) {
-            return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ')
-                + locale.toString(moment, locale.timeFormat(QLocale::LongFormat));
-        };
-        const QString before = stamp(QDateTime::currentDateTime());
+        const QString before = timeDateText(QDateTime::currentDateTime(), QLocale::system());
         InsertTimeDate(&box);
-        const QString after = stamp(QDateTime::currentDateTime());
+        const QString after = timeDateText(QDateTime::currentDateTime(), QLocale::system());
 
         const QString text = box.text();
         QVERIFY(text.startsWith(QStringLiteral("at ")));
@@ -177,6 +173,47 @@ private slots:
         QVERIFY2(inserted == before || inserted == after, qPrintable(inserted));
         QCOMPARE(box.SelStart(), 3 + inserted.size());
         QCOMPARE(box.SelLength(), 0);
+    }
+
+    // The short date, a blank and the long time with its seconds, but
+    // without the time zone that the long time of most locales ends in
+    // (or begins with, or puts in brackets).
+    void timeDateTextHasNoTimeZone_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("en_US") << "en_US" << "12/23/26 2:20:22 PM";
+        QTest::newRow("de_DE") << "de_DE" << "23.12.26 14:20:22";
+        QTest::newRow("after a comma") << "sq_AL" << "23.12.26 2:20:22 E PASDITES";
+        QTest::newRow("in brackets") << "eu_ES" << "26/12/23 14:20:22";
+        // In Burmese digits: 23-12-26 14:20:22.
+        QTest::newRow("first") << "my_MM"
+                               << "\u1042\u1043-\u1041\u1042-\u1042\u1046 \u1041\u1044:\u1042\u1040:\u1042\u1042";
+        QTest::newRow("after quoted text") << "bg_BG" << "23.12.26 \u0433. 14:20:22 \u0447.";
+    }
+
+    void timeDateTextHasNoTimeZone()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, text);
+        // The zone is one hour ahead of UTC: its name, "UTC+01:00", would show.
+        const QDateTime moment(QDate(2026, 12, 23), QTime(14, 20, 22), QTimeZone(3600));
+        QCOMPARE(timeDateText(moment, QLocale(locale)), text);
+    }
+
+    // In no locale is the zone left, nor the blank, comma or brackets
+    // that set it apart.
+    void noLocaleKeepsTheTimeZone()
+    {
+        const QDateTime moment(QDate(2026, 12, 23), QTime(14, 20, 22), QTimeZone(3600));
+        for (const QLocale &locale :
+             QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+            const QString text = timeDateText(moment, locale);
+            const bool clean = !text.contains(QLatin1String("UTC")) && text == text.trimmed()
+                               && !text.endsWith(QLatin1Char(',')) && !text.contains(QLatin1String("()"))
+                               && !text.contains(QLatin1String("[]"));
+            QVERIFY2(clean, qPrintable(locale.name() + QStringLiteral(": ") + text));
+        }
     }
 
     void noDocumentIsNoFailure()

@@ -6,6 +6,7 @@
 #include "support/TabOrder.h"
 #include "support/TestMain.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -228,6 +229,49 @@ private slots:
         QCOMPARE(selectionOf(second), (Selection{7, 3}));
     }
 
+    // The match the caret stands on is passed over only while the search
+    // goes on from it unchanged: after an edit of the text the next search
+    // starts at the caret, where the text now holds a match of its own.
+    void afterAnEditTheSearchStartsAtTheCaret()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("x abcabc"));
+        ScriptedPrompts prompts;
+        SearchState state = fresh(QStringLiteral("abc"));
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{2, 3}));
+        box.SetSelText(QString());
+        QCOMPARE(box.text(), QStringLiteral("x abc"));
+        QVERIFY(SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(selectionOf(box), (Selection{2, 3}));
+        // Nothing changed since: the search goes on past it.
+        QVERIFY(!SearchActiveDocument(&box, state, prompts));
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot find \"abc\"")});
+    }
+
+    // A find text changed in the dialog is a search of its own, from the
+    // caret: a longer text finds the match that begins where the shorter
+    // one did.
+    void anotherFindTextStartsAtTheCaret()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("<td class=x> <td>"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QLineEdit *text = find.dialog()->findTextBox();
+        QTest::keyClicks(text, QStringLiteral("<td"));
+        button(find.dialog(), "cmdFind")->click();
+        QCOMPARE(selectionOf(box), (Selection{0, 3}));
+        QTest::keyClicks(text, QStringLiteral(" class"));
+        button(find.dialog(), "cmdFind")->click();
+        QCOMPARE(selectionOf(box), (Selection{0, 9}));
+        QVERIFY(prompts.messageRequests.isEmpty());
+        button(find.dialog(), "cmdFind")->click();
+        QCOMPARE(prompts.messageTexts(), QStringList{QStringLiteral("Cannot find \"<td class\"")});
+    }
+
     void positionsBeyond32767()
     {
         QString text(40000, QLatin1Char('x'));
@@ -340,6 +384,33 @@ private slots:
 
         text->clear();
         QVERIFY(!findButton->isEnabled());
+    }
+
+    // Enter presses the focused button, Cancel too; from the text box it
+    // presses Find, the default button.
+    void enterPressesTheFocusedButton()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("abc abc"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        FindController find(state, prompts, [&box] { return &box; });
+        find.openFind();
+        QLineEdit *text = find.dialog()->findTextBox();
+        QTest::keyClicks(text, QStringLiteral("abc"));
+
+        // Through Cancel and back to the text: Enter finds.
+        QVERIFY(tabTo(text, QStringLiteral("cmdcancel")));
+        QVERIFY(tabTo(QApplication::focusWidget(), QStringLiteral("Text1"), true));
+        QTest::keyClick(text, Qt::Key_Return);
+        QCOMPARE(selectionOf(box), (Selection{0, 3}));
+
+        QVERIFY(tabTo(text, QStringLiteral("cmdcancel")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!find.dialog());
+        QCOMPARE(selectionOf(box), (Selection{0, 3})); // no further search
+        QVERIFY(prompts.messageRequests.isEmpty());
+        QCOMPARE(state.FindText, QStringLiteral("abc"));
     }
 
     void tabFollowsTheLayout()

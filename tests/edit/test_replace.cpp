@@ -263,8 +263,7 @@ private slots:
         ScriptedPrompts prompts;
         SearchState state = stateFor(find, direction, matchCase);
         // As right after the search that selected it.
-        state.LastFindPosition = selection.start;
-        state.LastFindBox = &box;
+        state.noteSearch(&box, selection.start);
 
         QCOMPARE(ReplaceAndSearchActiveDocument(&box, state, replacement, prompts), replaced);
         QCOMPARE(box.text(), after);
@@ -352,6 +351,27 @@ private slots:
         QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("dog"));
         QCOMPARE(dialog->replacementBox()->text(), QStringLiteral("dog"));
         QCOMPARE(dialog->findTextBox()->text(), QStringLiteral("cat"));
+    }
+
+    // Enter on the focused Cancel closes the dialog and neither replaces
+    // nor searches.
+    void enterOnCancelCloses()
+    {
+        TextBox box;
+        loadText(box, QStringLiteral("abc abc"));
+        ScriptedPrompts prompts;
+        SearchState state;
+        ReplaceController replace(state, prompts, [&box] { return &box; });
+        replace.openReplace();
+        ReplaceDialog *dialog = replaceWindow();
+        QTest::keyClicks(dialog->findTextBox(), QStringLiteral("abc"));
+        QTest::keyClicks(dialog->replacementBox(), QStringLiteral("x"));
+        QVERIFY(tabTo(dialog->findTextBox(), QStringLiteral("cmdcancel")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!replace.dialog());
+        QCOMPARE(box.text(), QStringLiteral("abc abc"));
+        QCOMPARE(selectionOf(box), (Selection{0, 0}));
+        QVERIFY(prompts.messageRequests.isEmpty());
     }
 
     void dialogControls()

@@ -26,3 +26,21 @@ inline QStringList tabWalk(QWidget *start, int limit = 40)
     }
     return names;
 }
+
+// Presses Tab (Shift+Tab going back) in the window of `from`, which has the
+// focus first, until the control of that object name has it; false when
+// the keys never reach it.
+inline bool tabTo(QWidget *from, const QString &name, bool back = false, int limit = 40)
+{
+    QWidget *window = from->window();
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        return false;
+    from->setFocus(Qt::TabFocusReason);
+    for (int i = 0; i < limit && QApplication::focusWidget(); ++i) {
+        if (QApplication::focusWidget()->objectName() == name)
+            return true;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    return false;
+}
