@@ -63,7 +63,6 @@ StartQuestion::StartQuestion()
     yes->setDefault(true);
     auto *no = new QPushButton(QStringLiteral("No"), this);
     no->setObjectName(QStringLiteral("Command2"));
-    no->setAutoDefault(false);
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(yes);

@@ -6,6 +6,7 @@
 #include "services/AppPaths.h"
 #include "support/DialogInput.h"
 #include "support/FrameFixture.h"
+#include "support/TabOrder.h"
 #include "support/TestMain.h"
 
 #include <QAction>
@@ -102,6 +103,23 @@ private slots:
         QCOMPARE(first->Tag(), QStringLiteral("1"));
         QVERIFY(!first->document().isModified());
         QCOMPARE(frame->windowTitle().left(6), QStringLiteral("Tavelo"));
+    }
+
+    // Enter answers with the button that has the focus: Yes by default,
+    // No once Tab has reached it.
+    void enterOnTheStartQuestionAnswersWithTheFocusedButton()
+    {
+        FrameFixture::keepProgramsFromAsking();
+        ScriptedPrompts prompts;
+        StartUp startUp(prompts, 0);
+        startUp.start();
+        QTRY_VERIFY(startQuestion()->isVisible());
+        auto *yes = startQuestion()->findChild<QPushButton *>(QStringLiteral("Command1"));
+        QVERIFY(tabTo(yes, QStringLiteral("Command2")));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QVERIFY(!startQuestion()->isVisible());
+        QVERIFY(!DialogInput::shownWindow(QStringLiteral("DocTypefrm")));
+        QCOMPARE(startUp.frame()->activeWindow()->Text1()->text(), QString());
     }
 
     void newFromDocumentAsksTheStartQuestionAgain()
