@@ -124,6 +124,8 @@ private slots:
             << QByteArray("one\ntwo\rthree") << QStringList{"one\ntwo", "three"} << "15";
         QTest::newRow("utf-8 bytes") << QByteArray("caf\xC3\xA9") << QStringList{"caf\u00E9"} << "7";
         QTest::newRow("latin-1 bytes") << QByteArray("caf\xE9") << QStringList{"caf\u00E9"} << "6";
+        QTest::newRow("utf-16: the CR LF in UTF-16 too")
+            << QByteArray("\xFF\xFE" "a\0b\0", 6) << QStringList{"ab"} << "10";
     }
 
     void printsEveryLineThenTheLength()
