@@ -29,7 +29,8 @@ QStringList printedLines(const QString &documentText, const QString &lineBreak)
 
 qsizetype printedLength(const QString &documentText, TextEncoding encoding)
 {
-    return encodeDocument(documentText, encoding).size() + 2;
+    // The CR LF is written as the rest of the text is: four bytes in UTF-16.
+    return encodeDocument(documentText + QStringLiteral("\r\n"), encoding).size();
 }
 
 QString importedText(const QString &fileText)

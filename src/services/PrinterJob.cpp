@@ -1,5 +1,6 @@
 #include "services/PrinterJob.h"
 
+#include <QFile>
 #include <QFontMetricsF>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -33,6 +34,24 @@ QString shownLine(const QString &line)
             ++column;
     }
     return shown;
+}
+
+// Whether a job printed into this file left it whole. Qt's PDF writer
+// neither checks its writes nor its close, so a full disk or a device that
+// takes nothing gives no error: the file must be there, not empty, and end
+// as every PDF file ends, with "%%EOF" and at most white space after it.
+bool printFileIsWhole(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size <= 0)
+        return false;
+    constexpr qint64 kTail = 64;
+    if (!file.seek(qMax<qint64>(0, size - kTail)))
+        return false;
+    return file.read(kTail).trimmed().endsWith("%%EOF");
 }
 
 } // namespace
@@ -80,7 +99,12 @@ bool PrinterJob::end()
     if (!painter_.isActive())
         return false;
     const bool ended = painter_.end();
-    return ok_ && ended;
+    if (!ended || printer_->printerState() == QPrinter::Error)
+        return false;
+    const QString file = printer_->outputFileName();
+    if (!file.isEmpty() && !printFileIsWhole(file))
+        return false;
+    return ok_;
 }
 
 std::unique_ptr<QPrinter> defaultPrinter()

@@ -22,6 +22,8 @@ public:
     ~PrinterJob() override;
 
     void printLine(const QString &line) override;
+    // A job printed into a file has printed only when the file was written
+    // whole.
     bool end() override;
 
 private:

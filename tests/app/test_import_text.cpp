@@ -194,15 +194,39 @@ private slots:
         QCOMPARE(f.editor()->text(), QString("abc\r\nxyz!abc\r\n"));
     }
 
-    // What goes into the document is the file's text: a no-break space
-    // stays one.
-    void pasteAllKeepsNoBreakSpaces()
+    // What goes into the document is the file's text, also after an edit
+    // in the box: a no-break space stays one, and so do the characters the
+    // box shows as line breaks but that are the file's own: line and
+    // paragraph separators and the two noncharacters Qt marks frames with.
+    // The edit types an x after the first two characters.
+    void pasteAllKeepsTheFilesCharacters_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("pasted");
+        QTest::newRow("no-break space")
+            << QByteArray("10\xC2\xA0km\r\nline") << QStringLiteral("10x\u00A0km\r\nline\r\n");
+        QTest::newRow("line separator")
+            << QByteArray("a\xE2\x80\xA8" "b") << QStringLiteral("a\u2028xb\r\n");
+        QTest::newRow("paragraph separators")
+            << QByteArray("a\xE2\x80\xA9" "b\r\nc\xE2\x80\xA9")
+            << QStringLiteral("a\u2029xb\r\nc\u2029\r\n");
+        QTest::newRow("frame marks")
+            << QByteArray("\xEF\xB7\x90 \xEF\xB7\x91") << QStringLiteral("\uFDD0 x\uFDD1\r\n");
+    }
+
+    void pasteAllKeepsTheFilesCharacters()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, pasted);
         FrameFixture f;
         Import import(f);
-        import.openFile(f.writeFile(QStringLiteral("nbsp.txt"), "10\xC2\xA0km\r\nline"));
+        import.openFile(f.writeFile(QStringLiteral("in.txt"), bytes));
+        QTest::keyClick(import.box(), Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(import.box(), Qt::Key_Right);
+        QTest::keyClick(import.box(), Qt::Key_Right);
+        QTest::keyClicks(import.box(), QStringLiteral("x"));
         import.press("Command2");
-        QCOMPARE(f.editor()->text(), QStringLiteral("10\u00A0km\r\nline\r\n"));
+        QCOMPARE(f.editor()->text(), pasted);
     }
 
     void pasteAllWithNoDocumentOpenDoesNothing()

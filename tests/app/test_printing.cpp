@@ -2,6 +2,7 @@
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "support/DocumentFixture.h"
+#include "support/FileSystemFaults.h"
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 
@@ -124,6 +125,8 @@ private slots:
             << QByteArray("one\ntwo\rthree") << QStringList{"one\ntwo", "three"} << "15";
         QTest::newRow("utf-8 bytes") << QByteArray("caf\xC3\xA9") << QStringList{"caf\u00E9"} << "7";
         QTest::newRow("latin-1 bytes") << QByteArray("caf\xE9") << QStringList{"caf\u00E9"} << "6";
+        QTest::newRow("utf-16: the CR LF in UTF-16 too")
+            << QByteArray("\xFF\xFE" "a\0b\0", 6) << QStringList{"ab"} << "10";
     }
 
     void printsEveryLineThenTheLength()
@@ -199,6 +202,33 @@ private slots:
         PrintDocument(d.prompts, document);
         QCOMPARE(d.prompts.lastMessage(), kNoPrinter);
         QCOMPARE(d.prompts.messageRequests.size(), 3);
+    }
+
+    // A print into a file that could not be written whole is not reported
+    // as printed: a device that takes no byte, a file system that is full.
+    // With room again, the same print goes through.
+    void unwrittenPrintFileIsReported()
+    {
+        DocumentFixture d;
+        Document &document = d.readDocument(d.folder.filePath(QStringLiteral("page.htm")),
+                                            "<p>hello</p>");
+        d.prompts.pdfPrinterFile = QStringLiteral("/dev/full");
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.messageTexts(), QStringList{kPrintFailed});
+
+        const QString folder = d.folder.filePath(QStringLiteral("small"));
+        SmallMount mount(folder, "64k");
+        if (!mount.mounted())
+            QSKIP("mounting a small file system needs root");
+        d.prompts.pdfPrinterFile = folder + QStringLiteral("/out.pdf");
+        QVERIFY(mount.fill());
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.messageTexts(), QStringList({kPrintFailed, kPrintFailed}));
+        mount.makeRoom();
+        PrintDocument(d.prompts, document);
+        QCOMPARE(d.prompts.lastMessage(), QString("14"));
+        QCOMPARE(pdfPages(d.prompts.pdfPrinterFile), QList<QStringList>{{"<p>hello</p>"}});
+        QCOMPARE(document.textBox()->text(), QString("<p>hello</p>"));
     }
 
     // Through the printer job the program uses, printing into a PDF file:

@@ -56,6 +56,10 @@ private slots:
             << QStringList{QString::fromUtf8("caf\xC3\xA9")} << qsizetype(6);
         QTest::newRow("a byte-order mark counts")
             << "a" << crLf << int(TextEncoding::Utf8Bom) << QStringList{"a"} << qsizetype(6);
+        QTest::newRow("UTF-16: the CR LF takes four bytes")
+            << "ab" << crLf << int(TextEncoding::Utf16LeBom) << QStringList{"ab"} << qsizetype(10);
+        QTest::newRow("UTF-16, empty document")
+            << "" << crLf << int(TextEncoding::Utf16BeBom) << QStringList{""} << qsizetype(6);
         QTest::newRow("LF document: every LF ends a line")
             << "a\n\nb\n" << lf << utf8 << QStringList{"a", "", "b", ""} << qsizetype(7);
         QTest::newRow("LF document, one line")

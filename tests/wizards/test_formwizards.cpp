@@ -3,6 +3,8 @@
 #include "support/WizardFixture.h"
 #include "wizards/base/Controls.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
 
@@ -339,6 +341,29 @@ private slots:
         QCOMPARE(w.context.document(doc)->text(),
                  QString("Notes <TEXTAREA name=\"TextName\" rows=\"5\" wrap=\" \">one\r\ntwo\r\nthree\r\n"
                          "</TEXTAREA>\r\nafter"));
+    }
+
+    // A text pasted into the multi-line box arrives as it was, its line and
+    // paragraph separators included, though the box shows both as line
+    // breaks; copied from the box and pasted back, it keeps them too.
+    void textAreaKeepsPastedSeparators()
+    {
+        WizardFixture w;
+        const int doc = w.context.addDocument("/home/ann/a.htm");
+        WizardDialog *dialog = w.open(TextArea);
+        auto *text = control<QPlainTextEdit>(dialog, "Text1");
+        retype(text, "");
+        QGuiApplication::clipboard()->setText(QStringLiteral("a\u2028b\u2029c\r\nd"));
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("a\u2028b\u2029c\nd"));
+        QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(text, Qt::Key_V, Qt::ControlModifier);
+        press(dialog, "Command1");
+        QCOMPARE(w.context.document(doc)->text(),
+                 QStringLiteral("<TEXTAREA name=\"TextName\" cols=\"60\" rows=\"5\">"
+                                "a\u2028b\u2029c\r\nda\u2028b\u2029c\r\nd\r\n</TEXTAREA>\r\n"));
     }
 
     void textAreaDesignValuesAfterCancel()

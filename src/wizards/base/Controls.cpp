@@ -24,15 +24,19 @@
 #include <QKeyEvent>
 #include <QListWidget>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPlainTextEdit>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -219,6 +223,113 @@ private:
     QLineEdit *box_;
 };
 
+// A multi-line box holds its lines as paragraphs of a QTextDocument, and
+// so cannot hold as themselves the characters the document takes for
+// paragraph ends: a paragraph separator (U+2029) and the two frame marks
+// (U+FDD0, U+FDD1). Each stands in the box as a line separator (U+2028),
+// shown as a line break, whose format names the character it stands for.
+// A line separator of the text itself stays as it is: the box makes none
+// of its own (Shift+Enter starts a new line as Enter does), so each one it
+// holds is the text's own, and the value gives every character back.
+const int kStandsForProperty = QTextFormat::UserProperty + 1;
+
+bool needsStandIn(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+// Puts the text in place of the cursor's selection, as one undo step.
+void insertKeeping(QTextCursor cursor, const QString &text)
+{
+    QTextCharFormat plain = cursor.charFormat();
+    plain.clearProperty(kStandsForProperty);
+    cursor.beginEditBlock();
+    cursor.removeSelectedText();
+    qsizetype start = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !needsStandIn(text.at(i)))
+            continue;
+        if (i > start)
+            cursor.insertText(text.mid(start, i - start), plain);
+        if (i < text.size()) {
+            QTextCharFormat standIn = plain;
+            standIn.setProperty(kStandsForProperty, int(text.at(i).unicode()));
+            cursor.insertText(QString(QChar::LineSeparator), standIn);
+        }
+        start = i + 1;
+    }
+    cursor.endEditBlock();
+}
+
+// The box's text from position from to position to, each character as it
+// was given, its lines joined with lineBreak. Unlike the document's plain
+// text this also keeps a no-break space as it is.
+QString keptText(const QTextDocument *document, int from, int to, QLatin1String lineBreak)
+{
+    QString text;
+    for (QTextBlock block = document->findBlock(from); block.isValid() && block.position() <= to;
+         block = block.next()) {
+        if (block.position() > from)
+            text += lineBreak;
+        const int blockEnd = block.position() + block.length() - 1;
+        for (QTextBlock::iterator it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const int start = qMax(from, fragment.position());
+            const int end = qMin(qMin(to, blockEnd), fragment.position() + fragment.length());
+            if (start >= end)
+                continue;
+            QString piece = fragment.text().mid(start - fragment.position(), end - start);
+            const QVariant standsFor = fragment.charFormat().property(kStandsForProperty);
+            if (standsFor.isValid())
+                piece.replace(QChar::LineSeparator, QChar(char16_t(standsFor.toInt())));
+            text += piece;
+        }
+    }
+    return text;
+}
+
+// The multi-line box: what is pasted or dropped into it comes in as the
+// value does, and a copy from it takes the characters as they were given.
+class MultiLineBox : public QPlainTextEdit {
+public:
+    using QPlainTextEdit::QPlainTextEdit;
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        if (!isReadOnly() && event->matches(QKeySequence::InsertLineSeparator)) {
+            QTextCursor cursor = textCursor();
+            cursor.insertBlock();
+            setTextCursor(cursor);
+            ensureCursorVisible();
+            event->accept();
+            return;
+        }
+        QPlainTextEdit::keyPressEvent(event);
+    }
+
+    QMimeData *createMimeDataFromSelection() const override
+    {
+        const QTextCursor cursor = textCursor();
+        auto *copied = new QMimeData;
+        copied->setText(keptText(document(), cursor.selectionStart(), cursor.selectionEnd(),
+                                 QLatin1String("\n")));
+        return copied;
+    }
+
+    void insertFromMimeData(const QMimeData *source) override
+    {
+        if (isReadOnly() || !source || !source->hasText()) {
+            QPlainTextEdit::insertFromMimeData(source);
+            return;
+        }
+        QTextCursor cursor = textCursor();
+        insertKeeping(cursor, source->text());
+        setTextCursor(cursor);
+        ensureCursorVisible();
+    }
+};
+
 // Adds an entry at the end, or in its place when the list is sorted.
 void addEntry(QListWidget *list, const QString &text)
 {
@@ -254,7 +365,7 @@ QLineEdit *Controls::textBox(QWidget *parent, const QString &name, const QString
 QPlainTextEdit *Controls::multiLineTextBox(QWidget *parent, const QString &name,
                                            const QString &text)
 {
-    auto *box = named(new QPlainTextEdit(parent), name);
+    auto *box = named(new MultiLineBox(parent), name);
     setValue(box, text);
     return box;
 }
@@ -397,13 +508,8 @@ QString Controls::value(const QLineEdit *box)
 
 QString Controls::value(const QPlainTextEdit *box)
 {
-    // The text as held: the plain text would give a no-break space as a
-    // blank. Between the box's paragraphs stands U+2029, and Shift+Enter
-    // puts U+2028 inside one: both are line breaks.
-    QString text = box->document()->toRawText();
-    text.replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
-    text.replace(QChar::LineSeparator, QLatin1String("\r\n"));
-    return text;
+    const QTextDocument *document = box->document();
+    return keptText(document, 0, document->characterCount() - 1, QLatin1String("\r\n"));
 }
 
 QString Controls::value(const QListWidget *list)
@@ -426,7 +532,31 @@ void Controls::setValue(QPlainTextEdit *box, const QString &text)
 {
     QString plain = text;
     plain.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    // Each character of the plain text takes one position in the box: the
+    // stand-ins go in as line separators and are marked where they stand.
+    QList<std::pair<int, QChar>> standIns; // where, for which character
+    for (qsizetype i = 0; i < plain.size(); ++i) {
+        if (needsStandIn(plain.at(i))) {
+            standIns.append({int(i), plain.at(i)});
+            plain[i] = QChar::LineSeparator;
+        }
+    }
     box->setPlainText(plain);
+    if (standIns.isEmpty())
+        return;
+    QTextDocument *document = box->document();
+    // As setPlainText leaves it: nothing to undo, nothing modified.
+    document->setUndoRedoEnabled(false);
+    QTextCursor cursor(document);
+    for (const auto &[at, standsFor] : standIns) {
+        QTextCharFormat standIn;
+        standIn.setProperty(kStandsForProperty, int(standsFor.unicode()));
+        cursor.setPosition(at);
+        cursor.setPosition(at + 1, QTextCursor::KeepAnchor);
+        cursor.mergeCharFormat(standIn);
+    }
+    document->setUndoRedoEnabled(true);
+    document->setModified(false);
 }
 
 void Controls::setColor(QLineEdit *swatch, const QColor &color)

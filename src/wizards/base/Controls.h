@@ -37,8 +37,9 @@ class WizardDialog;
 // Controls and their values:
 //  - text box: QLineEdit, one line however long: each line break of a
 //    pasted text (CR LF, CR or LF) goes in as one blank; a multi-line one:
-//    QPlainTextEdit (its value uses CR LF line breaks). LostFocus is a
-//    focus-out.
+//    QPlainTextEdit (its value uses CR LF line breaks, and every other
+//    character set, pasted or dropped comes back as it was, a line or
+//    paragraph separator too). LostFocus is a focus-out.
 //  - list box: QListWidget, single selection, nothing selected at first;
 //    its value is the selected entry's text, empty while none is
 //    selected; Click fires when the selection changes and when the user
