@@ -9,6 +9,7 @@
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "markup/MarkupMenus.h"
+#include "services/SettingsStore.h"
 #include "services/SharedFileDialog.h"
 #include "wizards/base/DialogContext.h"
 
@@ -64,8 +65,10 @@ public:
     FileCommands &files() { return *files_; }
     // Options > Reopen Documents at Start. The documents whose files are
     // open now, with their carets and which one is active, are kept for the
-    // next start; with the option off nothing is kept.
-    void saveSession();
+    // next start; with the option off nothing is kept. With Report::Never
+    // (the system is ending the program) a store that refuses it is not
+    // told.
+    void saveSession(SettingsStore::Report report);
     // Opens the documents kept at the last end, each as a recent file opens
     // (with its messages), except files that are open already or named in
     // `except`; the one active then is active again. Returns how many
@@ -82,6 +85,7 @@ public:
     Prompts &prompts() override { return prompts_; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override;
+    SettingsStore &settings() override { return settings_; }
     void wizardStep() override { setEnabled(true); }
 
     // DocumentFactory: File > New, the new picture, a restored copy.
@@ -171,6 +175,7 @@ private:
 
     Prompts &prompts_;
     SharedFileDialog CMDialog1;
+    SettingsStore settings_;
     Options *options_;
     // The comforts of every document's text box, following the options.
     EditorFeatures *features_;

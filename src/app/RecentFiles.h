@@ -9,13 +9,14 @@
 
 class QAction;
 class QMenu;
+class SettingsStore;
 
 // The stored list of the last four files, newest first, in the per-user
 // settings store: application velnorWriter, group "Recent Files", keys
 // "RecentFile1" (newest) to "RecentFile4".
 class RecentFileStore {
 public:
-    explicit RecentFileStore(const QString &settingsFile);
+    explicit RecentFileStore(SettingsStore &store);
 
     QString value(int k) const; // empty when missing
     void StoreRecentFile(const QString &path);
@@ -23,7 +24,7 @@ public:
     QStringList values() const;
 
 private:
-    QString settingsFile_;
+    SettingsStore &store_;
 };
 
 // What an entry shows of its path: the file's name, then its folder with
@@ -59,7 +60,7 @@ class RecentFileMenus {
 public:
     using EntriesOfOpenWindows = std::function<std::vector<RecentFileEntries *>()>;
 
-    RecentFileMenus(const QString &settingsFile, RecentFileEntries *frameEntries,
+    RecentFileMenus(SettingsStore &store, RecentFileEntries *frameEntries,
                     EntriesOfOpenWindows documentEntries);
 
     void AddRecentFile(const QString &path);

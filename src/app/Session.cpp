@@ -11,7 +11,7 @@ const QString kGroup = QStringLiteral("Session");
 
 SessionState Session::load() const
 {
-    QSettings store(settingsFile_, QSettings::IniFormat);
+    QSettings store(store_.file(), QSettings::IniFormat);
     store.beginGroup(kGroup);
     SessionState state;
     const int active = store.value(QStringLiteral("Active"), -1).toInt();
@@ -43,19 +43,23 @@ SessionState Session::load() const
     return state;
 }
 
-void Session::save(const SessionState &state)
+void Session::save(const SessionState &state, SettingsStore::Report report)
 {
-    QSettings store(settingsFile_, QSettings::IniFormat);
-    store.remove(kGroup);
-    if (state.documents.isEmpty())
-        return;
-    store.beginGroup(kGroup);
-    store.beginWriteArray(QStringLiteral("Documents"), int(state.documents.size()));
-    for (int i = 0; i < state.documents.size(); ++i) {
-        store.setArrayIndex(i);
-        store.setValue(QStringLiteral("Path"), state.documents.at(i).path);
-        store.setValue(QStringLiteral("Caret"), state.documents.at(i).caret);
-    }
-    store.endArray();
-    store.setValue(QStringLiteral("Active"), state.active);
+    store_.change(
+        [&state](QSettings &store) {
+            store.remove(kGroup);
+            if (state.documents.isEmpty())
+                return;
+            store.beginGroup(kGroup);
+            store.beginWriteArray(QStringLiteral("Documents"), int(state.documents.size()));
+            for (int i = 0; i < state.documents.size(); ++i) {
+                store.setArrayIndex(i);
+                store.setValue(QStringLiteral("Path"), state.documents.at(i).path);
+                store.setValue(QStringLiteral("Caret"), state.documents.at(i).caret);
+            }
+            store.endArray();
+            store.setValue(QStringLiteral("Active"), state.active);
+            store.endGroup();
+        },
+        report);
 }

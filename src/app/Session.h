@@ -1,5 +1,7 @@
 #pragma once
 
+#include "services/SettingsStore.h"
+
 #include <QList>
 #include <QString>
 
@@ -20,12 +22,12 @@ struct SessionState {
 
 class Session {
 public:
-    explicit Session(const QString &settingsFile) : settingsFile_(settingsFile) {}
+    explicit Session(SettingsStore &store) : store_(store) {}
 
     SessionState load() const;
     // Replaces what was stored; an empty state leaves nothing stored.
-    void save(const SessionState &state);
+    void save(const SessionState &state, SettingsStore::Report report);
 
 private:
-    QString settingsFile_;
+    SettingsStore &store_;
 };
