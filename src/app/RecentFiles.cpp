@@ -140,10 +140,7 @@ void RecentFileMenus::AddRecentFile(const QString &path)
 
 bool RecentFileMenus::IsRecentFile(const QString &path) const
 {
-    for (int k = 1; k <= 4; ++k)
-        if (frameEntries_->caption(k) == path)
-            return true;
-    return false;
+    return store_.values().contains(path);
 }
 
 void RecentFileMenus::LoadRecentFileMenus()

@@ -64,7 +64,9 @@ public:
                     EntriesOfOpenWindows documentEntries);
 
     void AddRecentFile(const QString &path);
-    // The path equals the caption of one of the frame's items 1 to 4.
+    // The stored list holds the path (compared exactly). The store, not
+    // what the menus last showed: another running copy of the program may
+    // have added to it since.
     bool IsRecentFile(const QString &path) const;
     void StoreRecentFile(const QString &path) { store_.StoreRecentFile(path); }
     void LoadRecentFileMenus();

@@ -81,6 +81,21 @@ private slots:
         QCOMPARE(stored(), (QStringList{upper, paths[4], paths[3], paths[2]}));
     }
 
+    // Two copies of the program share the stored list: a file the other
+    // one added since this one's menus were filled is not added again.
+    void aFileAnotherCopyAddedIsNotAddedTwice()
+    {
+        FrameFixture first;
+        FrameFixture second;
+        const QString x = first.writeFile(QStringLiteral("x.htm"), "x");
+        const QString y = first.writeFile(QStringLiteral("y.htm"), "y");
+        first.open(x);
+        second.open(y);
+        first.open(y);
+        QCOMPARE(stored(), (QStringList{y, x, QString(), QString()}));
+        QCOMPARE(shown(first), (QStringList{y, x}));
+    }
+
     void saveAsAddsAndSaveDoesNot()
     {
         FrameFixture f;
