@@ -56,7 +56,8 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       wizards_(std::make_unique<WizardWindows>(*this, allWizards(), this)),
       toolWindows_(std::make_unique<ToolWindows>(*this, this)),
       toolbar_(new FrameToolbar),
-      mdi_(new QMdiArea)
+      mdi_(new QMdiArea),
+      sessionLock_(std::make_unique<SessionLock>(AppPaths::settingsFile()))
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
@@ -637,6 +638,8 @@ void FrameWindow::refreshMenuBar()
 
 void FrameWindow::saveSession(SettingsStore::Report report)
 {
+    if (!sessionLock_->held())
+        return;
     SessionState state;
     if (options_->isOn(Option::RestoreSession)) {
         const DocumentWindow *active = activeWindow();
@@ -654,7 +657,7 @@ void FrameWindow::saveSession(SettingsStore::Report report)
 
 int FrameWindow::restoreSession(const QStringList &except)
 {
-    if (!options_->isOn(Option::RestoreSession))
+    if (!sessionLock_->held() || !options_->isOn(Option::RestoreSession))
         return 0;
     const SessionState state = Session(settings_).load();
     QStringList open = except;
@@ -697,6 +700,7 @@ void FrameWindow::closeEvent(QCloseEvent *event)
     checks_->saveSize();
     // What is open once every question is answered comes back next time.
     saveSession(SettingsStore::Report::Once);
+    sessionLock_->release();
     for (DocumentWindow *window : windows)
         window->closeWithoutQuestion();
     event->accept();

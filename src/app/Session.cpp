@@ -1,9 +1,15 @@
 #include "app/Session.h"
 
+#include <QFile>
 #include <QList>
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString kGroup = QStringLiteral("Session");
@@ -62,4 +68,33 @@ void Session::save(const SessionState &state, SettingsStore::Report report)
             store.endGroup();
         },
         report);
+}
+
+SessionLock::SessionLock(const QString &settingsFile)
+{
+    // Close-on-exec: a program started from here must not hold the lock on
+    // after this run.
+    const QByteArray path = QFile::encodeName(settingsFile + QStringLiteral(".session-lock"));
+    fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0)
+        return;
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+    held_ = !heldElsewhere;
+}
+
+SessionLock::~SessionLock()
+{
+    release();
+}
+
+void SessionLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    held_ = false;
 }

@@ -216,6 +216,45 @@ private slots:
         QCOMPARE(frame->activeWindow()->document().caption(), b);
     }
 
+    // A second copy started while the first runs: the first one's
+    // documents stay the first one's, open there alone, and its session
+    // is the one kept. Once it has ended, the next start brings them back,
+    // the second copy still running.
+    void aSecondCopyLeavesTheSessionToTheFirst()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        const QString c = file("c.htm", "<p>third");
+        runWithTwoFiles(true, a, b);
+
+        ScriptedPrompts prompts1;
+        StartUp first(prompts1, 0);
+        first.start();
+        QTRY_VERIFY(first.frame() && first.frame()->isVisible());
+        QCOMPARE(shown(*first.frame()), (QList<Shown>{{a, 3}, {b, 5}}));
+
+        ScriptedPrompts prompts2;
+        StartUp second(prompts2, 0);
+        second.startWithFiles({c});
+        QCOMPARE(shown(*second.frame()), (QList<Shown>{{c, 0}}));
+
+        first.frame()->activate(first.frame()->openWindows().back());
+        QVERIFY(first.frame()->close());
+        ScriptedPrompts prompts3;
+        StartUp third(prompts3, 0);
+        third.start();
+        QTRY_VERIFY(third.frame() && third.frame()->isVisible());
+        QCOMPARE(shown(*third.frame()), (QList<Shown>{{a, 3}, {b, 5}}));
+        QCOMPARE(third.frame()->activeWindow()->document().caption(), b);
+
+        QVERIFY(second.frame()->close());
+        const SessionState kept = storedSession();
+        QCOMPARE(kept.documents.size(), 2);
+        QCOMPARE(kept.documents.at(0).path, a);
+        QCOMPARE(kept.documents.at(1).path, b);
+        QCOMPARE(kept.active, 1);
+    }
+
     void theSystemsEndKeepsThemToo()
     {
         QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
