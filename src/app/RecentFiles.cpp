@@ -1,5 +1,6 @@
 #include "app/RecentFiles.h"
 
+#include "app/MenuItems.h"
 #include "services/SettingsStore.h"
 
 #include <QAction>
@@ -22,6 +23,9 @@ QString menuText(const QString &caption)
 }
 // Folders longer than this lose their middle part.
 constexpr int kFolderLength = 40;
+// A file name longer than this, or a folder with no parts to leave out,
+// is cut in its middle.
+constexpr int kNameLength = 60;
 } // namespace
 
 QString recentFileMenuText(const QString &path, const QString &home)
@@ -55,7 +59,8 @@ QString recentFileMenuText(const QString &path, const QString &home)
                 folder = shortened;
         }
     }
-    return info.fileName() + QStringLiteral(" \u2014 ") + folder;
+    return shownInMenu(info.fileName(), kNameLength) + QStringLiteral(" \u2014 ")
+           + shownInMenu(folder, kNameLength);
 }
 
 RecentFileStore::RecentFileStore(SettingsStore &store) : store_(store) {}

@@ -29,7 +29,9 @@ private:
 
 // What an entry shows of its path: the file's name, then its folder with
 // the home folder as "~" and, past a length, the folders between the first
-// and the last few elided: "page.htm — ~/site/…/pages".
+// and the last few elided: "page.htm — ~/site/…/pages". A very long name
+// (or folder) is cut in its middle, and a control character shows as a
+// blank (shownInMenu); the entry opens the path as it is.
 QString recentFileMenuText(const QString &path, const QString &home);
 
 // The recent-file entries at the end of one File menu: a separator
