@@ -144,6 +144,8 @@ void DocumentWindow::fillWindowList(QMenu *menu, QAction *start, bool shown)
     // The entries follow the separator; whatever other items the menu holds
     // after them (the preview pane's, say) stay.
     const char *const entryMark = "windowListEntry";
+    // A path longer than this is cut in its middle; the tooltip holds it whole.
+    constexpr int kWindowListLength = 80;
     for (QAction *action : menu->actions()) {
         if (action->property(entryMark).toBool()) {
             menu->removeAction(action);
@@ -158,7 +160,8 @@ void DocumentWindow::fillWindowList(QMenu *menu, QAction *start, bool shown)
     const std::vector<DocumentWindow *> windows = shown ? windows_.openWindows() : std::vector<DocumentWindow *>();
     for (DocumentWindow *window : windows) {
         ++number;
-        QString caption = window->document().caption();
+        const QString path = window->document().caption();
+        QString caption = shownInMenu(path, kWindowListLength);
         caption.replace(QLatin1Char('&'), QStringLiteral("&&"));
         // Each entry's mnemonic is a digit of its own: 1 to 9, then the 0 of 10;
         // the later entries have none rather than repeating one.
@@ -167,6 +170,7 @@ void DocumentWindow::fillWindowList(QMenu *menu, QAction *start, bool shown)
                                                : QString::number(number);
         auto *entry = new QAction(numeral + QLatin1Char(' ') + caption, menu);
         entry->setProperty(entryMark, true);
+        entry->setToolTip(path);
         entry->setCheckable(true);
         entry->setChecked(window == active);
         menu->insertAction(before, entry);
@@ -248,6 +252,7 @@ QMenu *DocumentWindow::buildRunMenu()
 QMenu *DocumentWindow::buildWindowMenu()
 {
     QMenu *menu = newMenu(this, "mnuWindow", QStringLiteral("&Window"));
+    menu->setToolTipsVisible(true);
     QAction *cascade = addMenuItem(menu, "mnuWCascade", QStringLiteral("&Cascade"));
     connect(cascade, &QAction::triggered, this, [this] { windows_.cascadeWindows(); });
     QAction *tile = addMenuItem(menu, "mnuWTile", QStringLiteral("&Tile"));

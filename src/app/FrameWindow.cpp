@@ -47,7 +47,8 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     : QMainWindow(parent),
       prompts_(prompts),
       CMDialog1(prompts),
-      options_(new Options(AppPaths::settingsFile(), this)),
+      settings_(prompts, AppPaths::settingsFile()),
+      options_(new Options(settings_, this)),
       features_(new EditorFeatures(knownTags, this)),
       find_(std::make_unique<FindController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
       replace_(std::make_unique<ReplaceController>(search_, prompts, [this] { return ActiveEditor(); }, this)),
@@ -55,7 +56,8 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
       wizards_(std::make_unique<WizardWindows>(*this, allWizards(), this)),
       toolWindows_(std::make_unique<ToolWindows>(*this, this)),
       toolbar_(new FrameToolbar),
-      mdi_(new QMdiArea)
+      mdi_(new QMdiArea),
+      sessionLock_(std::make_unique<SessionLock>(AppPaths::settingsFile()))
 {
     setObjectName(QStringLiteral("frmMDI"));
     setWindowTitle(QString::fromLatin1(kProgramTitle));
@@ -78,9 +80,9 @@ FrameWindow::FrameWindow(Prompts &prompts, QWidget *parent)
     connect(this, &FrameWindow::documentOpened, recovery_, &CrashRecovery::watch);
     connect(this, &FrameWindow::documentClosed, recovery_, &CrashRecovery::forget);
     connect(recovery_, &CrashRecovery::problemChanged, status_, &StatusLine::showRecoveryProblem);
-    preview_ = new PreviewDock(prompts_, static_cast<PreviewHost &>(*this), this);
+    preview_ = new PreviewDock(prompts_, settings_, static_cast<PreviewHost &>(*this), this);
     connect(this, &FrameWindow::activeDocumentChanged, preview_, &PreviewDock::follow);
-    checks_ = new PageCheckDock(static_cast<PageCheckHost &>(*this), this);
+    checks_ = new PageCheckDock(static_cast<PageCheckHost &>(*this), settings_, this);
     connect(this, &FrameWindow::activeDocumentChanged, checks_, &PageCheckDock::follow);
     connect(this, &FrameWindow::documentClosed, checks_, &PageCheckDock::forget);
     buildFrameMenus();
@@ -138,7 +140,7 @@ void FrameWindow::buildFrameMenus()
             &QWidget::close);
     file->addSeparator()->setObjectName(QStringLiteral("mnuSeparator"));
     auto *entries = new RecentFileEntries(file, this);
-    recent_ = std::make_unique<RecentFileMenus>(AppPaths::settingsFile(), entries, [this] {
+    recent_ = std::make_unique<RecentFileMenus>(settings_, entries, [this] {
         std::vector<RecentFileEntries *> result;
         for (DocumentWindow *window : table_.openWindows())
             result.push_back(window->recentEntries());
@@ -634,8 +636,10 @@ void FrameWindow::refreshMenuBar()
         bar->addMenu(menu);
 }
 
-void FrameWindow::saveSession()
+void FrameWindow::saveSession(SettingsStore::Report report)
 {
+    if (!sessionLock_->held())
+        return;
     SessionState state;
     if (options_->isOn(Option::RestoreSession)) {
         const DocumentWindow *active = activeWindow();
@@ -648,14 +652,14 @@ void FrameWindow::saveSession()
             state.documents.append({document.caption(), window->Text1()->SelStart()});
         }
     }
-    Session(AppPaths::settingsFile()).save(state);
+    Session(settings_).save(state, report);
 }
 
 int FrameWindow::restoreSession(const QStringList &except)
 {
-    if (!options_->isOn(Option::RestoreSession))
+    if (!sessionLock_->held() || !options_->isOn(Option::RestoreSession))
         return 0;
-    const SessionState state = Session(AppPaths::settingsFile()).load();
+    const SessionState state = Session(settings_).load();
     QStringList open = except;
     for (DocumentWindow *window : table_.openWindows())
         open << window->document().caption();
@@ -695,7 +699,8 @@ void FrameWindow::closeEvent(QCloseEvent *event)
     preview_->saveState();
     checks_->saveSize();
     // What is open once every question is answered comes back next time.
-    saveSession();
+    saveSession(SettingsStore::Report::Once);
+    sessionLock_->release();
     for (DocumentWindow *window : windows)
         window->closeWithoutQuestion();
     event->accept();

@@ -9,6 +9,7 @@
 #include "edit/Find.h"
 #include "edit/Replace.h"
 #include "markup/MarkupMenus.h"
+#include "services/SettingsStore.h"
 #include "services/SharedFileDialog.h"
 #include "wizards/base/DialogContext.h"
 
@@ -28,6 +29,7 @@ class Options;
 class QMdiArea;
 class QMdiSubWindow;
 class RecentFileMenus;
+class SessionLock;
 class StatusLine;
 class ToolWindows;
 class WizardWindows;
@@ -64,12 +66,16 @@ public:
     FileCommands &files() { return *files_; }
     // Options > Reopen Documents at Start. The documents whose files are
     // open now, with their carets and which one is active, are kept for the
-    // next start; with the option off nothing is kept.
-    void saveSession();
+    // next start; with the option off nothing is kept. Only a frame that
+    // holds the session (SessionLock) keeps or restores it. With Report::Never
+    // (the system is ending the program) a store that refuses it is not
+    // told.
+    void saveSession(SettingsStore::Report report);
     // Opens the documents kept at the last end, each as a recent file opens
     // (with its messages), except files that are open already or named in
     // `except`; the one active then is active again. Returns how many
-    // opened: none while the option is off.
+    // opened: none while the option is off, or while another run holds the
+    // session.
     int restoreSession(const QStringList &except = {});
     WizardWindows &wizards() { return *wizards_; }
     CrashRecovery &recovery() { return *recovery_; }
@@ -82,6 +88,7 @@ public:
     Prompts &prompts() override { return prompts_; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override;
+    SettingsStore &settings() override { return settings_; }
     void wizardStep() override { setEnabled(true); }
 
     // DocumentFactory: File > New, the new picture, a restored copy.
@@ -171,6 +178,7 @@ private:
 
     Prompts &prompts_;
     SharedFileDialog CMDialog1;
+    SettingsStore settings_;
     Options *options_;
     // The comforts of every document's text box, following the options.
     EditorFeatures *features_;
@@ -192,4 +200,5 @@ private:
     PageCheckDock *checks_ = nullptr;
     QPointer<Document> active_;
     bool maximizedBeforeTabs_ = false;
+    std::unique_ptr<SessionLock> sessionLock_;
 };

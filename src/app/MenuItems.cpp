@@ -48,3 +48,39 @@ QList<QKeySequence> menuShortcuts(const QList<QMenu *> &menus)
         collect(menu, keys);
     return keys;
 }
+
+namespace {
+
+bool breaksMenuLine(QChar c)
+{
+    switch (c.category()) {
+    case QChar::Other_Control:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+        return true;
+    default:
+        break;
+    }
+    const char16_t u = c.unicode();
+    return (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+}
+
+} // namespace
+
+QString shownInMenu(const QString &name, int longest)
+{
+    QString shown = name;
+    for (QChar &c : shown)
+        if (breaksMenuLine(c))
+            c = QLatin1Char(' ');
+    if (shown.size() <= longest || longest < 3)
+        return shown;
+    // The start and the end, neither cutting a character in two.
+    qsizetype head = (longest - 1) / 2;
+    qsizetype tail = longest - 1 - head;
+    if (shown.at(head - 1).isHighSurrogate())
+        --head;
+    if (shown.at(shown.size() - tail).isLowSurrogate())
+        --tail;
+    return shown.left(head) + QChar(0x2026) + shown.right(tail);
+}

@@ -1,5 +1,7 @@
 #include "app/Options.h"
 
+#include "services/SettingsStore.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QSettings>
@@ -33,13 +35,12 @@ const QList<OptionRow> &optionRows()
     return rows;
 }
 
-Options::Options(const QString &settingsFile, QObject *parent)
-    : QObject(parent), settingsFile_(settingsFile)
+Options::Options(SettingsStore &store, QObject *parent) : QObject(parent), store_(store)
 {
-    const QSettings store(settingsFile_, QSettings::IniFormat);
+    const QSettings stored(store_.file(), QSettings::IniFormat);
     for (const OptionRow &row : optionRows())
-        values_.insert(row.option, store.value(keyOf(row), row.onByDefault).toBool());
-    zoom_ = store.value(kZoomKey, 0).toInt();
+        values_.insert(row.option, stored.value(keyOf(row), row.onByDefault).toBool());
+    zoom_ = stored.value(kZoomKey, 0).toInt();
 }
 
 bool Options::isOn(Option option) const
@@ -52,12 +53,9 @@ void Options::set(Option option, bool on)
     if (values_.value(option) == on)
         return;
     values_.insert(option, on);
-    for (const OptionRow &row : optionRows()) {
-        if (row.option == option) {
-            QSettings store(settingsFile_, QSettings::IniFormat);
-            store.setValue(keyOf(row), on);
-        }
-    }
+    for (const OptionRow &row : optionRows())
+        if (row.option == option)
+            store_.change([&](QSettings &store) { store.setValue(keyOf(row), on); });
     emit changed(option);
 }
 
@@ -66,8 +64,7 @@ void Options::setZoom(int zoom)
     if (zoom == zoom_)
         return;
     zoom_ = zoom;
-    QSettings store(settingsFile_, QSettings::IniFormat);
-    store.setValue(kZoomKey, zoom);
+    store_.change([zoom](QSettings &store) { store.setValue(kZoomKey, zoom); });
 }
 
 QAction *checkableItem(QMenu *menu, Options &options, Option option)

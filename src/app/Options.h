@@ -6,6 +6,7 @@
 
 class QAction;
 class QMenu;
+class SettingsStore;
 
 // The user's choices of how the editor behaves beyond its fixed commands.
 // Each is remembered across runs in the per-user settings store (group
@@ -38,7 +39,7 @@ class Options : public QObject {
     Q_OBJECT
 
 public:
-    explicit Options(const QString &settingsFile, QObject *parent = nullptr);
+    explicit Options(SettingsStore &store, QObject *parent = nullptr);
 
     bool isOn(Option option) const;
     void set(Option option, bool on);
@@ -52,7 +53,7 @@ signals:
     void changed(Option option);
 
 private:
-    QString settingsFile_;
+    SettingsStore &store_;
     QHash<Option, bool> values_;
     int zoom_ = 0;
 };

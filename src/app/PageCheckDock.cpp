@@ -5,7 +5,7 @@
 #include "app/PageCheckModel.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
-#include "services/AppPaths.h"
+#include "services/SettingsStore.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -50,9 +50,10 @@ QLabel *newLabel(const char *name, QWidget *parent)
 
 } // namespace
 
-PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
+PageCheckDock::PageCheckDock(PageCheckHost &host, SettingsStore &settings, QMainWindow *frame)
     : QDockWidget(QStringLiteral("Page Check"), frame),
       host_(host),
+      settings_(settings),
       model_(new PageCheckModel(this)),
       checkItem_(new QAction(QStringLiteral("&Check Page"), this)),
       listItem_(new QAction(QStringLiteral("Page Check &List"), this))
@@ -73,7 +74,7 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     connect(model_, &PageCheckModel::kindHidden, this, &PageCheckDock::setKindHidden);
     connect(&runner_, &PageCheckRunner::finished, this, &PageCheckDock::showResult);
 
-    const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    const QSettings store(settings_.file(), QSettings::IniFormat);
     const QStringList hidden = store.value(QLatin1String(kHiddenKindsKey)).toStringList();
     hiddenKinds_ = QSet<QString>(hidden.begin(), hidden.end());
 
@@ -84,7 +85,7 @@ PageCheckDock::PageCheckDock(PageCheckHost &host, QMainWindow *frame)
     connect(this, &QDockWidget::dockLocationChanged, this, [this](Qt::DockWidgetArea area) {
         const QString side = DockSides::nameOf(area);
         if (!side.isEmpty())
-            QSettings(AppPaths::settingsFile(), QSettings::IniFormat).setValue(QLatin1String(kAreaKey), side);
+            settings_.change([&side](QSettings &stored) { stored.setValue(QLatin1String(kAreaKey), side); });
     });
 }
 
@@ -227,7 +228,7 @@ void PageCheckDock::open()
     if (auto *frame = qobject_cast<QMainWindow *>(parentWidget()); frame && !sized_) {
         const Qt::Orientation across = DockSides::across(frame->dockWidgetArea(this));
         const int room = across == Qt::Vertical ? frame->height() : frame->width();
-        const int kept = QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+        const int kept = QSettings(settings_.file(), QSettings::IniFormat)
                              .value(QLatin1String(kSizeKey), 0)
                              .toInt();
         frame->resizeDocks({this}, {kept > 0 ? qMin(kept, room * 4 / 5) : room / 3}, across);
@@ -243,9 +244,10 @@ void PageCheckDock::saveSize() const
     if (isHidden() || !frame)
         return;
     const Qt::DockWidgetArea area = frame->dockWidgetArea(const_cast<PageCheckDock *>(this));
-    if (!DockSides::nameOf(area).isEmpty())
-        QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
-            .setValue(QLatin1String(kSizeKey), DockSides::across(area) == Qt::Vertical ? height() : width());
+    if (DockSides::nameOf(area).isEmpty())
+        return;
+    const int size = DockSides::across(area) == Qt::Vertical ? height() : width();
+    settings_.change([size](QSettings &store) { store.setValue(QLatin1String(kSizeKey), size); });
 }
 
 void PageCheckDock::closeEvent(QCloseEvent *event)
@@ -456,7 +458,6 @@ void PageCheckDock::setKindHidden(const QString &kind, bool hidden)
         hiddenKinds_.remove(kind);
     QStringList kinds(hiddenKinds_.begin(), hiddenKinds_.end());
     kinds.sort();
-    QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
-    store.setValue(QLatin1String(kHiddenKindsKey), kinds);
+    settings_.change([&kinds](QSettings &store) { store.setValue(QLatin1String(kHiddenKindsKey), kinds); });
     showHeader();
 }

@@ -17,6 +17,7 @@ class QMenu;
 class QModelIndex;
 class QToolButton;
 class QTreeView;
+class SettingsStore;
 
 // What the page check panel needs of the frame.
 class PageCheckHost {
@@ -44,7 +45,7 @@ class PageCheckDock : public QDockWidget {
     Q_OBJECT
 
 public:
-    PageCheckDock(PageCheckHost &host, QMainWindow *frame);
+    PageCheckDock(PageCheckHost &host, SettingsStore &settings, QMainWindow *frame);
     ~PageCheckDock() override;
 
     // Tools > Check Page (F4) and Window > Page Check List in a document
@@ -87,6 +88,7 @@ private:
     QString documentName() const;
 
     PageCheckHost &host_;
+    SettingsStore &settings_;
     PageCheckRunner runner_;
     PageCheckModel *model_;
     QTreeView *view_ = nullptr;

@@ -6,8 +6,8 @@
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "preview/SourceElement.h"
-#include "services/AppPaths.h"
 #include "services/Prompts.h"
+#include "services/SettingsStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -40,9 +40,11 @@ QMenu *menuNamed(const QList<QMenu *> &menus, const QString &name)
 
 } // namespace
 
-PreviewDock::PreviewDock(Prompts &prompts, PreviewHost &host, QMainWindow *frame, PreviewLoader loader)
+PreviewDock::PreviewDock(Prompts &prompts, SettingsStore &settings, PreviewHost &host, QMainWindow *frame,
+                         PreviewLoader loader)
     : QDockWidget(QStringLiteral("Preview"), frame),
       prompts_(prompts),
+      settings_(settings),
       host_(host),
       frame_(frame),
       loader_(std::move(loader)),
@@ -334,7 +336,7 @@ void PreviewDock::pageSays(const QString &text)
 
 void PreviewDock::restoreState()
 {
-    const QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    const QSettings store(settings_.file(), QSettings::IniFormat);
     const Qt::DockWidgetArea area =
         DockSides::fromName(store.value(QLatin1String(kAreaKey)).toString(), Qt::RightDockWidgetArea);
     const bool open = store.value(QLatin1String(kOpenKey), false).toBool();
@@ -354,13 +356,12 @@ void PreviewDock::restoreState()
 
 void PreviewDock::saveState() const
 {
-    {
-        QSettings store(AppPaths::settingsFile(), QSettings::IniFormat);
+    const QString side = DockSides::nameOf(frame_->dockWidgetArea(const_cast<PreviewDock *>(this)));
+    settings_.change([this, &side](QSettings &store) {
         store.setValue(QLatin1String(kOpenKey), isPaneOpen());
-        const QString side = DockSides::nameOf(frame_->dockWidgetArea(const_cast<PreviewDock *>(this)));
         if (!side.isEmpty())
             store.setValue(QLatin1String(kAreaKey), side);
-    }
+    });
     saveSize();
 }
 
@@ -369,8 +370,8 @@ void PreviewDock::saveSize() const
     if (!isPaneOpen())
         return;
     const Qt::DockWidgetArea area = frame_->dockWidgetArea(const_cast<PreviewDock *>(this));
-    QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
-        .setValue(QLatin1String(kSizeKey), across(area) == Qt::Horizontal ? width() : height());
+    const int size = across(area) == Qt::Horizontal ? width() : height();
+    settings_.change([size](QSettings &store) { store.setValue(QLatin1String(kSizeKey), size); });
 }
 
 void PreviewDock::closeEvent(QCloseEvent *event)

@@ -9,6 +9,7 @@
 
 class Document;
 class Prompts;
+class SettingsStore;
 class QAction;
 class QLabel;
 class QMainWindow;
@@ -43,7 +44,8 @@ class PreviewDock : public QDockWidget, private PreviewEvents {
     Q_OBJECT
 
 public:
-    PreviewDock(Prompts &prompts, PreviewHost &host, QMainWindow *frame, PreviewLoader loader = PreviewLoader());
+    PreviewDock(Prompts &prompts, SettingsStore &settings, PreviewHost &host, QMainWindow *frame,
+                PreviewLoader loader = PreviewLoader());
     ~PreviewDock() override;
 
     // Window > Preview Pane (F9) and Run > Show in Preview (Shift+F9), put
@@ -96,6 +98,7 @@ private:
     void showNoticeOfDocument();
 
     Prompts &prompts_;
+    SettingsStore &settings_;
     PreviewHost &host_;
     QMainWindow *frame_;
     PreviewLoader loader_;

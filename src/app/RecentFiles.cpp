@@ -1,5 +1,8 @@
 #include "app/RecentFiles.h"
 
+#include "app/MenuItems.h"
+#include "services/SettingsStore.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -20,6 +23,9 @@ QString menuText(const QString &caption)
 }
 // Folders longer than this lose their middle part.
 constexpr int kFolderLength = 40;
+// A file name longer than this, or a folder with no parts to leave out,
+// is cut in its middle.
+constexpr int kNameLength = 60;
 } // namespace
 
 QString recentFileMenuText(const QString &path, const QString &home)
@@ -53,31 +59,33 @@ QString recentFileMenuText(const QString &path, const QString &home)
                 folder = shortened;
         }
     }
-    return info.fileName() + QStringLiteral(" \u2014 ") + folder;
+    return shownInMenu(info.fileName(), kNameLength) + QStringLiteral(" \u2014 ")
+           + shownInMenu(folder, kNameLength);
 }
 
-RecentFileStore::RecentFileStore(const QString &settingsFile) : settingsFile_(settingsFile) {}
+RecentFileStore::RecentFileStore(SettingsStore &store) : store_(store) {}
 
 QString RecentFileStore::value(int k) const
 {
-    QSettings settings(settingsFile_, QSettings::IniFormat);
+    const QSettings settings(store_.file(), QSettings::IniFormat);
     return settings.value(key(k)).toString();
 }
 
 void RecentFileStore::StoreRecentFile(const QString &path)
 {
-    QSettings settings(settingsFile_, QSettings::IniFormat);
-    for (int k = 3; k >= 1; --k) {
-        const QString old = settings.value(key(k)).toString();
-        if (!old.isEmpty())
-            settings.setValue(key(k + 1), old);
-    }
-    settings.setValue(key(1), path);
+    store_.change([&path](QSettings &settings) {
+        for (int k = 3; k >= 1; --k) {
+            const QString old = settings.value(key(k)).toString();
+            if (!old.isEmpty())
+                settings.setValue(key(k + 1), old);
+        }
+        settings.setValue(key(1), path);
+    });
 }
 
 QStringList RecentFileStore::values() const
 {
-    QSettings settings(settingsFile_, QSettings::IniFormat);
+    const QSettings settings(store_.file(), QSettings::IniFormat);
     QStringList result;
     for (int k = 1; k <= 4; ++k) {
         const QString v = settings.value(key(k)).toString();
@@ -122,9 +130,9 @@ void RecentFileEntries::show(int k, const QString &path)
     item->setVisible(true);
 }
 
-RecentFileMenus::RecentFileMenus(const QString &settingsFile, RecentFileEntries *frameEntries,
+RecentFileMenus::RecentFileMenus(SettingsStore &store, RecentFileEntries *frameEntries,
                                  EntriesOfOpenWindows documentEntries)
-    : store_(settingsFile), frameEntries_(frameEntries), documentEntries_(std::move(documentEntries))
+    : store_(store), frameEntries_(frameEntries), documentEntries_(std::move(documentEntries))
 {
 }
 
@@ -137,10 +145,7 @@ void RecentFileMenus::AddRecentFile(const QString &path)
 
 bool RecentFileMenus::IsRecentFile(const QString &path) const
 {
-    for (int k = 1; k <= 4; ++k)
-        if (frameEntries_->caption(k) == path)
-            return true;
-    return false;
+    return store_.values().contains(path);
 }
 
 void RecentFileMenus::LoadRecentFileMenus()

@@ -9,13 +9,14 @@
 
 class QAction;
 class QMenu;
+class SettingsStore;
 
 // The stored list of the last four files, newest first, in the per-user
 // settings store: application velnorWriter, group "Recent Files", keys
 // "RecentFile1" (newest) to "RecentFile4".
 class RecentFileStore {
 public:
-    explicit RecentFileStore(const QString &settingsFile);
+    explicit RecentFileStore(SettingsStore &store);
 
     QString value(int k) const; // empty when missing
     void StoreRecentFile(const QString &path);
@@ -23,12 +24,14 @@ public:
     QStringList values() const;
 
 private:
-    QString settingsFile_;
+    SettingsStore &store_;
 };
 
 // What an entry shows of its path: the file's name, then its folder with
 // the home folder as "~" and, past a length, the folders between the first
-// and the last few elided: "page.htm — ~/site/…/pages".
+// and the last few elided: "page.htm — ~/site/…/pages". A very long name
+// (or folder) is cut in its middle, and a control character shows as a
+// blank (shownInMenu); the entry opens the path as it is.
 QString recentFileMenuText(const QString &path, const QString &home);
 
 // The recent-file entries at the end of one File menu: a separator
@@ -59,11 +62,13 @@ class RecentFileMenus {
 public:
     using EntriesOfOpenWindows = std::function<std::vector<RecentFileEntries *>()>;
 
-    RecentFileMenus(const QString &settingsFile, RecentFileEntries *frameEntries,
+    RecentFileMenus(SettingsStore &store, RecentFileEntries *frameEntries,
                     EntriesOfOpenWindows documentEntries);
 
     void AddRecentFile(const QString &path);
-    // The path equals the caption of one of the frame's items 1 to 4.
+    // The stored list holds the path (compared exactly). The store, not
+    // what the menus last showed: another running copy of the program may
+    // have added to it since.
     bool IsRecentFile(const QString &path) const;
     void StoreRecentFile(const QString &path) { store_.StoreRecentFile(path); }
     void LoadRecentFileMenus();

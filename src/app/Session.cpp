@@ -1,9 +1,15 @@
 #include "app/Session.h"
 
+#include <QFile>
 #include <QList>
 #include <QSettings>
 
 #include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 const QString kGroup = QStringLiteral("Session");
@@ -11,7 +17,7 @@ const QString kGroup = QStringLiteral("Session");
 
 SessionState Session::load() const
 {
-    QSettings store(settingsFile_, QSettings::IniFormat);
+    QSettings store(store_.file(), QSettings::IniFormat);
     store.beginGroup(kGroup);
     SessionState state;
     const int active = store.value(QStringLiteral("Active"), -1).toInt();
@@ -43,19 +49,52 @@ SessionState Session::load() const
     return state;
 }
 
-void Session::save(const SessionState &state)
+void Session::save(const SessionState &state, SettingsStore::Report report)
 {
-    QSettings store(settingsFile_, QSettings::IniFormat);
-    store.remove(kGroup);
-    if (state.documents.isEmpty())
+    store_.change(
+        [&state](QSettings &store) {
+            store.remove(kGroup);
+            if (state.documents.isEmpty())
+                return;
+            store.beginGroup(kGroup);
+            store.beginWriteArray(QStringLiteral("Documents"), int(state.documents.size()));
+            for (int i = 0; i < state.documents.size(); ++i) {
+                store.setArrayIndex(i);
+                store.setValue(QStringLiteral("Path"), state.documents.at(i).path);
+                store.setValue(QStringLiteral("Caret"), state.documents.at(i).caret);
+            }
+            store.endArray();
+            store.setValue(QStringLiteral("Active"), state.active);
+            store.endGroup();
+        },
+        report);
+}
+
+SessionLock::SessionLock(const QString &settingsFile)
+{
+    // Close-on-exec: a program started from here must not hold the lock on
+    // after this run.
+    const QByteArray path = QFile::encodeName(settingsFile + QStringLiteral(".session-lock"));
+    fd_ = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0600);
+    if (fd_ < 0)
         return;
-    store.beginGroup(kGroup);
-    store.beginWriteArray(QStringLiteral("Documents"), int(state.documents.size()));
-    for (int i = 0; i < state.documents.size(); ++i) {
-        store.setArrayIndex(i);
-        store.setValue(QStringLiteral("Path"), state.documents.at(i).path);
-        store.setValue(QStringLiteral("Caret"), state.documents.at(i).caret);
-    }
-    store.endArray();
-    store.setValue(QStringLiteral("Active"), state.active);
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0)
+        return;
+    const bool heldElsewhere = errno == EWOULDBLOCK;
+    ::close(fd_);
+    fd_ = -1;
+    held_ = !heldElsewhere;
+}
+
+SessionLock::~SessionLock()
+{
+    release();
+}
+
+void SessionLock::release()
+{
+    if (fd_ >= 0)
+        ::close(fd_);
+    fd_ = -1;
+    held_ = false;
 }

@@ -101,8 +101,9 @@ void StartUp::start()
         // After a crash the restore question comes first, with the frame;
         // the documents of the last run follow, and the start question only
         // when nothing came back.
-        const bool session = Options(AppPaths::settingsFile()).isOn(Option::RestoreSession)
-                             && !Session(AppPaths::settingsFile()).load().documents.isEmpty();
+        SettingsStore settings(prompts_, AppPaths::settingsFile());
+        const bool session = Options(settings).isOn(Option::RestoreSession)
+                             && !Session(settings).load().documents.isEmpty();
         sessionRestored_ = !session;
         if (session || CrashRecovery::anyStaleCopies()) {
             FrameWindow *frame = enableFrame();
@@ -271,7 +272,7 @@ int runTavelo(int argc, char **argv)
         if (FrameWindow *frame = startUp.frame()) {
             frame->recovery().writeAll();
             if (startUp.sessionRestored())
-                frame->saveSession();
+                frame->saveSession(SettingsStore::Report::Never);
         }
     };
     SystemQuitWatcher watcher;

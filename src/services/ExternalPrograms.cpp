@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -46,13 +47,19 @@ QString readFirstLine(const QString &path)
     return QFile::decodeName(bytes.left(end));
 }
 
-// Replaces the file with the path and CR LF; a failure is ignored.
-void writeSetting(const QString &path, const QString &program)
+// Replaces the file with the path and CR LF, whole or not at all: a write
+// that fails leaves the file as it was. The system's reason for a failure,
+// or empty.
+QString writeSetting(const QString &path, const QString &program)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return;
-    file.write(QFile::encodeName(program) + "\r\n");
+    QSaveFile file(path);
+    const QByteArray line = QFile::encodeName(program) + "\r\n";
+    // Flushed before the commit: a write the disk refuses at the flush
+    // goes unseen by the commit, which would put the short copy in place.
+    if (!file.open(QIODevice::WriteOnly) || file.write(line) != line.size() || !file.flush()
+        || !file.commit())
+        return file.errorString();
+    return QString();
 }
 
 QString folderAddress(const QString &folder)
@@ -153,7 +160,7 @@ void ExternalPrograms::LoadProgramPath(ProgramSetting setting)
     if (!chosen)
         return; // stays empty and unwritten, so the next start asks again
     program = *chosen;
-    writeSetting(file, program);
+    keepSetting(file, program);
 }
 
 void ExternalPrograms::loadAllAtStart()
@@ -180,7 +187,17 @@ void ExternalPrograms::SelectProgramPath(ProgramSetting setting)
     if (!chosen)
         return;
     program = *chosen;
-    writeSetting(file, program);
+    keepSetting(file, program);
+}
+
+void ExternalPrograms::keepSetting(const QString &file, const QString &program)
+{
+    const QString error = writeSetting(file, program);
+    if (error.isEmpty())
+        return;
+    // The choice holds all the same, for this run.
+    prompts_.warn(QStringLiteral("Can't save the program chosen: ") + file + QStringLiteral("\r\n") + error
+                  + QStringLiteral("\r\nTavelo uses it only until it ends."));
 }
 
 std::optional<QString> ExternalPrograms::askForProgram()

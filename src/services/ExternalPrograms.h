@@ -33,7 +33,9 @@ public:
     static QString settingsFilePath(ProgramSetting setting);
 
     // Reads the setting from its file; when there is no file, asks for the
-    // program and writes the file unless the dialog is cancelled.
+    // program and writes the file unless the dialog is cancelled. A file
+    // that cannot be written is told (the choice holds for this run), and
+    // one that was there stays as it was.
     // Both asking functions refuse, with a message, a path with a line
     // break in it, which the one-line file could not give back whole: the
     // setting and its file stay as they were, as after a cancel.
@@ -95,6 +97,8 @@ private:
     // Shows the prepared dialog: the chosen program, or nothing when it is
     // cancelled or the choice is refused.
     std::optional<QString> askForProgram();
+    // Writes the program chosen to the setting's file; a failure is told.
+    void keepSetting(const QString &file, const QString &program);
 
     Prompts &prompts_;
     SharedFileDialog &fileDialog_;

@@ -546,6 +546,31 @@ private slots:
         QCOMPARE(f.active()->caption(), QStringLiteral("Untitled"));
     }
 
+    // Paths as the list shows them: a tab (which would start the shortcut
+    // column) as a blank, a very long one without its middle; the tooltip
+    // holds each whole.
+    void windowListShowsEachPathOnOneLine()
+    {
+        FrameFixture f;
+        const QString tab = f.writeFile(QStringLiteral("a\tb.htm"), "tab");
+        const QString name = QString(100, QLatin1Char('n')) + QStringLiteral(".htm");
+        const QString longPath = f.writeFile(name, "long");
+        f.open(tab);
+        f.open(longPath);
+        QMenu *file = f.menuItem(QStringLiteral("mnuFile"))->menu();
+        emit file->aboutToShow();
+        QStringList texts, tips;
+        for (QAction *action : file->actions())
+            if (action->text().startsWith(QLatin1String("&2 ")) || action->text().startsWith(QLatin1String("&3 "))) {
+                texts << action->text();
+                tips << action->toolTip();
+            }
+        QCOMPARE(texts, (QStringList{QStringLiteral("&2 ") + f.files.path() + QStringLiteral("/a b.htm"),
+                                     QStringLiteral("&3 ") + longPath.left(39) + QStringLiteral("\u2026")
+                                         + QString(36, QLatin1Char('n')) + QStringLiteral(".htm")}));
+        QCOMPARE(tips, (QStringList{tab, longPath}));
+    }
+
     void aMinimizedWindowChosenFromTheListComesBack()
     {
         FrameFixture f;

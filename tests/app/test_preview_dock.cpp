@@ -1,4 +1,6 @@
 #include "app/PreviewDock.h"
+#include "services/AppPaths.h"
+#include "services/SettingsStore.h"
 #include "support/ScriptedPrompts.h"
 #include "support/TestMain.h"
 
@@ -42,9 +44,10 @@ private slots:
         }
         ScriptedPrompts prompts;
         prompts.answerMessage(MessageAnswer::Ok);
+        SettingsStore settings(prompts, AppPaths::settingsFile());
         NoHost host;
         QMainWindow frame;
-        auto *dock = new PreviewDock(prompts, host, &frame, PreviewLoader({folder.path()}));
+        auto *dock = new PreviewDock(prompts, settings, host, &frame, PreviewLoader({folder.path()}));
         dock->restoreState();
         frame.show();
         QAction *item = frame.findChild<QAction *>(QStringLiteral("mnuWPreviewPane"));

@@ -81,6 +81,21 @@ private slots:
         QCOMPARE(stored(), (QStringList{upper, paths[4], paths[3], paths[2]}));
     }
 
+    // Two copies of the program share the stored list: a file the other
+    // one added since this one's menus were filled is not added again.
+    void aFileAnotherCopyAddedIsNotAddedTwice()
+    {
+        FrameFixture first;
+        FrameFixture second;
+        const QString x = first.writeFile(QStringLiteral("x.htm"), "x");
+        const QString y = first.writeFile(QStringLiteral("y.htm"), "y");
+        first.open(x);
+        second.open(y);
+        first.open(y);
+        QCOMPARE(stored(), (QStringList{y, x, QString(), QString()}));
+        QCOMPARE(shown(first), (QStringList{y, x}));
+    }
+
     void saveAsAddsAndSaveDoesNot()
     {
         FrameFixture f;
@@ -148,6 +163,26 @@ private slots:
         row("long: nothing between first and last",
             "/home/ann/a-very-long-folder-name-that-goes-on-and-on/page.htm",
             "page.htm \u2014 ~/a-very-long-folder-name-that-goes-on-and-on");
+        // A tab would start the shortcut column, a line break a second line.
+        row("tab in the name", "/home/ann/site/a\tb.htm", "a b.htm \u2014 ~/site");
+        row("line break in a folder", "/home/ann/two\nlines/page.htm", "page.htm \u2014 ~/two lines");
+        row("bidirectional override", "/home/ann/abc\u202Emth.htm", "abc mth.htm \u2014 ~");
+        const QString n = QStringLiteral("n");
+        QTest::newRow("very long name: its middle left out")
+            << QStringLiteral("/home/ann/") + n.repeated(250) + QStringLiteral(".htm")
+            << n.repeated(29) + QStringLiteral("\u2026") + n.repeated(26) + QStringLiteral(".htm \u2014 ~");
+        QTest::newRow("very long folder alone: its middle left out")
+            << QStringLiteral("/") + n.repeated(100) + QStringLiteral("/page.htm")
+            << QStringLiteral("page.htm \u2014 /") + n.repeated(28) + QStringLiteral("\u2026") + n.repeated(30);
+        // A character outside the basic plane is two halves; neither cut
+        // keeps one half alone.
+        const QString face = QStringLiteral("\U0001F600");
+        QTest::newRow("cut before a pair")
+            << QStringLiteral("/") + QString(28, 'a') + face + QString(40, 'b') + QStringLiteral(".htm")
+            << QString(28, 'a') + QStringLiteral("\u2026") + QString(26, 'b') + QStringLiteral(".htm \u2014 /");
+        QTest::newRow("cut after a pair")
+            << QStringLiteral("/") + QString(43, 'c') + face + QString(25, 'd') + QStringLiteral(".htm")
+            << QString(29, 'c') + QStringLiteral("\u2026") + QString(25, 'd') + QStringLiteral(".htm \u2014 /");
     }
 
     void menuTexts()
@@ -175,6 +210,22 @@ private slots:
         QCOMPARE(f.active()->caption(), path);
         QCOMPARE(f.editor()->text(), QStringLiteral("r&d"));
         QFile::remove(path);
+    }
+
+    // A tab in a file's name shows as a blank in its entry, which still
+    // opens the file of that exact name.
+    void aNameWithATabShowsOnOneLineAndOpens()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("a\tb.htm"), "tab");
+        f.open(path);
+        f.choose(QStringLiteral("mnuFClose"));
+        QAction *entry = f.menuItem(QStringLiteral("mnuRecentFile(1)"));
+        QCOMPARE(entry->text(), QStringLiteral("a b.htm \u2014 ") + f.files.path());
+        QCOMPARE(entry->toolTip(), path);
+        f.choose(QStringLiteral("mnuRecentFile(1)"));
+        QCOMPARE(f.active()->caption(), path);
+        QCOMPARE(f.editor()->text(), QStringLiteral("tab"));
     }
 
     void theListSurvivesARestartAndShowsOnTheFrameMenus()

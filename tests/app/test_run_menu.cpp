@@ -4,8 +4,11 @@
 #include "app/FrameWindow.h"
 #include "app/StartUp.h"
 #include "edit/TextBox.h"
+#include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
 #include "support/ChildProcess.h"
+#include "support/FileBytes.h"
+#include "support/FileSystemFaults.h"
 #include "support/FrameFixture.h"
 #include "support/PrivateFile.h"
 #include "support/ProgramSetting.h"
@@ -16,6 +19,9 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QUrl>
+
+#include <cerrno>
+#include <memory>
 
 namespace {
 
@@ -297,6 +303,48 @@ private slots:
         QCOMPARE(f.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
         FrameFixture next;
         QCOMPARE(next.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
+    }
+
+    // A choice its settings file cannot take: the program chosen is used
+    // in this run, the file keeps the one chosen before, and a message
+    // says why.
+    void aChoiceTheFileCannotTakeIsToldAndTheOldOneKept_data()
+    {
+        QTest::addColumn<bool>("diskFull");
+        QTest::newRow("folder refuses new files") << false;
+        QTest::newRow("disk full") << true;
+    }
+
+    void aChoiceTheFileCannotTakeIsToldAndTheOldOneKept()
+    {
+        QFETCH(bool, diskFull);
+        const QString file = ExternalPrograms::settingsFilePath(ProgramSetting::Browser);
+        std::unique_ptr<SmallMount> mount;
+        std::unique_ptr<ImmutableFolder> immutable;
+        if (diskFull) {
+            mount = std::make_unique<SmallMount>(AppPaths::configDir(), "64k");
+            if (!mount->mounted())
+                QSKIP("only root mounts a small file system");
+        }
+        QVERIFY(writeBytes(file, "/opt/old-browser\r\n"));
+        FrameFixture::keepProgramsFromAsking();
+        if (diskFull) {
+            QVERIFY(mount->fill());
+        } else {
+            immutable = std::make_unique<ImmutableFolder>(AppPaths::configDir());
+            if (!immutable->marked())
+                QSKIP("only root marks a folder immutable");
+        }
+        FrameFixture f;
+        f.prompts.answerFile(QStringLiteral("/opt/new-browser"));
+        f.choose(QStringLiteral("selbrowser"));
+        QCOMPARE(f.prompts.messageTexts(),
+                 QStringList{QStringLiteral("Can't save the program chosen: ") + file + QStringLiteral("\r\n")
+                             + systemMessage(diskFull ? ENOSPC : EPERM)
+                             + QStringLiteral("\r\nTavelo uses it only until it ends.")});
+        QCOMPARE(f.prompts.messageRequests.constFirst().icon, MessageIcon::Exclamation);
+        QCOMPARE(f.frame->programs().path(ProgramSetting::Browser), QStringLiteral("/opt/new-browser"));
+        QCOMPARE(FrameFixture::readFile(file), QByteArray("/opt/old-browser\r\n"));
     }
 };
 

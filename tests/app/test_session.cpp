@@ -11,6 +11,7 @@
 #include "support/DialogInput.h"
 #include "support/EndedRun.h"
 #include "support/FileBytes.h"
+#include "support/FileSystemFaults.h"
 #include "support/FrameFixture.h"
 #include "support/ProgramSetting.h"
 #include "support/TestMain.h"
@@ -32,6 +33,13 @@ struct Shown {
     int caret;
     bool operator==(const Shown &other) const { return caption == other.caption && caret == other.caret; }
 };
+
+SessionState storedSession()
+{
+    ScriptedPrompts prompts;
+    SettingsStore settings(prompts, AppPaths::settingsFile());
+    return Session(settings).load();
+}
 
 QList<Shown> shown(const FrameWindow &frame)
 {
@@ -168,7 +176,7 @@ private slots:
             store.setValue(QStringLiteral("Session/Documents/size"), 2147483647);
             store.setValue(QStringLiteral("Session/Active"), 1);
         }
-        const SessionState state = Session(AppPaths::settingsFile()).load();
+        const SessionState state = storedSession();
         QCOMPARE(state.documents.size(), 2);
         QCOMPARE(state.documents.at(0).path, a);
         QCOMPARE(state.documents.at(1).path, b);
@@ -208,6 +216,45 @@ private slots:
         QCOMPARE(frame->activeWindow()->document().caption(), b);
     }
 
+    // A second copy started while the first runs: the first one's
+    // documents stay the first one's, open there alone, and its session
+    // is the one kept. Once it has ended, the next start brings them back,
+    // the second copy still running.
+    void aSecondCopyLeavesTheSessionToTheFirst()
+    {
+        const QString a = file("a.htm", "<p>first file");
+        const QString b = file("b.htm", "<p>second file");
+        const QString c = file("c.htm", "<p>third");
+        runWithTwoFiles(true, a, b);
+
+        ScriptedPrompts prompts1;
+        StartUp first(prompts1, 0);
+        first.start();
+        QTRY_VERIFY(first.frame() && first.frame()->isVisible());
+        QCOMPARE(shown(*first.frame()), (QList<Shown>{{a, 3}, {b, 5}}));
+
+        ScriptedPrompts prompts2;
+        StartUp second(prompts2, 0);
+        second.startWithFiles({c});
+        QCOMPARE(shown(*second.frame()), (QList<Shown>{{c, 0}}));
+
+        first.frame()->activate(first.frame()->openWindows().back());
+        QVERIFY(first.frame()->close());
+        ScriptedPrompts prompts3;
+        StartUp third(prompts3, 0);
+        third.start();
+        QTRY_VERIFY(third.frame() && third.frame()->isVisible());
+        QCOMPARE(shown(*third.frame()), (QList<Shown>{{a, 3}, {b, 5}}));
+        QCOMPARE(third.frame()->activeWindow()->document().caption(), b);
+
+        QVERIFY(second.frame()->close());
+        const SessionState kept = storedSession();
+        QCOMPARE(kept.documents.size(), 2);
+        QCOMPARE(kept.documents.at(0).path, a);
+        QCOMPARE(kept.documents.at(1).path, b);
+        QCOMPARE(kept.active, 1);
+    }
+
     void theSystemsEndKeepsThemToo()
     {
         QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
@@ -218,10 +265,31 @@ private slots:
         tavelo.process.terminate(); // SIGTERM: no window is closed, no question asked
         QVERIFY(tavelo.process.waitForFinished(10000));
         QCOMPARE(tavelo.process.exitCode(), 0);
-        const SessionState kept = Session(AppPaths::settingsFile()).load();
+        const SessionState kept = storedSession();
         QCOMPARE(kept.documents.size(), 1);
         QCOMPARE(kept.documents.at(0).path, a);
         QCOMPARE(kept.active, 0);
+    }
+
+    // A store that refuses the session when the system ends the program:
+    // no message waits for an answer, and the program ends.
+    void theSystemsEndAsksNothingOfAStoreThatRefuses()
+    {
+        QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+            .setValue(QStringLiteral("Options/RestoreSession"), true);
+        const QString a = file("a.htm", "<p>first file");
+        ChildProgram tavelo({a}, QStringLiteral("typed"));
+        QVERIFY2(tavelo.waitForLine("typed"), "the program did not start");
+        const QByteArray before = FrameFixture::readFile(AppPaths::settingsFile());
+        ImmutableFolder immutable(AppPaths::configDir());
+        if (!immutable.marked())
+            QSKIP("only root marks a folder immutable");
+        tavelo.process.terminate();
+        QVERIFY(tavelo.process.waitForFinished(10000));
+        QCOMPARE(tavelo.process.exitCode(), 0);
+        QVERIFY2(!tavelo.process.readAll().contains("modal "), "a message was shown as the program ended");
+        QCOMPARE(FrameFixture::readFile(AppPaths::settingsFile()), before);
+        QDir(CrashRecovery::defaultFolder()).removeRecursively();
     }
 
     // Told by the system to end while the start still asks (the restore
@@ -255,7 +323,7 @@ private slots:
         tavelo.process.terminate();
         QVERIFY(tavelo.process.waitForFinished(10000));
         QCOMPARE(tavelo.process.exitCode(), 0);
-        const SessionState kept = Session(AppPaths::settingsFile()).load();
+        const SessionState kept = storedSession();
         QCOMPARE(kept.documents.size(), 2);
         QCOMPARE(kept.documents.at(0).path, a);
         QCOMPARE(kept.documents.at(1).path, b);

@@ -182,11 +182,14 @@ private slots:
         QVERIFY(f.scripted.messageRequests.isEmpty());
 
         // Preferences there cannot write either; the choice still holds for
-        // this run and nothing stops.
+        // this run, nothing stops, and a message says so.
         f.scripted.answerFile("/usr/bin/web");
         f.externalPrograms.SelectProgramPath(ProgramSetting::Browser);
         QCOMPARE(f.externalPrograms.path(ProgramSetting::Browser), QString("/usr/bin/web"));
         QVERIFY(QFileInfo(file).isDir());
+        QCOMPARE(f.scripted.messageTexts(),
+                 QStringList{"Can't save the program chosen: " + file
+                             + "\r\nFilename refers to a directory\r\nTavelo uses it only until it ends."});
     }
 
     void preferencesChoiceIsStored_data()

@@ -11,7 +11,7 @@
 
 DocumentFixture::DocumentFixture()
     : recentEntries(new RecentFileEntries(&fileMenu, &fileMenu)),
-      recent(AppPaths::settingsFile(), recentEntries, [] { return std::vector<RecentFileEntries *>(); })
+      recent(settings, recentEntries, [] { return std::vector<RecentFileEntries *>(); })
 {
 }
 

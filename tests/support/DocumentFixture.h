@@ -3,6 +3,8 @@
 #include "app/DocumentFactory.h"
 #include "app/FileCommands.h"
 #include "app/RecentFiles.h"
+#include "services/AppPaths.h"
+#include "services/SettingsStore.h"
 #include "services/SharedFileDialog.h"
 #include "support/ScriptedPrompts.h"
 
@@ -28,6 +30,7 @@ public:
     SharedFileDialog dialog{prompts};
     QMenu fileMenu;
     RecentFileEntries *recentEntries;
+    SettingsStore settings{prompts, AppPaths::settingsFile()};
     RecentFileMenus recent;
     FileCommands files{prompts, dialog, *this, recent, nullptr};
     QTemporaryDir folder;

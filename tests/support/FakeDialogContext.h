@@ -1,6 +1,8 @@
 #pragma once
 
+#include "services/AppPaths.h"
 #include "services/ExternalPrograms.h"
+#include "services/SettingsStore.h"
 #include "services/SharedFileDialog.h"
 #include "support/ScriptedPrompts.h"
 #include "wizards/base/DialogContext.h"
@@ -24,6 +26,7 @@ public:
     ScriptedPrompts scripted;
     SharedFileDialog CMDialog1{scripted};
     ExternalPrograms externalPrograms{scripted, CMDialog1};
+    SettingsStore settingsStore{scripted, AppPaths::settingsFile()};
 
     // Adds a document and makes it the active one; returns its index.
     // Both report the change of the active document.
@@ -42,6 +45,7 @@ public:
     Prompts &prompts() override { return scripted; }
     SharedFileDialog &fileDialog() override { return CMDialog1; }
     ExternalPrograms &programs() override { return externalPrograms; }
+    SettingsStore &settings() override { return settingsStore; }
     void wizardStep() override { ++wizardSteps; }
 
 private:

@@ -7,6 +7,7 @@
 class ExternalPrograms;
 class QObject;
 class Prompts;
+class SettingsStore;
 class SharedFileDialog;
 class TextBox;
 
@@ -35,6 +36,8 @@ public:
     virtual SharedFileDialog &fileDialog() = 0;
     // The four program settings and the starting of programs and help.
     virtual ExternalPrograms &programs() = 0;
+    // The per-user settings store, for choices kept across runs.
+    virtual SettingsStore &settings() = 0;
 
     // The wizard-opening and wizard-closing step: the frame is enabled.
     virtual void wizardStep() = 0;

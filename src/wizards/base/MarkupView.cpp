@@ -2,7 +2,7 @@
 
 #include "edit/TextBox.h"
 #include "markup/Insertion.h"
-#include "services/AppPaths.h"
+#include "services/SettingsStore.h"
 #include "wizards/base/Controls.h"
 
 #include <QCheckBox>
@@ -37,19 +37,20 @@ QString shortened(const QString &text)
     return text.left(kShownEnd) + gap(text.size() - 2 * kShownEnd) + text.right(kShownEnd);
 }
 
-bool keptSetting()
+bool keptSetting(const SettingsStore &settings)
 {
-    return QSettings(AppPaths::settingsFile(), QSettings::IniFormat)
+    return QSettings(settings.file(), QSettings::IniFormat)
         .value(kSettingKey, true)
         .toBool();
 }
 
 } // namespace
 
-MarkupView::MarkupView(QWidget *dialog)
+MarkupView::MarkupView(QWidget *dialog, SettingsStore &settings)
     : QWidget(dialog),
+      settings_(settings),
       switch_(Controls::checkBox(dialog, QStringLiteral("chkShowMarkup"),
-                                 QStringLiteral("Show Markup"), keptSetting())),
+                                 QStringLiteral("Show Markup"), keptSetting(settings))),
       caption_(Controls::label(this, QStringLiteral("lblMarkup"), QString())),
       view_(new TextBox(this))
 {
@@ -77,7 +78,7 @@ MarkupView::MarkupView(QWidget *dialog)
     column->addWidget(view_);
 
     connect(switch_, &QCheckBox::clicked, this, [this](bool on) {
-        QSettings(AppPaths::settingsFile(), QSettings::IniFormat).setValue(kSettingKey, on);
+        settings_.change([on](QSettings &store) { store.setValue(kSettingKey, on); });
         emit switchClicked(on);
     });
     setOn(switch_->isChecked());
@@ -88,9 +89,9 @@ bool MarkupView::isOn() const
     return on_;
 }
 
-bool MarkupView::keptChoice()
+bool MarkupView::keptChoice() const
 {
-    return keptSetting();
+    return keptSetting(settings_);
 }
 
 void MarkupView::setOn(bool on)

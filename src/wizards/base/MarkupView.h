@@ -5,6 +5,7 @@
 struct InsertedText;
 class QCheckBox;
 class QLabel;
+class SettingsStore;
 class TextBox;
 
 // Below a wizard's controls: what OK will put into the document, read-only,
@@ -23,8 +24,9 @@ class MarkupView : public QWidget {
     Q_OBJECT
 
 public:
-    // The view and its check box, both on the dialog.
-    explicit MarkupView(QWidget *dialog);
+    // The view and its check box, both on the dialog; the choice is kept
+    // in the settings store.
+    MarkupView(QWidget *dialog, SettingsStore &settings);
 
     QCheckBox *switchBox() const { return switch_; }
 
@@ -34,7 +36,7 @@ public:
     void setOn(bool on);
     // The choice kept in the settings store, which any wizard may have
     // changed since.
-    static bool keptChoice();
+    bool keptChoice() const;
 
     // Shows the text that takes the place of the selection: caption says
     // where it goes ("The selection becomes:"); selection is the selected
@@ -61,6 +63,7 @@ signals:
 private:
     void show(const QString &text, int selectionStart, int selectionLength);
 
+    SettingsStore &settings_;
     QCheckBox *switch_;
     QLabel *caption_;
     TextBox *view_;

@@ -95,7 +95,7 @@ void WizardDialog::setUpMarkupView()
     Q_ASSERT_X(column, "WizardDialog::load", "a wizard's layout is a column");
     if (!column)
         return;
-    markupView_ = new MarkupView(this);
+    markupView_ = new MarkupView(this, context_.settings());
     column->addWidget(markupView_);
     placeSwitch(markupView_->switchBox());
     connect(markupView_, &MarkupView::switchClicked, this, &WizardDialog::switchMarkupView);
@@ -246,7 +246,7 @@ void WizardDialog::setVisible(bool visible)
     // Shown with the choice last made in any wizard, and what OK would
     // insert now.
     if (visible && markupView_ && !isVisible()) {
-        if (MarkupView::keptChoice() != markupView_->isOn())
+        if (markupView_->keptChoice() != markupView_->isOn())
             switchMarkupView(!markupView_->isOn());
         refreshMarkupView();
     }
