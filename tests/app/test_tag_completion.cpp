@@ -201,6 +201,25 @@ private slots:
         QVERIFY(!listShown(f));
     }
 
+    // A '/' put into a start tag makes it an end tag as it stands; after a
+    // '<' with no name behind it the tag is completed.
+    void slashAfterALessThan_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("into a start tag") << "<B>bold<|B> more" << "<B>bold</|B> more";
+        QTest::newRow("before a space") << "<B>bold<| more" << "<B>bold</B>| more";
+    }
+    void slashAfterALessThan()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        FrameFixture f;
+        loadAtCaret(f, before);
+        f.type(QStringLiteral("/"));
+        QCOMPARE(withCaret(f.editor()), after);
+    }
+
     void undoTakesBackTheCompletionAlone()
     {
         FrameFixture f;
