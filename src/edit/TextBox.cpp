@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -210,6 +211,33 @@ private:
     const TextBox &box_;
 };
 
+// While text waits to be typed over, anything the user does but type on
+// ends it: a mouse press anywhere (in the text, a toolbar, another window)
+// or a key that runs a command.
+class TextBox::TypeOverWatch : public QObject {
+public:
+    explicit TypeOverWatch(TextBox *box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::Shortcut:
+            box_->endTypeOver();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TextBox *box_;
+};
+
 TextBox::TextBox(QWidget *parent)
     : QWidget(parent), sci_(new Editor(this)), editorText_(std::make_unique<EditorText>(*this)),
       index_(*editorText_)
@@ -281,6 +309,7 @@ TextBox::TextBox(QWidget *parent)
             [this](int position, int type, const char *, int length) {
                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT
                             | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
+                    endTypeOver();
                     changePending_ = true;
                     noteChangedBytes(position, type & QsciScintillaBase::SC_MOD_BEFOREINSERT ? length : -length);
                 }
@@ -326,6 +355,7 @@ TextBox::TextBox(QWidget *parent)
 
 TextBox::~TextBox()
 {
+    endTypeOver();
     // The editor goes first, while the box it reports to is still whole.
     sci_->removeEventFilter(this);
     disconnect(sci_, nullptr, this, nullptr);
@@ -766,6 +796,8 @@ void TextBox::followCaret()
     const bool selected = moved || anchor != lastAnchor_;
     lastCaret_ = caret;
     lastAnchor_ = anchor;
+    if (caret != typeOverAt_ || anchor != caret)
+        endTypeOver();
     if (moved)
         emit caretMoved();
     if (selected)
@@ -864,6 +896,8 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sci_ && event->type() == QEvent::FocusIn)
         emit focusReceived();
+    if (watched == sci_ && event->type() == QEvent::FocusOut)
+        endTypeOver();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -986,8 +1020,22 @@ bool TextBox::folding() const
 
 void TextBox::setTypeOver(const QString &text)
 {
+    endTypeOver();
+    if (text.isEmpty())
+        return;
     typeOver_ = text;
-    typeOverAt_ = SelStart();
+    typeOverAt_ = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (!typeOverWatch_)
+        typeOverWatch_ = new TypeOverWatch(this);
+    QCoreApplication::instance()->installEventFilter(typeOverWatch_);
+}
+
+void TextBox::endTypeOver()
+{
+    if (typeOver_.isEmpty())
+        return;
+    typeOver_.clear();
+    QCoreApplication::instance()->removeEventFilter(typeOverWatch_);
 }
 
 bool TextBox::passOver(const QKeyEvent *event)
@@ -1006,12 +1054,15 @@ bool TextBox::passOver(const QKeyEvent *event)
     }
     const QString text = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && text.size() == 1 && SelLength() == 0 && SelStart() == typeOverAt_
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (plain && text.size() == 1 && caret == typeOverAt_ && send(QsciScintillaBase::SCI_GETANCHOR) == caret
         && text.front().toCaseFolded() == typeOver_.front().toCaseFolded()) {
         typeOver_.remove(0, 1);
+        if (typeOver_.isEmpty())
+            endTypeOver();
         return true;
     }
-    typeOver_.clear();
+    endTypeOver();
     return false;
 }
 

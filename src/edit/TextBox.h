@@ -141,7 +141,9 @@ public:
     // Text the program has just written before the caret that the user may
     // go on to type as well (an end tag completed from its "</"): while the
     // caret stays where it is, the keys that type that text, in order, are
-    // passed over instead of typing it twice. Any other key ends it.
+    // passed over instead of typing it twice. Anything else ends it: any
+    // other key, a key that runs a command, a mouse press, the box losing
+    // the focus, a caret move or a change to the text.
     void setTypeOver(const QString &text);
 
 signals:
@@ -242,8 +244,11 @@ private:
     int wheelTurned_ = 0; // eighths of a degree not yet zoomed by
     // True when the key is one of the typed-over text's, which it then passes.
     bool passOver(const QKeyEvent *event);
-    QString typeOver_;   // what is still to be passed over
-    int typeOverAt_ = 0; // the caret's place meanwhile
+    void endTypeOver();
+    class TypeOverWatch;
+    QString typeOver_;    // what is still to be passed over
+    long typeOverAt_ = 0; // the caret's place meanwhile, in bytes
+    TypeOverWatch *typeOverWatch_ = nullptr;
 };
 
 // Groups edits on a text box into one undo step for its lifetime.
