@@ -150,8 +150,9 @@ signals:
     void changed();
     // Each piece of a change to the text (an edit, an undo, a text read
     // in), in order, in characters: at position, `removed` characters go
-    // (sent just before they do), or `added` came (sent just after). A
-    // receiver must not touch the box.
+    // (sent just before they do), or `added` came (sent once they are in:
+    // before the next piece, and before the box raises any other signal).
+    // A receiver must not touch the box.
     void textEdited(int position, int removed, int added);
     void focusReceived();
     void caretMoved();
@@ -175,10 +176,11 @@ private:
     class Editor;
     class Accessible;
     static QAccessibleInterface *accessibleFor(const QString &className, QObject *object);
-    // What assistive technology is told of changes and caret moves, only
-    // while accessibility is on.
-    void noteAccessibleChange(int type, long position, long length);
-    void announceAccessibleInsert();
+    // Each piece of a change, told to the followers of textEdited and, while
+    // accessibility is on, to assistive technology: a deletion before it is
+    // made, an insertion (noted before it is made) once it is in.
+    void notePiece(int type, long position, long length);
+    void announceInsertion();
     // Raises changed() once for the edits made since the last call.
     void announceChange();
     // A piece of a change: bytes inserted at position (or, negative,
@@ -203,7 +205,7 @@ private:
     QsciLexer *lexer_ = nullptr;
     bool colouring_ = true;
     bool changePending_ = false;
-    // Something follows textEdited: the notices after insertions come too.
+    // Something follows textEdited.
     bool followed_ = false;
     // The bytes the changes since the last announcement touched lie in
     // [changedFrom_, changedTo_] as they stand after them; -1: none.
@@ -218,9 +220,9 @@ private:
         long to = 0;
         long styledEnd = 0;
     } plainEdit_;
-    // An insertion not yet told to assistive technology: its bytes.
-    long accessibleInsertAt_ = 0;
-    long accessibleInsertLength_ = 0;
+    // An insertion not yet told of: its bytes.
+    long insertionAt_ = 0;
+    long insertionLength_ = 0;
     long lastCaret_ = 0;
     long lastAnchor_ = 0;
     class EditorText;
