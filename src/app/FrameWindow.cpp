@@ -253,6 +253,21 @@ void FrameWindow::onActiveDocumentChanged(QObject *receiver, std::function<void(
     connect(this, &FrameWindow::activeDocumentFileChanged, receiver, changed);
 }
 
+std::vector<DocumentWindow *> FrameWindow::openWindows() const
+{
+    if (mdi_->viewMode() != QMdiArea::TabbedView)
+        return table_.openWindows();
+    // The area keeps its windows in the order of their tabs, a tab moved
+    // included; Ctrl+Tab goes through them in this order too.
+    std::vector<DocumentWindow *> windows;
+    for (QMdiSubWindow *sub : mdi_->subWindowList(QMdiArea::CreationOrder)) {
+        auto *window = qobject_cast<DocumentWindow *>(sub->widget());
+        if (window && !table_.state(window->slot()).Closed)
+            windows.push_back(window);
+    }
+    return windows;
+}
+
 DocumentWindow *FrameWindow::activeWindow() const
 {
     // The current sub-window stays current while a dialog has the focus.

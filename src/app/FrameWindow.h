@@ -97,7 +97,7 @@ public:
     // WindowArrangement
     void cascadeWindows() override;
     void tileWindows() override;
-    std::vector<DocumentWindow *> openWindows() const override { return table_.openWindows(); }
+    std::vector<DocumentWindow *> openWindows() const override;
     DocumentWindow *activeWindow() const override;
     void activate(DocumentWindow *window) override;
 

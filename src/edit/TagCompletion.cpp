@@ -43,6 +43,11 @@ void TagCompletion::typed(QChar character)
         const int lt = caret - 2;
         if (lt < 0 || box_->textRange(lt, 1) != QLatin1String("<"))
             return;
+        // A name after the caret: the '/' turns an existing start tag into
+        // an end tag, which has its name already.
+        const QString next = box_->textRange(caret, 1);
+        if (!next.isEmpty() && next.front().isLetter())
+            return;
         const TagRegion region = finder.regionAt(lt).region;
         if (region != TagRegion::Text && region != TagRegion::RawText)
             return;

@@ -13,7 +13,9 @@ class TextBox;
 //    vocabulary;
 //  - typing "</" writes the name of the innermost element left open
 //    before it, as its start tag has it, and the ">"; typing that name and
-//    ">" on nonetheless passes over them, so the tag is there once;
+//    ">" on nonetheless passes over them, so the tag is there once; a "/"
+//    typed between the "<" and the name of a tag already there writes
+//    nothing more;
 //  - typing a space inside a start tag, after its name, offers the
 //    element's attribute names that the tag does not have yet.
 // The lists are the editor's own completion lists. Names are offered in

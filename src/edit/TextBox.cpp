@@ -11,6 +11,7 @@
 
 #include <QAccessible>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDropEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -210,6 +211,33 @@ private:
     const TextBox &box_;
 };
 
+// While text waits to be typed over, anything the user does but type on
+// ends it: a mouse press anywhere (in the text, a toolbar, another window)
+// or a key that runs a command.
+class TextBox::TypeOverWatch : public QObject {
+public:
+    explicit TypeOverWatch(TextBox *box) : QObject(box), box_(box) {}
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::NonClientAreaMouseButtonPress:
+        case QEvent::Shortcut:
+            box_->endTypeOver();
+            break;
+        default:
+            break;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    TextBox *box_;
+};
+
 TextBox::TextBox(QWidget *parent)
     : QWidget(parent), sci_(new Editor(this)), editorText_(std::make_unique<EditorText>(*this)),
       index_(*editorText_)
@@ -272,41 +300,32 @@ TextBox::TextBox(QWidget *parent)
 
     // Only the notices sent before a change: the component's own work
     // after each change (counting characters from the start of the text)
-    // would make every edit cost as much as the document is long. The
-    // change is announced when the edit is over. While something follows
-    // the pieces of each change (textEdited), the notice after an
-    // insertion comes too: only then is its length in characters known.
+    // would make every edit cost as much as the document is long, and it
+    // would tell assistive technology of each insertion at an offset in
+    // code points rather than in the box's characters. The change is
+    // announced when the edit is over; an insertion is told once it is in
+    // (see announceInsertion).
     send(QsciScintillaBase::SCI_SETMODEVENTMASK, kPlainEventMask);
     connect(sci_, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char *, int length) {
                 if (type & (QsciScintillaBase::SC_MOD_BEFOREINSERT
                             | QsciScintillaBase::SC_MOD_BEFOREDELETE)) {
+                    endTypeOver();
                     changePending_ = true;
                     ++revision_;
                     noteChangedBytes(position, type & QsciScintillaBase::SC_MOD_BEFOREINSERT ? length : -length);
                 }
-                if (followed_ && !isSignalConnected(QMetaMethod::fromSignal(&TextBox::textEdited))) {
+                if (followed_ && !isSignalConnected(QMetaMethod::fromSignal(&TextBox::textEdited)))
                     followed_ = false;
-                    send(QsciScintillaBase::SCI_SETMODEVENTMASK, kPlainEventMask);
-                }
-                if (QAccessible::isActive())
-                    noteAccessibleChange(type, position, length);
+                notePiece(type, position, length);
                 if (!colouring_ && (type & QsciScintillaBase::SC_MOD_BEFOREINSERT))
                     notePlainEdit(position, length);
                 else if (!colouring_ && (type & QsciScintillaBase::SC_MOD_BEFOREDELETE))
                     notePlainEdit(position, -length);
-                if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
+                if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT)
                     index_.beforeInsert(position, length);
-                } else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
-                    if (followed_) {
-                        const int at = toChars(position);
-                        emit textEdited(at, toChars(position + length) - at, 0);
-                    }
+                else if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE)
                     index_.beforeDelete(position, length);
-                } else if (followed_ && (type & QsciScintillaBase::SC_MOD_INSERTTEXT)) {
-                    const int at = toChars(position);
-                    emit textEdited(at, 0, toChars(position + length) - at);
-                }
             });
     // The component's own handler of every caret move works out the caret's
     // column by counting from the start of its line, and so do its brace
@@ -327,6 +346,7 @@ TextBox::TextBox(QWidget *parent)
 
 TextBox::~TextBox()
 {
+    endTypeOver();
     // The editor goes first, while the box it reports to is still whole.
     sci_->removeEventFilter(this);
     disconnect(sci_, nullptr, this, nullptr);
@@ -372,11 +392,8 @@ int TextBox::length() const
 
 void TextBox::connectNotify(const QMetaMethod &signal)
 {
-    if (signal == QMetaMethod::fromSignal(&TextBox::textEdited) && !followed_) {
+    if (signal == QMetaMethod::fromSignal(&TextBox::textEdited))
         followed_ = true;
-        send(QsciScintillaBase::SCI_SETMODEVENTMASK,
-             kPlainEventMask | QsciScintillaBase::SC_MOD_INSERTTEXT);
-    }
 }
 
 void TextBox::announceChange()
@@ -384,7 +401,7 @@ void TextBox::announceChange()
     if (!changePending_)
         return;
     changePending_ = false;
-    announceAccessibleInsert();
+    announceInsertion();
     restylePlainEdit();
     // A change that made a line too long to colour (a long paste, lines
     // joined) turns the colours off.
@@ -763,6 +780,7 @@ int TextBox::positionAt(int line, int column) const
 
 void TextBox::followCaret()
 {
+    announceInsertion();
     const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     const long anchor = send(QsciScintillaBase::SCI_GETANCHOR);
     matchBraces(caret);
@@ -770,6 +788,8 @@ void TextBox::followCaret()
     const bool selected = moved || anchor != lastAnchor_;
     lastCaret_ = caret;
     lastAnchor_ = anchor;
+    if (caret != typeOverAt_ || anchor != caret)
+        endTypeOver();
     if (moved)
         emit caretMoved();
     if (selected)
@@ -788,36 +808,47 @@ void TextBox::followCaret()
     }
 }
 
-// Called before each piece of a change. A deletion is told while its text
-// is still there; an insertion once it is in, at the next change or when
-// the edit is over.
-void TextBox::noteAccessibleChange(int type, long position, long length)
+// Called before each piece of a change, while the line index still stands
+// as before it. A deletion is told while its text is still there; an
+// insertion once it is in, when the next piece comes or the edit is over.
+void TextBox::notePiece(int type, long position, long length)
 {
-    announceAccessibleInsert();
+    announceInsertion();
+    const bool accessible = QAccessible::isActive();
+    if (!followed_ && !accessible)
+        return;
     if (type & QsciScintillaBase::SC_MOD_BEFOREDELETE) {
         const int at = toChars(position);
-        QAccessibleTextRemoveEvent removal(sci_, at, textRange(at, toChars(position + length) - at));
-        QAccessible::updateAccessibility(&removal);
+        const int removed = toChars(position + length) - at;
+        if (followed_)
+            emit textEdited(at, removed, 0);
+        if (accessible) {
+            QAccessibleTextRemoveEvent removal(sci_, at, textRange(at, removed));
+            QAccessible::updateAccessibility(&removal);
+        }
     } else if (type & QsciScintillaBase::SC_MOD_BEFOREINSERT) {
-        accessibleInsertAt_ = position;
-        accessibleInsertLength_ = length;
+        insertionAt_ = position;
+        insertionLength_ = length;
     }
 }
 
-void TextBox::announceAccessibleInsert()
+void TextBox::announceInsertion()
 {
-    if (accessibleInsertLength_ <= 0)
+    if (insertionLength_ <= 0)
         return;
-    const long from = accessibleInsertAt_;
-    const long to = std::min(from + accessibleInsertLength_, long(send(QsciScintillaBase::SCI_GETLENGTH)));
-    accessibleInsertLength_ = 0;
-    // While the notices after insertions come (see followed_), the
-    // component tells of each insertion itself.
-    if (!QAccessible::isActive() || followed_ || to <= from)
+    const long from = insertionAt_;
+    const long to = std::min(from + insertionLength_, long(send(QsciScintillaBase::SCI_GETLENGTH)));
+    insertionLength_ = 0;
+    if (to <= from)
         return;
     const int at = toChars(from);
-    QAccessibleTextInsertEvent insertion(sci_, at, textRange(at, toChars(to) - at));
-    QAccessible::updateAccessibility(&insertion);
+    const int added = toChars(to) - at;
+    if (followed_)
+        emit textEdited(at, 0, added);
+    if (QAccessible::isActive()) {
+        QAccessibleTextInsertEvent insertion(sci_, at, textRange(at, added));
+        QAccessible::updateAccessibility(&insertion);
+    }
 }
 
 // The brace before the caret, or else the one after it, and its partner
@@ -868,6 +899,8 @@ bool TextBox::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == sci_ && event->type() == QEvent::FocusIn)
         emit focusReceived();
+    if (watched == sci_ && event->type() == QEvent::FocusOut)
+        endTypeOver();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -888,6 +921,7 @@ void TextBox::setUpFeatureSupport()
         emit zoomChanged(zoom());
     });
     connect(sci_, &QsciScintillaBase::SCN_CHARADDED, this, [this](int character) {
+        announceInsertion();
         if (character > 0 && character <= 0xFFFF)
             emit characterTyped(QChar(char16_t(character)));
     });
@@ -990,8 +1024,22 @@ bool TextBox::folding() const
 
 void TextBox::setTypeOver(const QString &text)
 {
+    endTypeOver();
+    if (text.isEmpty())
+        return;
     typeOver_ = text;
-    typeOverAt_ = SelStart();
+    typeOverAt_ = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (!typeOverWatch_)
+        typeOverWatch_ = new TypeOverWatch(this);
+    QCoreApplication::instance()->installEventFilter(typeOverWatch_);
+}
+
+void TextBox::endTypeOver()
+{
+    if (typeOver_.isEmpty())
+        return;
+    typeOver_.clear();
+    QCoreApplication::instance()->removeEventFilter(typeOverWatch_);
 }
 
 bool TextBox::passOver(const QKeyEvent *event)
@@ -1010,12 +1058,15 @@ bool TextBox::passOver(const QKeyEvent *event)
     }
     const QString text = event->text();
     const bool plain = !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
-    if (plain && text.size() == 1 && SelLength() == 0 && SelStart() == typeOverAt_
+    const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (plain && text.size() == 1 && caret == typeOverAt_ && send(QsciScintillaBase::SCI_GETANCHOR) == caret
         && text.front().toCaseFolded() == typeOver_.front().toCaseFolded()) {
         typeOver_.remove(0, 1);
+        if (typeOver_.isEmpty())
+            endTypeOver();
         return true;
     }
-    typeOver_.clear();
+    endTypeOver();
     return false;
 }
 

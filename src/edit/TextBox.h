@@ -145,15 +145,18 @@ public:
     // Text the program has just written before the caret that the user may
     // go on to type as well (an end tag completed from its "</"): while the
     // caret stays where it is, the keys that type that text, in order, are
-    // passed over instead of typing it twice. Any other key ends it.
+    // passed over instead of typing it twice. Anything else ends it: any
+    // other key, a key that runs a command, a mouse press, the box losing
+    // the focus, a caret move or a change to the text.
     void setTypeOver(const QString &text);
 
 signals:
     void changed();
     // Each piece of a change to the text (an edit, an undo, a text read
     // in), in order, in characters: at position, `removed` characters go
-    // (sent just before they do), or `added` came (sent just after). A
-    // receiver must not touch the box.
+    // (sent just before they do), or `added` came (sent once they are in:
+    // before the next piece, and before the box raises any other signal).
+    // A receiver must not touch the box.
     void textEdited(int position, int removed, int added);
     void focusReceived();
     void caretMoved();
@@ -177,10 +180,11 @@ private:
     class Editor;
     class Accessible;
     static QAccessibleInterface *accessibleFor(const QString &className, QObject *object);
-    // What assistive technology is told of changes and caret moves, only
-    // while accessibility is on.
-    void noteAccessibleChange(int type, long position, long length);
-    void announceAccessibleInsert();
+    // Each piece of a change, told to the followers of textEdited and, while
+    // accessibility is on, to assistive technology: a deletion before it is
+    // made, an insertion (noted before it is made) once it is in.
+    void notePiece(int type, long position, long length);
+    void announceInsertion();
     // Raises changed() once for the edits made since the last call.
     void announceChange();
     // A piece of a change: bytes inserted at position (or, negative,
@@ -206,7 +210,7 @@ private:
     bool colouring_ = true;
     bool changePending_ = false;
     quint64 revision_ = 0;
-    // Something follows textEdited: the notices after insertions come too.
+    // Something follows textEdited.
     bool followed_ = false;
     // The bytes the changes since the last announcement touched lie in
     // [changedFrom_, changedTo_] as they stand after them; -1: none.
@@ -221,9 +225,9 @@ private:
         long to = 0;
         long styledEnd = 0;
     } plainEdit_;
-    // An insertion not yet told to assistive technology: its bytes.
-    long accessibleInsertAt_ = 0;
-    long accessibleInsertLength_ = 0;
+    // An insertion not yet told of: its bytes.
+    long insertionAt_ = 0;
+    long insertionLength_ = 0;
     long lastCaret_ = 0;
     long lastAnchor_ = 0;
     class EditorText;
@@ -247,8 +251,11 @@ private:
     int wheelTurned_ = 0; // eighths of a degree not yet zoomed by
     // True when the key is one of the typed-over text's, which it then passes.
     bool passOver(const QKeyEvent *event);
-    QString typeOver_;   // what is still to be passed over
-    int typeOverAt_ = 0; // the caret's place meanwhile
+    void endTypeOver();
+    class TypeOverWatch;
+    QString typeOver_;    // what is still to be passed over
+    long typeOverAt_ = 0; // the caret's place meanwhile, in bytes
+    TypeOverWatch *typeOverWatch_ = nullptr;
 };
 
 // Groups edits on a text box into one undo step for its lifetime.

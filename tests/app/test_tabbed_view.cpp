@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -82,6 +83,43 @@ private slots:
         f.choose(QStringLiteral("mnuFNew"));
         QCOMPARE(tabTexts(f).size(), 4);
         QCOMPARE(tabBar(f)->currentIndex(), 3);
+    }
+
+    // The Window menu lists the documents as their tabs stand, after a tab
+    // is moved and when a new document takes the slot of a closed one;
+    // Ctrl+Tab, Ctrl held, goes through them in the same order.
+    void theListFollowsTheTabs()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuWTabbed"));
+        const QString a = f.open(f.writeFile(QStringLiteral("a.htm"), "a"))->caption();
+        const QString b = f.open(f.writeFile(QStringLiteral("b.htm"), "b"))->caption();
+        tabBar(f)->moveTab(2, 1);
+        QCOMPARE(tabTexts(f), (QStringList{"Untitled", b, a}));
+        QCOMPARE(windowMenuList(f), (QStringList{"&1 Untitled", "&2 " + b, "&3 " + a}));
+
+        // Untitled was active last but one: a quick Ctrl+Tab would go back
+        // to it, one step on in the tabs' order is a.
+        f.frame->activate(f.window(1));
+        f.frame->activate(f.window(3));
+        QCOMPARE(f.active()->caption(), b);
+        QWidget *text = f.editor()->findChild<QWidget *>(QStringLiteral("editor"));
+        QTest::simulateEvent(text, true, Qt::Key_Control, Qt::NoModifier, QString(), false);
+        QTest::simulateEvent(text, true, Qt::Key_Tab, Qt::ControlModifier, QString(), false);
+        QTest::simulateEvent(text, false, Qt::Key_Tab, Qt::ControlModifier, QString(), false);
+        // Held longer than a quick switch takes.
+        QTest::qWait(3 * QApplication::keyboardInputInterval());
+        QTest::simulateEvent(text, false, Qt::Key_Control, Qt::ControlModifier, QString(), false);
+        QTRY_COMPARE(f.active()->caption(), a);
+
+        // The first window's slot goes to the next document, whose tab is
+        // the last.
+        f.window(1)->closeWindow();
+        QTRY_COMPARE(tabTexts(f), (QStringList{b, a}));
+        const QString c = f.open(f.writeFile(QStringLiteral("c.htm"), "c"))->caption();
+        QCOMPARE(f.activeWindow()->slot(), 1);
+        QCOMPARE(tabTexts(f), (QStringList{b, a, c}));
+        QCOMPARE(windowMenuList(f), (QStringList{"&1 " + b, "&2 " + a, "&3 " + c}));
     }
 
     void aTabsCloseButtonAsksFirst()

@@ -1,4 +1,5 @@
 #include "app/DocumentWindow.h"
+#include "app/FrameToolbar.h"
 #include "edit/Document.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
@@ -10,6 +11,8 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 // Tag completion and the tag pair at the caret, typed and moved through
 // with keys in a real document window.
@@ -201,6 +204,25 @@ private slots:
         QVERIFY(!listShown(f));
     }
 
+    // A '/' put into a start tag makes it an end tag as it stands; after a
+    // '<' with no name behind it the tag is completed.
+    void slashAfterALessThan_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("into a start tag") << "<B>bold<|B> more" << "<B>bold</|B> more";
+        QTest::newRow("before a space") << "<B>bold<| more" << "<B>bold</B>| more";
+    }
+    void slashAfterALessThan()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        FrameFixture f;
+        loadAtCaret(f, before);
+        f.type(QStringLiteral("/"));
+        QCOMPARE(withCaret(f.editor()), after);
+    }
+
     void undoTakesBackTheCompletionAlone()
     {
         FrameFixture f;
@@ -230,6 +252,49 @@ private slots:
         loadAtCaret(f, QStringLiteral("<b>x|"));
         f.type(typed);
         QCOMPARE(withCaret(f.editor()), result);
+    }
+
+    // Whatever comes between the completion and the typing on ends the
+    // passing over, even where the caret ends up where it was: the letters
+    // typed then are text.
+    void anythingBetweenEndsTheTypeOver_data()
+    {
+        QTest::addColumn<QString>("between");
+        QTest::newRow("a command's key") << "Ctrl+S";
+        QTest::newRow("a toolbar picture") << "save picture";
+        QTest::newRow("a click in the text") << "click";
+        QTest::newRow("another window and back") << "other window";
+    }
+    void anythingBetweenEndsTheTypeOver()
+    {
+        QFETCH(QString, between);
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<b>x");
+        QMdiSubWindow *page = f.open(path) ? f.activeWindow()->subWindow() : nullptr;
+        QVERIFY(page);
+        f.editor()->SetSelStart(4);
+        f.type(QStringLiteral("</"));
+        QCOMPARE(withCaret(f.editor()), QStringLiteral("<b>x</b>|"));
+        if (between == QLatin1String("Ctrl+S")) {
+            f.key(Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(FrameFixture::readFile(path), QByteArray("<b>x</b>"));
+        } else if (between == QLatin1String("save picture")) {
+            ToolbarPicture *save = f.toolbar()->picture(QStringLiteral("Image4"));
+            QTest::mouseClick(save, Qt::LeftButton, Qt::NoModifier, save->rect().center());
+            QCOMPARE(FrameFixture::readFile(path), QByteArray("<b>x</b>"));
+        } else if (between == QLatin1String("click")) {
+            // Far right of the one line: the caret stays at its end.
+            QWidget *text = component(f.editor())->viewport();
+            QTest::mouseClick(text, Qt::LeftButton, Qt::NoModifier, QPoint(text->width() - 5, 5));
+            QCOMPARE(withCaret(f.editor()), QStringLiteral("<b>x</b>|"));
+        } else {
+            f.mdiArea()->setActiveSubWindow(f.openWindows().constFirst()->subWindow());
+            QVERIFY(f.activeWindow()->subWindow() != page);
+            f.mdiArea()->setActiveSubWindow(page);
+            QCOMPARE(f.activeWindow()->subWindow(), page);
+        }
+        f.type(QStringLiteral("bye"));
+        QCOMPARE(withCaret(f.editor()), QStringLiteral("<b>x</b>bye|"));
     }
 
     void spaceInAStartTagOffersItsAttributes_data()

@@ -52,6 +52,60 @@ bool showPage(TextBox &box, const QString &page, int height = 400)
     return QTest::qWaitForWindowExposed(&box);
 }
 
+// What assistive technology is told of changes while the test listens
+// (see Listening).
+QStringList toldChanges;
+
+void recordChange(QAccessibleEvent *event)
+{
+    if (event->type() == QAccessible::TextInserted) {
+        const auto *inserted = static_cast<const QAccessibleTextInsertEvent *>(event);
+        toldChanges << QStringLiteral("+%1:%2").arg(inserted->changePosition()).arg(inserted->textInserted());
+    } else if (event->type() == QAccessible::TextRemoved) {
+        const auto *removed = static_cast<const QAccessibleTextRemoveEvent *>(event);
+        toldChanges << QStringLiteral("-%1:%2").arg(removed->changePosition()).arg(removed->textRemoved());
+    }
+}
+
+} // namespace
+
+// The platform's switch of assistive technology, which Qt's own tests
+// use: offscreen nothing else turns it on. (Qt's private interface,
+// declared here as it is exported.)
+class QPlatformAccessibility {
+public:
+    void setActive(bool active);
+};
+class QPlatformIntegration {
+public:
+    QPlatformAccessibility *accessibility() const;
+};
+class QGuiApplicationPrivate {
+public:
+    static QPlatformIntegration *platform_integration;
+};
+
+namespace {
+
+// Assistive technology is on, and what it is told is recorded in
+// toldChanges, for the guard's lifetime.
+class Listening {
+public:
+    Listening()
+    {
+        toldChanges.clear();
+        QAccessible::installUpdateHandler(recordChange);
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(true);
+    }
+    ~Listening()
+    {
+        QGuiApplicationPrivate::platform_integration->accessibility()->setActive(false);
+        QAccessible::installUpdateHandler(nullptr);
+    }
+    Listening(const Listening &) = delete;
+    Listening &operator=(const Listening &) = delete;
+};
+
 } // namespace
 
 class TestTextBox : public QObject {
@@ -675,6 +729,44 @@ private slots:
         start = end = -1;
         QCOMPARE(read->textAtOffset(middle + 2, QAccessible::WordBoundary, &start, &end), QStringLiteral("w\u00e9rd"));
         QCOMPARE(std::make_pair(start, end), std::make_pair(middle, middle + 4));
+    }
+
+    // Assistive technology is told of each change at the box's own offsets,
+    // a character outside the basic plane counting two, once, whether or
+    // not something follows the pieces of the change; a follower is told
+    // the same, each piece before the box raises anything else.
+    void changesAreToldAtTheBoxsOffsets_data()
+    {
+        QTest::addColumn<bool>("followed");
+        QTest::newRow("nothing follows the edits") << false;
+        QTest::newRow("the edits followed") << true;
+    }
+    void changesAreToldAtTheBoxsOffsets()
+    {
+        QFETCH(bool, followed);
+        TextBox box;
+        QVERIFY(showPage(box, QStringLiteral("\U0001F600\r\nab")));
+        QStringList pieces;
+        if (followed) {
+            connect(&box, &TextBox::textEdited, &box, [&pieces](int position, int removed, int added) {
+                pieces << QStringLiteral("%1 -%2 +%3").arg(position).arg(removed).arg(added);
+            });
+            // A typed character is followed before anything hears of it.
+            connect(&box, &TextBox::characterTyped, &box, [&pieces](QChar c) { pieces << QString(c); });
+        }
+        box.SetSelStart(box.length());
+        input(box)->setFocus();
+        {
+            Listening listening;
+            QTest::keyClicks(input(box), QStringLiteral("xy"));
+            QTest::keyClick(input(box), Qt::Key_Backspace);
+            box.undo();
+            QCoreApplication::processEvents();
+            QCOMPARE(toldChanges, (QStringList{"+6:x", "+7:y", "-7:y", "+7:y"}));
+        }
+        QCOMPARE(box.text(), QStringLiteral("\U0001F600\r\nabxy"));
+        if (followed)
+            QCOMPARE(pieces, (QStringList{"6 -0 +1", "x", "7 -0 +1", "y", "7 -1 +0", "7 -0 +1"}));
     }
 
     void aReleasedKeyComesBackWhenNoLongerReleased()
