@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStatusBar>
 
 // Edit > Edit Tag in a real document window: the wizard of the start tag
@@ -188,23 +189,102 @@ private slots:
         QCOMPARE(f.editor()->text(), page);
     }
 
-    // A value the wizard's controls cannot hold would be lost on OK: the
-    // command says so and opens nothing. A list value in other capitals is
-    // the wizard's own entry.
-    void aTagTheWizardCannotShow()
+    // A value the wizard's lists do not offer stays in the tag as written,
+    // after the wizard's own attributes: OK at once writes the tag with
+    // every value it had, and a field changed changes only its own. An
+    // input type the list has no entry for stays that type, and so do its
+    // type's attributes. A list value in other capitals is the list's entry.
+    void aValueNoListOffersStaysAsWritten_data()
+    {
+        QTest::addColumn<QString>("page"); // "|" marks the caret
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("unchanged"); // OK at once
+        QTest::addColumn<QString>("field");     // a text box retyped
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("changed"); // OK after that
+
+        QTest::newRow("font face")
+            << "<FONT FACE=\"Verdana\" SIZE=\"2\"|>x</FONT>" << "FontWizfrm" << "Command2"
+            << "<FONT SIZE=\"2\" FACE=\"Verdana\">x</FONT>" << "Text3" << "3"
+            << "<FONT SIZE=\"3\" FACE=\"Verdana\">x</FONT>";
+        QTest::newRow("marquee direction")
+            << "<MARQUEE DIRECTION=\"up\" LOOP=\"2\"|>x</MARQUEE>" << "MarqueeForm" << "Command1"
+            << "<MARQUEE LOOP=\"2\" DIRECTION=\"up\" >x</MARQUEE>" << "Text4" << "4"
+            << "<MARQUEE LOOP=\"4\" DIRECTION=\"up\" >x</MARQUEE>";
+        QTest::newRow("text area wrap")
+            << "<TEXTAREA name=\"t\" WRAP=\"soft\"|></TEXTAREA>" << "FormTextAreaWiz" << "Command1"
+            << "<TEXTAREA name=\"t\" WRAP=\"soft\"></TEXTAREA>" << "Text2" << "u"
+            << "<TEXTAREA name=\"u\" WRAP=\"soft\"></TEXTAREA>";
+        QTest::newRow("form encoding")
+            << "<FORM action=\"x.cgi\" method=\"Post\" ENCTYPE=\"text/plain\"|>\r\n</FORM>"
+            << "FormWiz" << "Command1"
+            << "<FORM action=\"x.cgi\" method=\"Post\" ENCTYPE=\"text/plain\">\r\n</FORM>"
+            << "Text1" << "y.cgi"
+            << "<FORM action=\"y.cgi\" method=\"Post\" ENCTYPE=\"text/plain\">\r\n</FORM>";
+        QTest::newRow("input type button")
+            << "<INPUT TYPE=\"button\" VALUE=\"Go\"|>" << "FormInputWiz" << "Command1"
+            << "<INPUT value=\"Go\" TYPE=\"button\">" << "Text2" << "Stop"
+            << "<INPUT value=\"Stop\" TYPE=\"button\">";
+        QTest::newRow("input type email with a size")
+            << "<INPUT TYPE=\"email\" NAME=\"a\" SIZE=\"30\"|>" << "FormInputWiz" << "Command1"
+            << "<INPUT name=\"a\" TYPE=\"email\" SIZE=\"30\">" << "Text1" << "b"
+            << "<INPUT name=\"b\" TYPE=\"email\" SIZE=\"30\">";
+        QTest::newRow("input type in other capitals")
+            << "<INPUT TYPE=\"CheckBox\" NAME=\"a\" CHECKED|>" << "FormInputWiz" << "Command1"
+            << "<INPUT type=\"checkbox\" CHECKED name=\"a\">" << "Text1" << "b"
+            << "<INPUT type=\"checkbox\" CHECKED name=\"b\">";
+    }
+    void aValueNoListOffersStaysAsWritten()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, form);
+        QFETCH(QString, ok);
+        QFETCH(QString, unchanged);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, changed);
+
+        FrameFixture f;
+        loadAtCaret(f, page);
+        QWidget *dialog = editTag(f, form);
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        press(dialog, ok);
+        QCOMPARE(f.editor()->text(), unchanged);
+        processDeferredDeletes();
+
+        loadAtCaret(f, page);
+        dialog = editTag(f, form);
+        QVERIFY(dialog);
+        retype(textBox(dialog, field), typed);
+        press(dialog, ok);
+        QCOMPARE(f.editor()->text(), changed);
+    }
+
+    // Such a value shows as no entry of its list, and gives way to an
+    // entry chosen there. An input type without an entry shows none of the
+    // fields of a type.
+    void anEntryChosenReplacesTheUnlistedValue()
     {
         FrameFixture f;
-        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"email\" NAME=\"a\"|>"));
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QCOMPARE(statusMessage(f),
-                 QStringLiteral("The wizard of this tag cannot show all of its values"));
-        QVERIFY(!shownWindow(QStringLiteral("FormInputWiz")));
-
-        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"CheckBox\" NAME=\"a\" CHECKED|>"));
-        QWidget *dialog = editTag(f, QStringLiteral("FormInputWiz"));
+        loadAtCaret(f, QStringLiteral("<FONT FACE=\"Verdana\" SIZE=\"2\"|>x</FONT>"));
+        QWidget *dialog = editTag(f, QStringLiteral("FontWizfrm"));
         QVERIFY(dialog);
+        QVERIFY(list(dialog, QStringLiteral("List1"))->selectedItems().isEmpty());
+        pick(list(dialog, QStringLiteral("List1")), QStringLiteral("Arial"));
+        press(dialog, QStringLiteral("Command2"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<FONT SIZE=\"2\" FACE=\"Arial\">x</FONT>"));
+        processDeferredDeletes();
+
+        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"email\" NAME=\"a\" SIZE=\"30\"|>"));
+        dialog = editTag(f, QStringLiteral("FormInputWiz"));
+        QVERIFY(dialog);
+        QVERIFY(list(dialog, QStringLiteral("List1"))->selectedItems().isEmpty());
+        QVERIFY(!box(dialog, QStringLiteral("Text5"))->isVisible());
+        pick(list(dialog, QStringLiteral("List1")), QStringLiteral("text"));
+        retype(box(dialog, QStringLiteral("Text5")), QStringLiteral("40"));
         press(dialog, QStringLiteral("Command1"));
-        QCOMPARE(f.editor()->text(), QStringLiteral("<INPUT type=\"checkbox\" CHECKED name=\"a\">"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<INPUT type=\"text\" size=\"40\" name=\"a\">"));
     }
 
     // Cancel leaves the tag as it is; the next plain opening of the wizard

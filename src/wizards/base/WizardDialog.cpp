@@ -309,13 +309,8 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     const PathPairStates pairs = editing ? PathPairStates() : pathPairStates();
     if (!editing)
         keepPlainFields();
-    showTagFields(reading.fields);
-    // A value its controls cannot hold (a list entry the wizard does not
-    // offer) would be lost on OK: such a tag is not edited. List entries
-    // may differ in case from the value written, which means the same.
-    const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
-    const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
-    if (!asRead || !asShown || asRead->compare(*asShown, Qt::CaseInsensitive) != 0) {
+    const std::optional<TagReading> shown = showReading(tag, reading);
+    if (!shown) {
         if (editing) {
             showTagFields(before);
         } else {
@@ -343,7 +338,7 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     const int end = int(tag.end);
     edit_->span = std::make_unique<TrackedSpan>(editor, start, end);
     edit_->tag = tag;
-    edit_->kept = reading.kept;
+    edit_->kept = shown->kept;
     edit_->text = editor->textRange(start, end - start);
     disconnect(edit_->documentChanged);
     edit_->documentChanged = connect(editor, &TextBox::changed, this, &WizardDialog::markupChanged);
@@ -352,6 +347,36 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
             control->setEnabled(false);
     markupChanged();
     return true;
+}
+
+std::optional<TagReading> WizardDialog::showReading(const StartTag &tag, TagReading reading)
+{
+    // A value the controls cannot hold would be lost on OK: its attribute
+    // stays as written instead, and the tag is read again without it. Each
+    // round keeps at least one more attribute, so this ends.
+    QStringList asWritten;
+    for (;;) {
+        showTagFields(reading.fields);
+        const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
+        const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
+        if (!asRead || !asShown)
+            return std::nullopt;
+        // List entries may differ in case from the value written, which
+        // means the same.
+        if (asRead->compare(*asShown, Qt::CaseInsensitive) == 0)
+            return reading;
+        const qsizetype before = asWritten.size();
+        for (const QString &name : attributesThatDiffer(*asRead, *asShown))
+            if (!asWritten.contains(name))
+                asWritten << name;
+        if (asWritten.size() == before)
+            return std::nullopt;
+        std::optional<TagReading> again = readTagFields(tag, asWritten);
+        // The same wizard's fields, or none that this dialog could show.
+        if (!again || again->fields.index() != reading.fields.index())
+            return std::nullopt;
+        reading = std::move(*again);
+    }
 }
 
 QString WizardDialog::tagProblem() const

@@ -108,9 +108,12 @@ public:
     // shows the read fields. In edit mode already, the dialog turns to
     // this tag instead. `afterEdit`: what OK or Cancel does to the dialog
     // once the edit is over (see above); a dialog in edit mode already
-    // keeps the one it was given. False, and the dialog shows what it
-    // showed before, when its controls cannot hold a value read (a list
-    // entry it does not offer), which OK would lose.
+    // keeps the one it was given. A value its controls cannot hold (a list
+    // entry it does not offer) is not shown: its attribute is written back
+    // as it was, with the attributes the wizard has no field for, until a
+    // field of the same name is filled in. False, and the dialog shows
+    // what it showed before, when the fields shown would still write
+    // another tag than the fields read.
     bool editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                  WizardTraits::After afterEdit);
     // Ends edit mode without writing, as Cancel does, but the dialog stays
@@ -173,6 +176,10 @@ private:
     virtual void keepPlainFields() = 0;
     virtual void restorePlainFields() = 0;
 
+    // Edit mode: shows the fields read from the tag, each value its
+    // controls cannot hold moved to the kept attributes; the reading
+    // shown, or nothing when its fields would still write another tag.
+    std::optional<TagReading> showReading(const StartTag &tag, TagReading reading);
     // Edit mode: why OK cannot write the tag now (the document closed, the
     // tag changed); empty when it can.
     QString tagProblem() const;
