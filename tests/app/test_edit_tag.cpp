@@ -174,7 +174,8 @@ private slots:
         QTest::newRow("text") << "<P>te|xt</P>";
         QTest::newRow("a tag no wizard writes") << "<P CLA|SS=\"x\">text</P>";
         QTest::newRow("an end tag") << "<A HREF=\"a\">x</|A>";
-        QTest::newRow("before the <") << "|<A HREF=\"a\">x</A>";
+        QTest::newRow("before an end tag") << "<A HREF=\"a\">x|</A>";
+        QTest::newRow("after an end tag") << "<A HREF=\"a\">x</A>|";
         QTest::newRow("in a comment") << "<!-- <A HR|EF=\"a\"> -->";
     }
     void noTagAtTheCaret()
@@ -187,6 +188,77 @@ private slots:
         QVERIFY(!shownWindow(QStringLiteral("HyperLinkTxtfrm")));
         page.remove(QLatin1Char('|'));
         QCOMPARE(f.editor()->text(), page);
+    }
+
+    // A tag beside the caret is the caret's, as the tag pair marking takes
+    // it: one that starts at the caret first, then one that ends there.
+    void aTagBesideTheCaret_data()
+    {
+        QTest::addColumn<QString>("page"); // "|" marks the caret
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("ending at the caret")
+            << "<P><IMG SRC=\"a.gif\" ALT=\"x\">|</P>" << "ImageWiz" << "Text3" << "x";
+        QTest::newRow("starting at the caret")
+            << "<P>|<IMG SRC=\"a.gif\" ALT=\"x\"></P>" << "ImageWiz" << "Text3" << "x";
+        QTest::newRow("between two, the one starting")
+            << "<IMG SRC=\"a.gif\" ALT=\"x\">|<A HREF=\"b.htm\">b</A>" << "HyperLinkTxtfrm"
+            << "Text2" << "b.htm";
+        QTest::newRow("between two, the one a wizard writes")
+            << "<IMG SRC=\"a.gif\" ALT=\"x\">|<P>" << "ImageWiz" << "Text3" << "x";
+    }
+    void aTagBesideTheCaret()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        FrameFixture f;
+        loadAtCaret(f, page);
+        pressEditTag(f);
+        QWidget *dialog = shownWindow(form);
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        QCOMPARE(textBox(dialog, field)->text(), shown);
+    }
+
+    // After OK, and after a wizard's insertion, the caret stands right
+    // after the tag: Edit Tag takes that tag again. A selection that is one
+    // whole tag is that tag, whichever tag begins at the caret.
+    void theTagJustWritten()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<P><IMG SRC=\"a.gif\" ALT=\"x\"|></P>"));
+        QWidget *dialog = editTag(f, QStringLiteral("ImageWiz"));
+        QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("y"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"a.gif\" alt=\"y\"></P>"));
+        processDeferredDeletes();
+        dialog = editTag(f, QStringLiteral("ImageWiz"));
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("z"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"a.gif\" alt=\"z\"></P>"));
+
+        loadAtCaret(f, QStringLiteral("<P>|</P>"));
+        f.choose(QStringLiteral("Imagemnu"));
+        dialog = shownWindow(QStringLiteral("ImageWiz"));
+        QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text1")), QStringLiteral("b.gif"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"b.gif\" border=0></P>"));
+        QCOMPARE(editTag(f, QStringLiteral("ImageWiz")), dialog);
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("b"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"b.gif\" alt=\"b\" border=0></P>"));
+
+        loadText(*f.editor(), QStringLiteral("<IMG SRC=\"a.gif\"><A HREF=\"b.htm\">b</A>"));
+        f.editor()->select(0, 17); // the caret after the IMG, before the A
+        dialog = editTag(f, QStringLiteral("ImageWiz"));
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        QCOMPARE(box(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("a.gif"));
     }
 
     // A value the wizard's lists do not offer stays in the tag as written,

@@ -522,16 +522,35 @@ WizardWindows::TagEditing WizardWindows::editTagAt(TextBox *editor, int position
 {
     if (!editor)
         return NoTag;
-    const std::optional<StartTag> tag = startTagAround(editor->text(), position);
-    const std::optional<TagReading> reading = tag ? readTagFields(*tag) : std::nullopt;
-    if (!reading)
-        return NoTag;
+    const QString text = editor->text();
+    QList<StartTag> tags;
+    // A selection that is one start tag names it; otherwise the caret's
+    // tag, or one beside the caret, as the tag pair marking takes them.
+    const int selectionStart = editor->SelStart();
+    const int selectionLength = editor->SelLength();
+    if (selectionLength > 0) {
+        const std::optional<StartTag> selected = startTagAround(text, selectionStart + 1);
+        if (selected && selected->start == selectionStart
+            && selected->end == selectionStart + selectionLength)
+            tags.append(*selected);
+    }
+    tags += startTagsAt(text, position);
+    for (const StartTag &tag : std::as_const(tags)) {
+        if (const std::optional<TagReading> reading = readTagFields(tag))
+            return editTag(editor, tag, *reading);
+    }
+    return NoTag;
+}
+
+WizardWindows::TagEditing WizardWindows::editTag(TextBox *editor, const StartTag &tag,
+                                                 const TagReading &reading)
+{
     for (const std::unique_ptr<Kind> &entry : kinds_) {
-        if (!entry->kind.edits(reading->fields))
+        if (!entry->kind.edits(reading.fields))
             continue;
         const bool loaded = entry->window.window() != nullptr;
         WizardDialog *dialog = dialogOf(*entry);
-        if (!dialog->editTag(editor, *tag, *reading,
+        if (!dialog->editTag(editor, tag, reading,
                              loaded ? WizardTraits::Hide : WizardTraits::Unload)) {
             if (!loaded)
                 dialog->unload();

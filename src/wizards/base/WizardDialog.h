@@ -323,11 +323,14 @@ public:
     // output and nothing opens (null).
     WizardDialog *open(const QString &formName);
 
-    // Edit Tag: shows the wizard that writes the start tag the position (a
-    // caret) of the editor's text is inside, in edit mode on that tag (see
+    // Edit Tag: shows the wizard that writes the start tag at the position
+    // (the caret) of the editor's text, in edit mode on that tag (see
     // WizardDialog::editTag), whether it was open, hidden or not loaded.
-    // Nothing opens when the position is in no such tag, or the wizard
-    // cannot show all its values.
+    // The tag is the editor's selection when that is exactly one start
+    // tag a wizard writes; else the one the position is inside; else one
+    // that starts at it, or else ends at it, as the tag pair marking takes
+    // a tag beside the caret. Nothing opens when there is no such tag, or
+    // the wizard cannot show all its values.
     enum TagEditing { Editing, NoTag, CannotShow };
     TagEditing editTagAt(TextBox *editor, int position);
 
@@ -339,6 +342,8 @@ private:
 
     // The kind's dialog, made and loaded when it has none.
     WizardDialog *dialogOf(Kind &kind);
+    // Edit Tag on this tag of the editor's text, read so.
+    TagEditing editTag(TextBox *editor, const StartTag &tag, const TagReading &reading);
 
     DialogContext &context_;
     QPointer<QWidget> dialogParent_;
