@@ -6,6 +6,7 @@
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 #include "support/TextBoxText.h"
+#include "support/WizardFixture.h"
 
 #include <QAction>
 #include <QDir>
@@ -526,11 +527,18 @@ private slots:
         QVERIFY(dialog);
         f.editor()->SetSelStart(0);
         f.editor()->SetSelText(QStringLiteral("<!-- "));
+        // The markup view says so at once, and still after a caret move.
+        const QString changed = QStringLiteral("This tag has changed in its document.");
+        QCOMPARE(markupCaption(dialog), changed);
+        f.editor()->SetSelStart(2);
+        QCOMPARE(markupCaption(dialog), changed);
         f.prompts.answerMessage(MessageAnswer::Ok);
         press(dialog, QStringLiteral("Command1"));
-        QCOMPARE(f.prompts.lastMessage(),
-                 QStringLiteral("This tag has changed in its document. Nothing was written."));
+        QCOMPARE(f.prompts.lastMessage(), changed + QStringLiteral(" Nothing was written."));
         QCOMPARE(f.editor()->text(), QStringLiteral("<!-- x <BASEFONT SIZE=\"3\">"));
+        // Undone, it is a tag again.
+        f.choose(QStringLiteral("mnuEUndo"));
+        QCOMPARE(markupCaption(dialog), QStringLiteral("The tag becomes:"));
 
         f.activeWindow()->closeWithoutQuestion();
         f.prompts.answerMessage(MessageAnswer::Ok);

@@ -49,6 +49,10 @@ struct WizardDialog::TagEdit {
     StartTag tag;
     QList<TagAttribute> kept;
     QString text; // the tag as it was written
+    // Whether the text before the tag left it a tag of its own when last
+    // read, and whether a change before it has come since.
+    bool stillATag = true;
+    bool changedBefore = false;
     WizardTraits::After afterEdit = WizardTraits::Hide;
     // The controls beside the tag, each with whether it was enabled.
     QList<QPair<QPointer<QWidget>, bool>> besideTheTag;
@@ -160,7 +164,7 @@ void WizardDialog::refreshMarkupView()
     if (isUnloaded() || !markupView_ || !markupView_->isOn())
         return;
     if (edit_) {
-        const QString problem = tagProblem();
+        const QString problem = tagProblem(TagCheck::AfterChangesBefore);
         const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
         if (tag)
             markupView_->showInsertion(QStringLiteral("The tag becomes:"), {*tag, false, QString()},
@@ -337,6 +341,11 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     const int start = int(tag.start);
     const int end = int(tag.end);
     edit_->span = std::make_unique<TrackedSpan>(editor, start, end);
+    connect(edit_->span.get(), &TrackedSpan::changedBefore, this,
+            [edit = edit_.get()] { edit->changedBefore = true; });
+    // Just read from the text's start.
+    edit_->stillATag = true;
+    edit_->changedBefore = false;
     edit_->tag = tag;
     edit_->kept = shown->kept;
     edit_->text = editor->textRange(start, end - start);
@@ -379,7 +388,7 @@ std::optional<TagReading> WizardDialog::showReading(const StartTag &tag, TagRead
     }
 }
 
-QString WizardDialog::tagProblem() const
+QString WizardDialog::tagProblem(TagCheck check)
 {
     const TrackedSpan &span = *edit_->span;
     const TextBox *box = span.box();
@@ -389,9 +398,15 @@ QString WizardDialog::tagProblem() const
         || box->textRange(span.start(), span.end() - span.start()) != edit_->text)
         return QStringLiteral("This tag has changed in its document.");
     // Still a tag of its own, read as a browser reads the text now: a
-    // comment opened before it, say, has made it text.
-    const std::optional<StartTag> now = startTagAround(box->text(), span.start() + 1);
-    if (!now || now->start != span.start() || now->end != span.end())
+    // comment opened before it, say, has made it text. Only the text up to
+    // its end counts, and only a change before it can alter that.
+    if (check == TagCheck::Whole || edit_->changedBefore) {
+        const std::optional<StartTag> now =
+            startTagAround(box->textRange(0, span.end()), span.start() + 1);
+        edit_->stillATag = now && now->start == span.start() && now->end == span.end();
+        edit_->changedBefore = false;
+    }
+    if (!edit_->stillATag)
         return QStringLiteral("This tag has changed in its document.");
     return QString();
 }
@@ -409,7 +424,7 @@ std::optional<QString> WizardDialog::rewrittenTag() const
 void WizardDialog::writeTag()
 {
     const TrackedSpan &span = *edit_->span;
-    const QString problem = tagProblem();
+    const QString problem = tagProblem(TagCheck::Whole);
     const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
     if (!tag) {
         context_.prompts().inform((problem.isEmpty() ? noTagReason() : problem)

@@ -181,8 +181,13 @@ private:
     // shown, or nothing when its fields would still write another tag.
     std::optional<TagReading> showReading(const StartTag &tag, TagReading reading);
     // Edit mode: why OK cannot write the tag now (the document closed, the
-    // tag changed); empty when it can.
-    QString tagProblem() const;
+    // tag changed); empty when it can. Whether the text before the tag
+    // still leaves it a tag is read from the text's start each time
+    // (Whole, for OK), or only after a change before the tag, the one
+    // kind of change that can alter it without touching the tag (for the
+    // markup view, at every caret move and keystroke).
+    enum class TagCheck { Whole, AfterChangesBefore };
+    QString tagProblem(TagCheck check);
     // The tag OK writes; nothing when the fields make no such tag.
     std::optional<QString> rewrittenTag() const;
     // What the view and OK say then.
