@@ -1,6 +1,7 @@
 // Tag completion and the tag pair at the caret on a keystroke in a 1 MB
 // page: the keystroke as the editor gets it, with everything the comforts
-// do on it, in the middle of the page and at its far ends.
+// do on it, in the middle of the page and at its far ends. Edit Tag's
+// reading of a tag, and a caret move while its wizard is open.
 
 #include "ComfortBench.h"
 
@@ -12,10 +13,12 @@
 #include "edit/TagFinder.h"
 #include "edit/TagPairHighlight.h"
 #include "edit/TextBox.h"
+#include "wizards/base/WizardDialog.h"
 #include "wizards/builders/StartTag.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 
@@ -32,15 +35,15 @@ double since(Clock::time_point start)
 
 FrameWindow *frame = nullptr;
 
-// A document window holding the 1 MB page, the caret where `at` says.
+// A document window holding a generated page, 1 MB unless told.
 struct PageWindow {
-    explicit PageWindow(benchmark::State &state)
+    explicit PageWindow(benchmark::State &state, int megabytes = 1)
     {
         document = &frame->NewDocument();
         box = document->textBox();
-        box->loadUtf8(pages::generate(1024 * 1024));
+        box->loadUtf8(pages::generate(megabytes * 1024 * 1024));
         QCoreApplication::processEvents();
-        if (box->length() < 1000 * 1000)
+        if (box->length() < megabytes * 1000 * 1000)
             state.SkipWithError("the page was not loaded");
     }
     ~PageWindow()
@@ -166,6 +169,49 @@ void editTagAfterComments(benchmark::State &state)
     }
 }
 
+// Caret moves over the first 100,000 characters of the page, each with
+// all the events it brings.
+void caretMoves(benchmark::State &state, TextBox *box)
+{
+    int step = 0;
+    for (auto _ : state) {
+        const Clock::time_point start = Clock::now();
+        box->SetSelStart(++step % 1000 * 100);
+        QCoreApplication::processEvents();
+        state.SetIterationTime(since(start));
+    }
+}
+
+// A caret move in a 10 MB page while Edit Tag's wizard has the page's
+// last link open, its markup view on: the view is worked out again after
+// every move, as after every keystroke.
+void caretMoveWhileEditingATag(benchmark::State &state)
+{
+    PageWindow page(state, 10);
+    const int link = page.box->find(QStringLiteral("<a href"), page.box->length(), false,
+                                    Qt::CaseSensitive);
+    if (link < 0 || frame->wizards().editTagAt(page.box, link + 3) != WizardWindows::Editing) {
+        state.SkipWithError("Edit Tag did not open on the last link");
+        return;
+    }
+    QCoreApplication::processEvents();
+    WizardDialog *dialog = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->objectName() == QLatin1String("HyperLinkTxtfrm") && window->isVisible())
+            dialog = qobject_cast<WizardDialog *>(window);
+    caretMoves(state, page.box);
+    if (dialog)
+        dialog->cancel();
+    QCoreApplication::processEvents();
+}
+
+// The same caret moves with no wizard open.
+void caretMoveAlone(benchmark::State &state)
+{
+    PageWindow page(state, 10);
+    caretMoves(state, page.box);
+}
+
 } // namespace
 
 void registerComfortBenchmarks(FrameWindow *window)
@@ -185,6 +231,8 @@ void registerComfortBenchmarks(FrameWindow *window)
     add("Keystroke/tag-pair/1MB", tagPairOnTyping);
     add("TagPair/far-apart/1MB", tagPairFarApart);
     add("EditTag/after-20000-comments", editTagAfterComments);
+    add("CaretMove/first-100K/10MB", caretMoveAlone);
+    add("EditTag/caret-move-while-editing/10MB", caretMoveWhileEditingATag);
 }
 
 std::vector<Comparison> comfortComparisons()
@@ -197,5 +245,7 @@ std::vector<Comparison> comfortComparisons()
         // The keystroke bar: it runs again after every change while the
         // markup view shows.
         {"EditTag/after-20000-comments", "", 0, 0.050},
+        // The wizard's markup view adds little to a caret move.
+        {"EditTag/caret-move-while-editing/10MB", "CaretMove/first-100K/10MB", 1.5, 0},
     };
 }

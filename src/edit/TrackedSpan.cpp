@@ -19,6 +19,7 @@ void TrackedSpan::follow(int position, int removed, int added)
         const int shift = added - removed;
         start_ += shift;
         end_ += shift;
+        emit changedBefore();
         return;
     }
     lost_ = true;

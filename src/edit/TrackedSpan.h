@@ -10,6 +10,9 @@ class TextBox;
 // put in at its start included) moves it, one wholly after it (or at its
 // end) leaves it where it is, and one that reaches into it, such as a
 // character typed inside or a text read in afresh, loses it for good.
+// A change before it is signalled (changedBefore()), after the span has
+// followed it: the text the span holds stays, but what comes before it may
+// now read it otherwise (a comment opened in front of a tag).
 class TrackedSpan : public QObject {
     Q_OBJECT
 
@@ -21,6 +24,9 @@ public:
     bool isLost() const { return lost_; }
     int start() const { return start_; }
     int end() const { return end_; }
+
+signals:
+    void changedBefore();
 
 private:
     void follow(int position, int removed, int added);

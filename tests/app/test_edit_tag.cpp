@@ -6,11 +6,13 @@
 #include "support/FrameFixture.h"
 #include "support/TestMain.h"
 #include "support/TextBoxText.h"
+#include "support/WizardFixture.h"
 
 #include <QAction>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QStatusBar>
 
 // Edit > Edit Tag in a real document window: the wizard of the start tag
@@ -173,7 +175,8 @@ private slots:
         QTest::newRow("text") << "<P>te|xt</P>";
         QTest::newRow("a tag no wizard writes") << "<P CLA|SS=\"x\">text</P>";
         QTest::newRow("an end tag") << "<A HREF=\"a\">x</|A>";
-        QTest::newRow("before the <") << "|<A HREF=\"a\">x</A>";
+        QTest::newRow("before an end tag") << "<A HREF=\"a\">x|</A>";
+        QTest::newRow("after an end tag") << "<A HREF=\"a\">x</A>|";
         QTest::newRow("in a comment") << "<!-- <A HR|EF=\"a\"> -->";
     }
     void noTagAtTheCaret()
@@ -188,23 +191,173 @@ private slots:
         QCOMPARE(f.editor()->text(), page);
     }
 
-    // A value the wizard's controls cannot hold would be lost on OK: the
-    // command says so and opens nothing. A list value in other capitals is
-    // the wizard's own entry.
-    void aTagTheWizardCannotShow()
+    // A tag beside the caret is the caret's, as the tag pair marking takes
+    // it: one that starts at the caret first, then one that ends there.
+    void aTagBesideTheCaret_data()
+    {
+        QTest::addColumn<QString>("page"); // "|" marks the caret
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("shown");
+
+        QTest::newRow("ending at the caret")
+            << "<P><IMG SRC=\"a.gif\" ALT=\"x\">|</P>" << "ImageWiz" << "Text3" << "x";
+        QTest::newRow("starting at the caret")
+            << "<P>|<IMG SRC=\"a.gif\" ALT=\"x\"></P>" << "ImageWiz" << "Text3" << "x";
+        QTest::newRow("between two, the one starting")
+            << "<IMG SRC=\"a.gif\" ALT=\"x\">|<A HREF=\"b.htm\">b</A>" << "HyperLinkTxtfrm"
+            << "Text2" << "b.htm";
+        QTest::newRow("between two, the one a wizard writes")
+            << "<IMG SRC=\"a.gif\" ALT=\"x\">|<P>" << "ImageWiz" << "Text3" << "x";
+    }
+    void aTagBesideTheCaret()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, shown);
+        FrameFixture f;
+        loadAtCaret(f, page);
+        pressEditTag(f);
+        QWidget *dialog = shownWindow(form);
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        QCOMPARE(textBox(dialog, field)->text(), shown);
+    }
+
+    // After OK, and after a wizard's insertion, the caret stands right
+    // after the tag: Edit Tag takes that tag again. A selection that is one
+    // whole tag is that tag, whichever tag begins at the caret.
+    void theTagJustWritten()
     {
         FrameFixture f;
-        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"email\" NAME=\"a\"|>"));
-        f.choose(QStringLiteral("mnuEEditTag"));
-        QCOMPARE(statusMessage(f),
-                 QStringLiteral("The wizard of this tag cannot show all of its values"));
-        QVERIFY(!shownWindow(QStringLiteral("FormInputWiz")));
-
-        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"CheckBox\" NAME=\"a\" CHECKED|>"));
-        QWidget *dialog = editTag(f, QStringLiteral("FormInputWiz"));
+        loadAtCaret(f, QStringLiteral("<P><IMG SRC=\"a.gif\" ALT=\"x\"|></P>"));
+        QWidget *dialog = editTag(f, QStringLiteral("ImageWiz"));
         QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("y"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"a.gif\" alt=\"y\"></P>"));
+        processDeferredDeletes();
+        dialog = editTag(f, QStringLiteral("ImageWiz"));
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("z"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"a.gif\" alt=\"z\"></P>"));
+
+        loadAtCaret(f, QStringLiteral("<P>|</P>"));
+        f.choose(QStringLiteral("Imagemnu"));
+        dialog = shownWindow(QStringLiteral("ImageWiz"));
+        QVERIFY(dialog);
+        retype(box(dialog, QStringLiteral("Text1")), QStringLiteral("b.gif"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"b.gif\" border=0></P>"));
+        QCOMPARE(editTag(f, QStringLiteral("ImageWiz")), dialog);
+        retype(box(dialog, QStringLiteral("Text3")), QStringLiteral("b"));
+        press(dialog, QStringLiteral("Command3"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<P><IMG src=\"b.gif\" alt=\"b\" border=0></P>"));
+
+        loadText(*f.editor(), QStringLiteral("<IMG SRC=\"a.gif\"><A HREF=\"b.htm\">b</A>"));
+        f.editor()->select(0, 17); // the caret after the IMG, before the A
+        dialog = editTag(f, QStringLiteral("ImageWiz"));
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        QCOMPARE(box(dialog, QStringLiteral("Text2"))->text(), QStringLiteral("a.gif"));
+    }
+
+    // A value the wizard's lists do not offer stays in the tag as written,
+    // after the wizard's own attributes: OK at once writes the tag with
+    // every value it had, and a field changed changes only its own. An
+    // input type the list has no entry for stays that type, and so do its
+    // type's attributes. A list value in other capitals is the list's entry.
+    void aValueNoListOffersStaysAsWritten_data()
+    {
+        QTest::addColumn<QString>("page"); // "|" marks the caret
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("ok");
+        QTest::addColumn<QString>("unchanged"); // OK at once
+        QTest::addColumn<QString>("field");     // a text box retyped
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("changed"); // OK after that
+
+        QTest::newRow("font face")
+            << "<FONT FACE=\"Verdana\" SIZE=\"2\"|>x</FONT>" << "FontWizfrm" << "Command2"
+            << "<FONT SIZE=\"2\" FACE=\"Verdana\">x</FONT>" << "Text3" << "3"
+            << "<FONT SIZE=\"3\" FACE=\"Verdana\">x</FONT>";
+        QTest::newRow("marquee direction")
+            << "<MARQUEE DIRECTION=\"up\" LOOP=\"2\"|>x</MARQUEE>" << "MarqueeForm" << "Command1"
+            << "<MARQUEE LOOP=\"2\" DIRECTION=\"up\" >x</MARQUEE>" << "Text4" << "4"
+            << "<MARQUEE LOOP=\"4\" DIRECTION=\"up\" >x</MARQUEE>";
+        QTest::newRow("text area wrap")
+            << "<TEXTAREA name=\"t\" WRAP=\"soft\"|></TEXTAREA>" << "FormTextAreaWiz" << "Command1"
+            << "<TEXTAREA name=\"t\" WRAP=\"soft\"></TEXTAREA>" << "Text2" << "u"
+            << "<TEXTAREA name=\"u\" WRAP=\"soft\"></TEXTAREA>";
+        QTest::newRow("form encoding")
+            << "<FORM action=\"x.cgi\" method=\"Post\" ENCTYPE=\"text/plain\"|>\r\n</FORM>"
+            << "FormWiz" << "Command1"
+            << "<FORM action=\"x.cgi\" method=\"Post\" ENCTYPE=\"text/plain\">\r\n</FORM>"
+            << "Text1" << "y.cgi"
+            << "<FORM action=\"y.cgi\" method=\"Post\" ENCTYPE=\"text/plain\">\r\n</FORM>";
+        QTest::newRow("input type button")
+            << "<INPUT TYPE=\"button\" VALUE=\"Go\"|>" << "FormInputWiz" << "Command1"
+            << "<INPUT value=\"Go\" TYPE=\"button\">" << "Text2" << "Stop"
+            << "<INPUT value=\"Stop\" TYPE=\"button\">";
+        QTest::newRow("input type email with a size")
+            << "<INPUT TYPE=\"email\" NAME=\"a\" SIZE=\"30\"|>" << "FormInputWiz" << "Command1"
+            << "<INPUT name=\"a\" TYPE=\"email\" SIZE=\"30\">" << "Text1" << "b"
+            << "<INPUT name=\"b\" TYPE=\"email\" SIZE=\"30\">";
+        QTest::newRow("input type in other capitals")
+            << "<INPUT TYPE=\"CheckBox\" NAME=\"a\" CHECKED|>" << "FormInputWiz" << "Command1"
+            << "<INPUT type=\"checkbox\" CHECKED name=\"a\">" << "Text1" << "b"
+            << "<INPUT type=\"checkbox\" CHECKED name=\"b\">";
+    }
+    void aValueNoListOffersStaysAsWritten()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, form);
+        QFETCH(QString, ok);
+        QFETCH(QString, unchanged);
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, changed);
+
+        FrameFixture f;
+        loadAtCaret(f, page);
+        QWidget *dialog = editTag(f, form);
+        QVERIFY2(dialog, qPrintable(statusMessage(f)));
+        press(dialog, ok);
+        QCOMPARE(f.editor()->text(), unchanged);
+        processDeferredDeletes();
+
+        loadAtCaret(f, page);
+        dialog = editTag(f, form);
+        QVERIFY(dialog);
+        retype(textBox(dialog, field), typed);
+        press(dialog, ok);
+        QCOMPARE(f.editor()->text(), changed);
+    }
+
+    // Such a value shows as no entry of its list, and gives way to an
+    // entry chosen there. An input type without an entry shows none of the
+    // fields of a type.
+    void anEntryChosenReplacesTheUnlistedValue()
+    {
+        FrameFixture f;
+        loadAtCaret(f, QStringLiteral("<FONT FACE=\"Verdana\" SIZE=\"2\"|>x</FONT>"));
+        QWidget *dialog = editTag(f, QStringLiteral("FontWizfrm"));
+        QVERIFY(dialog);
+        QVERIFY(list(dialog, QStringLiteral("List1"))->selectedItems().isEmpty());
+        pick(list(dialog, QStringLiteral("List1")), QStringLiteral("Arial"));
+        press(dialog, QStringLiteral("Command2"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<FONT SIZE=\"2\" FACE=\"Arial\">x</FONT>"));
+        processDeferredDeletes();
+
+        loadAtCaret(f, QStringLiteral("<INPUT TYPE=\"email\" NAME=\"a\" SIZE=\"30\"|>"));
+        dialog = editTag(f, QStringLiteral("FormInputWiz"));
+        QVERIFY(dialog);
+        QVERIFY(list(dialog, QStringLiteral("List1"))->selectedItems().isEmpty());
+        QVERIFY(!box(dialog, QStringLiteral("Text5"))->isVisible());
+        pick(list(dialog, QStringLiteral("List1")), QStringLiteral("text"));
+        retype(box(dialog, QStringLiteral("Text5")), QStringLiteral("40"));
         press(dialog, QStringLiteral("Command1"));
-        QCOMPARE(f.editor()->text(), QStringLiteral("<INPUT type=\"checkbox\" CHECKED name=\"a\">"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<INPUT type=\"text\" size=\"40\" name=\"a\">"));
     }
 
     // Cancel leaves the tag as it is; the next plain opening of the wizard
@@ -374,11 +527,18 @@ private slots:
         QVERIFY(dialog);
         f.editor()->SetSelStart(0);
         f.editor()->SetSelText(QStringLiteral("<!-- "));
+        // The markup view says so at once, and still after a caret move.
+        const QString changed = QStringLiteral("This tag has changed in its document.");
+        QCOMPARE(markupCaption(dialog), changed);
+        f.editor()->SetSelStart(2);
+        QCOMPARE(markupCaption(dialog), changed);
         f.prompts.answerMessage(MessageAnswer::Ok);
         press(dialog, QStringLiteral("Command1"));
-        QCOMPARE(f.prompts.lastMessage(),
-                 QStringLiteral("This tag has changed in its document. Nothing was written."));
+        QCOMPARE(f.prompts.lastMessage(), changed + QStringLiteral(" Nothing was written."));
         QCOMPARE(f.editor()->text(), QStringLiteral("<!-- x <BASEFONT SIZE=\"3\">"));
+        // Undone, it is a tag again.
+        f.choose(QStringLiteral("mnuEUndo"));
+        QCOMPARE(markupCaption(dialog), QStringLiteral("The tag becomes:"));
 
         f.activeWindow()->closeWithoutQuestion();
         f.prompts.answerMessage(MessageAnswer::Ok);

@@ -3,6 +3,8 @@
 #include "support/TestMain.h"
 #include "support/TextBoxText.h"
 
+#include <QSignalSpy>
+
 // A span of a text box's text followed through the edits made after it
 // was marked.
 
@@ -17,16 +19,18 @@ private slots:
         QTest::addColumn<QString>("added");
         QTest::addColumn<bool>("lost");
         QTest::addColumn<QString>("spanned"); // the span's text afterwards
+        QTest::addColumn<bool>("before");     // changedBefore() signalled
 
         // The text is "ab\r\n<TAG>\u00e9z" and the span "<TAG>".
-        QTest::newRow("typed before") << 1 << 0 << "xy" << false << "<TAG>";
-        QTest::newRow("typed at its start") << 4 << 0 << "\U0001F600" << false << "<TAG>";
-        QTest::newRow("a line break removed before") << 2 << 2 << "" << false << "<TAG>";
-        QTest::newRow("typed at its end") << 9 << 0 << "x" << false << "<TAG>";
-        QTest::newRow("after it") << 10 << 1 << "" << false << "<TAG>";
-        QTest::newRow("typed inside") << 5 << 0 << "x" << true << "";
-        QTest::newRow("a deletion into it") << 3 << 2 << "" << true << "";
-        QTest::newRow("replaced whole") << 4 << 5 << "<TAG>" << true << "";
+        QTest::newRow("typed before") << 1 << 0 << "xy" << false << "<TAG>" << true;
+        QTest::newRow("typed at its start") << 4 << 0 << "\U0001F600" << false << "<TAG>" << true;
+        QTest::newRow("a line break removed before") << 2 << 2 << "" << false << "<TAG>" << true;
+        QTest::newRow("replaced before, as long") << 0 << 1 << "<" << false << "<TAG>" << true;
+        QTest::newRow("typed at its end") << 9 << 0 << "x" << false << "<TAG>" << false;
+        QTest::newRow("after it") << 10 << 1 << "" << false << "<TAG>" << false;
+        QTest::newRow("typed inside") << 5 << 0 << "x" << true << "" << false;
+        QTest::newRow("a deletion into it") << 3 << 2 << "" << true << "" << false;
+        QTest::newRow("replaced whole") << 4 << 5 << "<TAG>" << true << "" << false;
     }
     void followsEdits()
     {
@@ -35,13 +39,16 @@ private slots:
         QFETCH(QString, added);
         QFETCH(bool, lost);
         QFETCH(QString, spanned);
+        QFETCH(bool, before);
 
         TextBox box;
         loadText(box, QStringLiteral("ab\r\n<TAG>\u00e9z"));
         TrackedSpan span(&box, 4, 9);
+        QSignalSpy changedBefore(&span, &TrackedSpan::changedBefore);
         box.select(at, removed);
         box.SetSelText(added);
         QCOMPARE(span.isLost(), lost);
+        QCOMPARE(changedBefore.count() > 0, before);
         if (!lost)
             QCOMPARE(box.textRange(span.start(), span.end() - span.start()), spanned);
     }

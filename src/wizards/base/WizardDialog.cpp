@@ -49,6 +49,10 @@ struct WizardDialog::TagEdit {
     StartTag tag;
     QList<TagAttribute> kept;
     QString text; // the tag as it was written
+    // Whether the text before the tag left it a tag of its own when last
+    // read, and whether a change before it has come since.
+    bool stillATag = true;
+    bool changedBefore = false;
     WizardTraits::After afterEdit = WizardTraits::Hide;
     // The controls beside the tag, each with whether it was enabled.
     QList<QPair<QPointer<QWidget>, bool>> besideTheTag;
@@ -160,7 +164,7 @@ void WizardDialog::refreshMarkupView()
     if (isUnloaded() || !markupView_ || !markupView_->isOn())
         return;
     if (edit_) {
-        const QString problem = tagProblem();
+        const QString problem = tagProblem(TagCheck::AfterChangesBefore);
         const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
         if (tag)
             markupView_->showInsertion(QStringLiteral("The tag becomes:"), {*tag, false, QString()},
@@ -309,13 +313,8 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     const PathPairStates pairs = editing ? PathPairStates() : pathPairStates();
     if (!editing)
         keepPlainFields();
-    showTagFields(reading.fields);
-    // A value its controls cannot hold (a list entry the wizard does not
-    // offer) would be lost on OK: such a tag is not edited. List entries
-    // may differ in case from the value written, which means the same.
-    const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
-    const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
-    if (!asRead || !asShown || asRead->compare(*asShown, Qt::CaseInsensitive) != 0) {
+    const std::optional<TagReading> shown = showReading(tag, reading);
+    if (!shown) {
         if (editing) {
             showTagFields(before);
         } else {
@@ -342,8 +341,13 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     const int start = int(tag.start);
     const int end = int(tag.end);
     edit_->span = std::make_unique<TrackedSpan>(editor, start, end);
+    connect(edit_->span.get(), &TrackedSpan::changedBefore, this,
+            [edit = edit_.get()] { edit->changedBefore = true; });
+    // Just read from the text's start.
+    edit_->stillATag = true;
+    edit_->changedBefore = false;
     edit_->tag = tag;
-    edit_->kept = reading.kept;
+    edit_->kept = shown->kept;
     edit_->text = editor->textRange(start, end - start);
     disconnect(edit_->documentChanged);
     edit_->documentChanged = connect(editor, &TextBox::changed, this, &WizardDialog::markupChanged);
@@ -354,7 +358,37 @@ bool WizardDialog::editTag(TextBox *editor, const StartTag &tag, const TagReadin
     return true;
 }
 
-QString WizardDialog::tagProblem() const
+std::optional<TagReading> WizardDialog::showReading(const StartTag &tag, TagReading reading)
+{
+    // A value the controls cannot hold would be lost on OK: its attribute
+    // stays as written instead, and the tag is read again without it. Each
+    // round keeps at least one more attribute, so this ends.
+    QStringList asWritten;
+    for (;;) {
+        showTagFields(reading.fields);
+        const std::optional<QString> asRead = rewriteStartTag(tag, reading.kept, reading.fields);
+        const std::optional<QString> asShown = rewriteStartTag(tag, reading.kept, tagFields());
+        if (!asRead || !asShown)
+            return std::nullopt;
+        // List entries may differ in case from the value written, which
+        // means the same.
+        if (asRead->compare(*asShown, Qt::CaseInsensitive) == 0)
+            return reading;
+        const qsizetype before = asWritten.size();
+        for (const QString &name : attributesThatDiffer(*asRead, *asShown))
+            if (!asWritten.contains(name))
+                asWritten << name;
+        if (asWritten.size() == before)
+            return std::nullopt;
+        std::optional<TagReading> again = readTagFields(tag, asWritten);
+        // The same wizard's fields, or none that this dialog could show.
+        if (!again || again->fields.index() != reading.fields.index())
+            return std::nullopt;
+        reading = std::move(*again);
+    }
+}
+
+QString WizardDialog::tagProblem(TagCheck check)
 {
     const TrackedSpan &span = *edit_->span;
     const TextBox *box = span.box();
@@ -364,9 +398,15 @@ QString WizardDialog::tagProblem() const
         || box->textRange(span.start(), span.end() - span.start()) != edit_->text)
         return QStringLiteral("This tag has changed in its document.");
     // Still a tag of its own, read as a browser reads the text now: a
-    // comment opened before it, say, has made it text.
-    const std::optional<StartTag> now = startTagAround(box->text(), span.start() + 1);
-    if (!now || now->start != span.start() || now->end != span.end())
+    // comment opened before it, say, has made it text. Only the text up to
+    // its end counts, and only a change before it can alter that.
+    if (check == TagCheck::Whole || edit_->changedBefore) {
+        const std::optional<StartTag> now =
+            startTagAround(box->textRange(0, span.end()), span.start() + 1);
+        edit_->stillATag = now && now->start == span.start() && now->end == span.end();
+        edit_->changedBefore = false;
+    }
+    if (!edit_->stillATag)
         return QStringLiteral("This tag has changed in its document.");
     return QString();
 }
@@ -384,7 +424,7 @@ std::optional<QString> WizardDialog::rewrittenTag() const
 void WizardDialog::writeTag()
 {
     const TrackedSpan &span = *edit_->span;
-    const QString problem = tagProblem();
+    const QString problem = tagProblem(TagCheck::Whole);
     const std::optional<QString> tag = problem.isEmpty() ? rewrittenTag() : std::nullopt;
     if (!tag) {
         context_.prompts().inform((problem.isEmpty() ? noTagReason() : problem)
@@ -497,16 +537,35 @@ WizardWindows::TagEditing WizardWindows::editTagAt(TextBox *editor, int position
 {
     if (!editor)
         return NoTag;
-    const std::optional<StartTag> tag = startTagAround(editor->text(), position);
-    const std::optional<TagReading> reading = tag ? readTagFields(*tag) : std::nullopt;
-    if (!reading)
-        return NoTag;
+    const QString text = editor->text();
+    QList<StartTag> tags;
+    // A selection that is one start tag names it; otherwise the caret's
+    // tag, or one beside the caret, as the tag pair marking takes them.
+    const int selectionStart = editor->SelStart();
+    const int selectionLength = editor->SelLength();
+    if (selectionLength > 0) {
+        const std::optional<StartTag> selected = startTagAround(text, selectionStart + 1);
+        if (selected && selected->start == selectionStart
+            && selected->end == selectionStart + selectionLength)
+            tags.append(*selected);
+    }
+    tags += startTagsAt(text, position);
+    for (const StartTag &tag : std::as_const(tags)) {
+        if (const std::optional<TagReading> reading = readTagFields(tag))
+            return editTag(editor, tag, *reading);
+    }
+    return NoTag;
+}
+
+WizardWindows::TagEditing WizardWindows::editTag(TextBox *editor, const StartTag &tag,
+                                                 const TagReading &reading)
+{
     for (const std::unique_ptr<Kind> &entry : kinds_) {
-        if (!entry->kind.edits(reading->fields))
+        if (!entry->kind.edits(reading.fields))
             continue;
         const bool loaded = entry->window.window() != nullptr;
         WizardDialog *dialog = dialogOf(*entry);
-        if (!dialog->editTag(editor, *tag, *reading,
+        if (!dialog->editTag(editor, tag, reading,
                              loaded ? WizardTraits::Hide : WizardTraits::Unload)) {
             if (!loaded)
                 dialog->unload();

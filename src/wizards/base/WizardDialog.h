@@ -108,9 +108,12 @@ public:
     // shows the read fields. In edit mode already, the dialog turns to
     // this tag instead. `afterEdit`: what OK or Cancel does to the dialog
     // once the edit is over (see above); a dialog in edit mode already
-    // keeps the one it was given. False, and the dialog shows what it
-    // showed before, when its controls cannot hold a value read (a list
-    // entry it does not offer), which OK would lose.
+    // keeps the one it was given. A value its controls cannot hold (a list
+    // entry it does not offer) is not shown: its attribute is written back
+    // as it was, with the attributes the wizard has no field for, until a
+    // field of the same name is filled in. False, and the dialog shows
+    // what it showed before, when the fields shown would still write
+    // another tag than the fields read.
     bool editTag(TextBox *editor, const StartTag &tag, const TagReading &reading,
                  WizardTraits::After afterEdit);
     // Ends edit mode without writing, as Cancel does, but the dialog stays
@@ -173,9 +176,18 @@ private:
     virtual void keepPlainFields() = 0;
     virtual void restorePlainFields() = 0;
 
+    // Edit mode: shows the fields read from the tag, each value its
+    // controls cannot hold moved to the kept attributes; the reading
+    // shown, or nothing when its fields would still write another tag.
+    std::optional<TagReading> showReading(const StartTag &tag, TagReading reading);
     // Edit mode: why OK cannot write the tag now (the document closed, the
-    // tag changed); empty when it can.
-    QString tagProblem() const;
+    // tag changed); empty when it can. Whether the text before the tag
+    // still leaves it a tag is read from the text's start each time
+    // (Whole, for OK), or only after a change before the tag, the one
+    // kind of change that can alter it without touching the tag (for the
+    // markup view, at every caret move and keystroke).
+    enum class TagCheck { Whole, AfterChangesBefore };
+    QString tagProblem(TagCheck check);
     // The tag OK writes; nothing when the fields make no such tag.
     std::optional<QString> rewrittenTag() const;
     // What the view and OK say then.
@@ -316,11 +328,14 @@ public:
     // output and nothing opens (null).
     WizardDialog *open(const QString &formName);
 
-    // Edit Tag: shows the wizard that writes the start tag the position (a
-    // caret) of the editor's text is inside, in edit mode on that tag (see
+    // Edit Tag: shows the wizard that writes the start tag at the position
+    // (the caret) of the editor's text, in edit mode on that tag (see
     // WizardDialog::editTag), whether it was open, hidden or not loaded.
-    // Nothing opens when the position is in no such tag, or the wizard
-    // cannot show all its values.
+    // The tag is the editor's selection when that is exactly one start
+    // tag a wizard writes; else the one the position is inside; else one
+    // that starts at it, or else ends at it, as the tag pair marking takes
+    // a tag beside the caret. Nothing opens when there is no such tag, or
+    // the wizard cannot show all its values.
     enum TagEditing { Editing, NoTag, CannotShow };
     TagEditing editTagAt(TextBox *editor, int position);
 
@@ -332,6 +347,8 @@ private:
 
     // The kind's dialog, made and loaded when it has none.
     WizardDialog *dialogOf(Kind &kind);
+    // Edit Tag on this tag of the editor's text, read so.
+    TagEditing editTag(TextBox *editor, const StartTag &tag, const TagReading &reading);
 
     DialogContext &context_;
     QPointer<QWidget> dialogParent_;

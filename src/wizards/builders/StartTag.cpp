@@ -363,3 +363,23 @@ std::optional<StartTag> startTagAround(QStringView text, qsizetype position)
         i = end;
     }
 }
+
+QList<StartTag> startTagsAt(QStringView text, qsizetype position)
+{
+    if (std::optional<StartTag> around = startTagAround(text, position))
+        return {std::move(*around)};
+    // A tag that starts at the caret holds the next position, and one that
+    // ends at it the position before.
+    QList<StartTag> touching;
+    if (position < text.size()) {
+        if (std::optional<StartTag> next = startTagAround(text, position + 1);
+            next && next->start == position)
+            touching.append(std::move(*next));
+    }
+    if (position > 0) {
+        if (std::optional<StartTag> before = startTagAround(text, position - 1);
+            before && before->end == position)
+            touching.append(std::move(*before));
+    }
+    return touching;
+}

@@ -50,3 +50,8 @@ std::optional<StartTag> readStartTag(QStringView text, qsizetype at);
 // comment, or a script or style element is not taken for a tag's edge;
 // nothing when the position is not inside a start tag.
 std::optional<StartTag> startTagAround(QStringView text, qsizetype position);
+
+// The start tags a caret at `position` touches, read as startTagAround
+// reads them: the one it is inside; else the one that starts at it, then
+// the one that ends at it (both, one or none).
+QList<StartTag> startTagsAt(QStringView text, qsizetype position);

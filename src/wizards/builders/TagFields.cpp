@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+#include <utility>
+
 namespace {
 
 // What a field holds for an attribute: its value as written, with the
@@ -14,11 +16,14 @@ QString fieldText(const TagAttribute &a)
     return text;
 }
 
-// Hands the tag's attributes out to fields, each at most once; what is
-// left over is kept.
+// Hands the tag's attributes out to fields, each at most once and none of
+// the names kept as written; what is left over is kept.
 class Attributes {
 public:
-    explicit Attributes(const StartTag &tag) : tag_(tag), taken_(tag.attributes.size(), false) {}
+    Attributes(const StartTag &tag, const QStringList &asWritten)
+        : tag_(tag), asWritten_(asWritten), taken_(tag.attributes.size(), false)
+    {
+    }
 
     bool has(QStringView name) const { return find(name) >= 0; }
 
@@ -91,12 +96,13 @@ private:
         for (qsizetype i = 0; i < tag_.attributes.size(); ++i) {
             const TagAttribute &a = tag_.attributes[i];
             if (!a.duplicate && a.name == name)
-                return taken_[i] ? -1 : i;
+                return taken_[i] || asWritten_.contains(a.name) ? -1 : i;
         }
         return -1;
     }
 
     const StartTag &tag_;
+    const QStringList &asWritten_;
     QList<bool> taken_;
 };
 
@@ -477,9 +483,9 @@ Overloaded(Builders...) -> Overloaded<Builders...>;
 
 } // namespace
 
-std::optional<TagReading> readTagFields(const StartTag &tag)
+std::optional<TagReading> readTagFields(const StartTag &tag, const QStringList &asWritten)
 {
-    Attributes attributes(tag);
+    Attributes attributes(tag, asWritten);
     std::optional<WizardFields> fields = readFields(tag, attributes);
     if (!fields)
         return std::nullopt;
@@ -568,4 +574,23 @@ std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttri
         }
     }
     return std::nullopt;
+}
+
+QStringList attributesThatDiffer(QStringView one, QStringView other)
+{
+    const std::optional<StartTag> a = readStartTag(one, 0);
+    const std::optional<StartTag> b = readStartTag(other, 0);
+    if (!a || !b)
+        return {};
+    QStringList names;
+    for (const auto &[from, to] : {std::pair(&*a, &*b), std::pair(&*b, &*a)}) {
+        for (const TagAttribute &attribute : from->attributes) {
+            if (attribute.duplicate || names.contains(attribute.name))
+                continue;
+            const TagAttribute *there = to->attribute(attribute.name);
+            if (!there || there->value.compare(attribute.value, Qt::CaseInsensitive) != 0)
+                names << attribute.name;
+        }
+    }
+    return names;
 }

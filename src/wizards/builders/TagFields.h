@@ -19,6 +19,7 @@
 #include "wizards/builders/TabStopMarkup.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <optional>
 #include <variant>
@@ -54,10 +55,12 @@ struct TagReading {
 // CHECKED on a type the wizard writes no CHECKED for, frame sizes not in
 // '%' are kept as they are instead). Fields the start tag does not hold
 // (the element's content, the text beside it) are left empty.
+// The attributes named in `asWritten` (in small letters) go into no
+// field: they are kept, as a value a field cannot hold is.
 // Nothing when no wizard writes this tag, or its wizard cannot write it
 // again: an AREA whose COORDS are not four values, a BASEFONT without a
 // SIZE.
-std::optional<TagReading> readTagFields(const StartTag &tag);
+std::optional<TagReading> readTagFields(const StartTag &tag, const QStringList &asWritten = {});
 
 // What the wizard's builder writes for these fields.
 Markup buildWizardMarkup(const WizardFields &fields);
@@ -74,3 +77,10 @@ Markup buildWizardMarkup(const WizardFields &fields);
 // size emptied).
 std::optional<QString> rewriteStartTag(const StartTag &tag, const QList<TagAttribute> &kept,
                                        const WizardFields &fields);
+
+// The names (in small letters) of the attributes that one of two start
+// tags has and the other has not, or has with another value. Values
+// compare in any case, as a value picks a list's entry; a repeated name
+// counts with its first value, the one the standard keeps. Nothing
+// differs when one text is no start tag.
+QStringList attributesThatDiffer(QStringView one, QStringView other);

@@ -131,6 +131,32 @@ WizardKind sampleKind()
             &SampleWizard::edits};
 }
 
+// A base font wizard whose size list always shows one of its entries: a
+// size it does not list it can neither show nor leave out, since the tag
+// needs a size.
+class SizeListWizard : public FieldsWizard<BaseFontFields, buildBaseFontMarkup> {
+public:
+    static constexpr WizardTraits kTraits{"SizeList", "Size", WizardTraits::Hide,
+                                          WizardTraits::Unload, nullptr};
+
+    SizeListWizard(DialogContext &context, QWidget *parent)
+        : FieldsWizard(context, kTraits, parent)
+    {
+        auto *layout = new QVBoxLayout(this);
+        sizes = new QComboBox(this);
+        sizes->setObjectName(QStringLiteral("Combo1"));
+        sizes->addItems({"1", "2", "3", "4", "5", "6", "7"});
+        layout->addWidget(sizes);
+        Controls::addCommandRow(layout, this, {"Command1", "Command2", "Command3"});
+    }
+
+    QComboBox *sizes;
+
+private:
+    BaseFontFields fields() const override { return {sizes->currentText()}; }
+    void showFields(const BaseFontFields &f) override { sizes->setCurrentText(f.size); }
+};
+
 struct Fixture {
     FakeDialogContext context;
     WizardWindows wizards{context, {sampleKind<kUsual>(), sampleKind<kKeeper>(),
@@ -654,6 +680,25 @@ private slots:
         other->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(other->hasFocus());
         QCOMPARE(lost, 1);
+    }
+
+    // Edit Tag opens a wizard only on a tag it can write again: a value
+    // its controls would turn into another is refused, and a dialog open
+    // meanwhile keeps what it showed.
+    void aValueTheControlsWouldChangeIsNotEdited()
+    {
+        FakeDialogContext context;
+        WizardWindows wizards(context, {wizardKind<SizeListWizard>()});
+        const int page = context.addDocument("Untitled", "<BASEFONT SIZE=9>");
+        QCOMPARE(wizards.editTagAt(context.document(page), 3), WizardWindows::CannotShow);
+        QVERIFY(!DialogInput::shownWindow("SizeList"));
+
+        auto *dialog = static_cast<SizeListWizard *>(wizards.open("SizeList"));
+        dialog->sizes->setCurrentText("3");
+        QCOMPARE(wizards.editTagAt(context.document(page), 3), WizardWindows::CannotShow);
+        QCOMPARE(dialog->sizes->currentText(), QString("3"));
+        dialog->ok();
+        QCOMPARE(context.document(page)->text(), QString("<BASEFONT SIZE=3><BASEFONT SIZE=9>"));
     }
 
     void enterAnswersOnlyTheDefaultButton()

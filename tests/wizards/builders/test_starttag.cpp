@@ -275,6 +275,37 @@ private slots:
         QVERIFY(found);
         QCOMPARE(text.mid(found->start, found->end - found->start), tag);
     }
+
+    // The tags a caret touches: the one it is inside, else the ones beside
+    // it, the one starting there first.
+    void tagsAtACaret_data()
+    {
+        QTest::addColumn<QString>("text"); // '|' marks the caret, and is taken out
+        QTest::addColumn<QStringList>("tags");
+
+        QTest::newRow("inside") << "<I><B|></I>" << QStringList{"<B>"};
+        QTest::newRow("starting, at the text's start") << "|<B>x" << QStringList{"<B>"};
+        QTest::newRow("ending, at the text's end") << "x<B>|" << QStringList{"<B>"};
+        QTest::newRow("between two") << "<I>|<B>" << QStringList{"<B>", "<I>"};
+        QTest::newRow("end tags are none") << "</I>|</B>" << QStringList();
+        QTest::newRow("an end tag beside a start tag") << "</I>|<B>" << QStringList{"<B>"};
+        QTest::newRow("in text") << "<I>x|y<B>" << QStringList();
+        QTest::newRow("in a comment") << "<!--<I>|<B>-->" << QStringList();
+        QTest::newRow("a text area's text is no tag")
+            << "<TEXTAREA>|<B></TEXTAREA>" << QStringList{"<TEXTAREA>"};
+    }
+
+    void tagsAtACaret()
+    {
+        QFETCH(QString, text);
+        QFETCH(QStringList, tags);
+        const qsizetype caret = text.indexOf(u'|');
+        text.remove(caret, 1);
+        QStringList found;
+        for (const StartTag &tag : startTagsAt(text, caret))
+            found << text.mid(tag.start, tag.end - tag.start);
+        QCOMPARE(found, tags);
+    }
 };
 
 QTEST_APPLESS_MAIN(TestStartTag)

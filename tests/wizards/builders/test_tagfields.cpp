@@ -347,6 +347,67 @@ private slots:
         QCOMPARE(rewriteStartTag(read, reading->kept, reading->fields).value_or("(none)"), rewritten);
     }
 
+    // Attributes named to be kept as written go into no field and come
+    // back as they were, after the builder's own; an input type kept so
+    // keeps its type's attributes too, since no type's fields read them.
+    void attributesKeptAsWritten_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QStringList>("asWritten");
+        QTest::addColumn<QString>("rewritten");
+
+        QTest::newRow("a face") << "<FONT FACE=Verdana SIZE=2>" << QStringList{"face"}
+                                << "<FONT SIZE=\"2\" FACE=Verdana>";
+        QTest::newRow("an input type with its size")
+            << "<INPUT TYPE=text SIZE=30 NAME=a>" << QStringList{"type"}
+            << "<INPUT name=\"a\" TYPE=text SIZE=30>";
+        QTest::newRow("an image input's source and alignment")
+            << "<INPUT TYPE=image SRC=go.gif ALIGN=top VALUE=v>" << QStringList{"type"}
+            << "<INPUT value=\"v\" TYPE=image SRC=go.gif ALIGN=top>";
+        QTest::newRow("two, in the tag's order")
+            << "<MARQUEE DIRECTION=up BEHAVIOR=bounce LOOP=2>" << QStringList{"behavior", "direction"}
+            << "<MARQUEE LOOP=\"2\" DIRECTION=up BEHAVIOR=bounce >";
+    }
+
+    void attributesKeptAsWritten()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QStringList, asWritten);
+        QFETCH(QString, rewritten);
+        const StartTag read = tagOf(tag);
+        const std::optional<TagReading> reading = readTagFields(read, asWritten);
+        QVERIFY(reading);
+        QCOMPARE(rewriteStartTag(read, reading->kept, reading->fields).value_or("(none)"), rewritten);
+    }
+
+    void attributesThatDiffer_data()
+    {
+        QTest::addColumn<QString>("one");
+        QTest::addColumn<QString>("other");
+        QTest::addColumn<QStringList>("differ");
+
+        QTest::newRow("the same in other capitals and quotes")
+            << "<FONT FACE=\"Arial\" SIZE=2>" << "<font size='2' face=ARIAL>" << QStringList();
+        QTest::newRow("another value") << "<FONT FACE=Verdana SIZE=2>" << "<FONT FACE=Arial SIZE=2>"
+                                       << QStringList{"face"};
+        QTest::newRow("only in one, either one")
+            << "<INPUT TYPE=button VALUE=Go>" << "<INPUT value=Go name=n>"
+            << QStringList{"type", "name"};
+        QTest::newRow("an empty value is a value")
+            << "<A HREF=a TITLE=\"\">" << "<A HREF=a>" << QStringList{"title"};
+        QTest::newRow("a repeat counts with its first value")
+            << "<A HREF=a HREF=b>" << "<A HREF=a>" << QStringList();
+        QTest::newRow("no start tag") << "<FONT FACE=Verdana>" << "FONT" << QStringList();
+    }
+
+    void attributesThatDiffer()
+    {
+        QFETCH(QString, one);
+        QFETCH(QString, other);
+        QFETCH(QStringList, differ);
+        QCOMPARE(::attributesThatDiffer(one, other), differ);
+    }
+
     // What the user changes in the dialog goes in; the rest of the tag stays.
     void editedFields()
     {
