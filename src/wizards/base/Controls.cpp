@@ -122,15 +122,23 @@ private:
 // pastes is taken here: the Paste keys (Ctrl+V, Shift+Insert), the
 // context menu's Paste, and the middle button's paste of the selection
 // where the window system has one.
+//
+// The edit part of a combo box gets its keys and its menu requests from
+// the combo box, which has the focus and hands them on by calling the
+// part's event() directly, past its filters: there the combo box is
+// watched as well (owner), for everything but the mouse, which reaches the
+// edit part itself.
 class OneLinePaste : public QObject {
 public:
-    explicit OneLinePaste(QLineEdit *box) : QObject(box), box_(box)
+    explicit OneLinePaste(QLineEdit *box, QWidget *owner = nullptr) : QObject(box), box_(box)
     {
         box->installEventFilter(this);
+        if (owner)
+            owner->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (box_->isReadOnly())
             return false;
@@ -142,7 +150,7 @@ protected:
             }
             return false;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
+            if (watched == box_ && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
                 && QGuiApplication::clipboard()->supportsSelection()) {
                 box_->deselect();
                 paste(QClipboard::Selection);
@@ -280,7 +288,7 @@ QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QStrin
     combo->setCompleter(nullptr);
     // Its edit part holds whatever is pasted into it, as a text box does.
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    new OneLinePaste(combo->lineEdit());
+    new OneLinePaste(combo->lineEdit(), combo);
     combo->setEditText(text);
     return combo;
 }

@@ -550,14 +550,17 @@ private slots:
 
     // A line break pasted into a one-line box (a text box, or a combo
     // box's edit part) becomes one blank, however the paste is made; the
-    // paste takes the selection's place and is one undo step.
+    // paste takes the selection's place and is one undo step. Keys and the
+    // menu key go to the control with the focus, which for a combo box is
+    // the combo box itself, not its edit part; a right click goes to the
+    // control under the mouse (for a combo box, its arrow).
     void aPasteStaysOnOneLine_data()
     {
         QTest::addColumn<bool>("combo");
         QTest::addColumn<QString>("way");
         for (const bool combo : {false, true}) {
             const char *control = combo ? "combo box" : "text box";
-            for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu"})
+            for (const char *way : {"Ctrl+V", "Shift+Insert", "menu key", "right click"})
                 QTest::addRow("%s, %s", control, way) << combo << QString(way);
         }
     }
@@ -569,29 +572,39 @@ private slots:
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         QLineEdit *box = nullptr;
+        QWidget *control = nullptr;
         if (combo) {
             QComboBox *comboBox = Controls::comboBox(&window, "Combo1", "axb");
             layout->addWidget(comboBox);
             box = comboBox->lineEdit();
+            control = comboBox;
         } else {
             box = Controls::textBox(&window, "Text1", "axb");
             layout->addWidget(box);
+            control = box;
         }
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        box->setFocus();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        control->setFocus(Qt::OtherFocusReason);
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, control);
         box->setSelection(1, 1);
         QGuiApplication::clipboard()->setText("one\ntwo\r\nthree\rfour\r\n\r\n");
 
         const auto paste = [&] {
             if (way == "Ctrl+V") {
-                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
             } else if (way == "Shift+Insert") {
-                QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+                QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
             } else {
-                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(),
-                                          box->mapToGlobal(box->rect().center()));
-                QApplication::sendEvent(box, &menuKey);
+                const bool key = way == "menu key";
+                const QPoint at = key ? focus->rect().center()
+                                      : QPoint(control->width() - 3, control->height() / 2);
+                QContextMenuEvent request(key ? QContextMenuEvent::Keyboard
+                                              : QContextMenuEvent::Mouse,
+                                          at, control->mapToGlobal(at));
+                QApplication::sendEvent(key ? focus : control, &request);
                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 QVERIFY(menu);
                 QAction *item = nullptr;
@@ -606,22 +619,22 @@ private slots:
         paste();
         QCOMPARE(box->text(), QString("aone two three four  b"));
         QCOMPARE(box->cursorPosition(), 21);
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axb"));
 
         // Typed just before and after a paste at the cursor: each is undone
         // by itself.
         box->setCursorPosition(3);
-        QTest::keyClicks(box, "c");
+        QTest::keyClicks(focus, "c");
         QGuiApplication::clipboard()->setText("d\ne");
         paste();
-        QTest::keyClicks(box, "f");
+        QTest::keyClicks(focus, "f");
         QCOMPARE(box->text(), QString("axbcd ef"));
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axbcd e"));
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axbc"));
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axb"));
     }
 
