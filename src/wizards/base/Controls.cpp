@@ -30,6 +30,8 @@
 #include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <limits>
@@ -398,6 +400,14 @@ void Controls::showRows(QListWidget *list, int rows)
     list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
 }
 
+void Controls::fitWidthToEntries(QListWidget *list)
+{
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                        + list->verticalScrollBar()->sizeHint().width()
+                        + 2 * list->fontMetrics().averageCharWidth());
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
 QString Controls::value(const QLineEdit *box)
 {
     return box->text();
@@ -594,6 +604,13 @@ QFrame *Controls::line(QWidget *parent, Qt::Orientation orientation)
 void Controls::setTextWidth(QWidget *box, int characters)
 {
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * characters);
+}
+
+void Controls::setFixedTextWidth(QLineEdit *box, int characters)
+{
+    // The text, a character's width of room at its ends, and the frame.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    box->setFixedWidth(box->fontMetrics().averageCharWidth() * (characters + 1) + 2 * frame);
 }
 
 namespace {

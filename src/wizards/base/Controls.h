@@ -97,6 +97,9 @@ void addEntries(QComboBox *combo, const QStringList &entries);
 void fitToEntries(QListWidget *list);
 // Makes a filled list box as tall as rows entries as high as its first.
 void showRows(QListWidget *list, int rows);
+// Sizes a list box as wide as its widest entry beside its vertical scroll
+// bar; call it once the entries are in.
+void fitWidthToEntries(QListWidget *list);
 
 QString value(const QLineEdit *box);
 QString value(const QPlainTextEdit *box);
@@ -133,7 +136,8 @@ void onAnyChange(QWidget *window, std::function<void()> handler);
 // Layout.
 
 // The dialog's layout: its bands in one column, top to bottom; the dialog
-// takes the size the column needs and cannot be resized.
+// takes the size the column needs and cannot be resized, unless its screen
+// is too small for it (see ModelessDialog::fitScreen).
 QVBoxLayout *fixedColumn(QWidget *dialog);
 
 // The object names of a dialog's OK, Cancel and Help buttons; a dialog
@@ -188,6 +192,9 @@ QFrame *line(QWidget *parent, Qt::Orientation orientation);
 
 // Wide enough to show about this many characters.
 void setTextWidth(QWidget *box, int characters);
+// As wide as about this many characters need, neither wider nor narrower:
+// a text box for a number of a few digits.
+void setFixedTextWidth(QLineEdit *box, int characters);
 
 // The names and captions of a path pair's controls beside its path box:
 // its label, its Find or Browse button, its "Use Relative" check box and
