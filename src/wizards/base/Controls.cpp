@@ -229,6 +229,25 @@ private:
     QLineEdit *box_;
 };
 
+// A caption as a screen reader should say it: without the '&' that marks
+// an access key ("&&" stands for one '&') and without a closing colon.
+QString spokenCaption(const QString &caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                spoken += caption.at(++i);
+            continue;
+        }
+        spoken += caption.at(i);
+    }
+    spoken = spoken.trimmed();
+    if (spoken.endsWith(QLatin1Char(':')))
+        spoken.chop(1);
+    return spoken.trimmed();
+}
+
 // Adds an entry at the end, or in its place when the list is sorted.
 void addEntry(QListWidget *list, const QString &text)
 {
@@ -331,8 +350,11 @@ QLabel *Controls::label(QWidget *parent, const QString &name, const QString &cap
     auto *label = named(new QLabel(caption, parent), name);
     // A caption such as "<MAP name=>" is shown as written, never as rich text.
     label->setTextFormat(Qt::PlainText);
-    if (buddy)
+    if (buddy) {
         label->setBuddy(buddy);
+        if (buddy->accessibleName().isEmpty())
+            buddy->setAccessibleName(spokenCaption(caption));
+    }
     return label;
 }
 
@@ -629,6 +651,8 @@ Controls::PathPairControls makePathPair(DialogContext &context, PathBox *pathBox
     c.useRelative = Controls::checkBox(parent, QLatin1String(names.useRelative),
                                        QLatin1String(names.useRelativeCaption), true);
     c.relativeBox = Controls::textBox(parent, QLatin1String(names.relativeBox));
+    c.relativeBox->setAccessibleName(QStringLiteral("Relative ")
+                                     + spokenCaption(QLatin1String(names.caption)));
     c.pair = new PathPair(context, pathBox, c.relativeBox, c.useRelative);
     QObject::connect(c.button, &QPushButton::clicked, c.pair, &PathPair::browse);
     return c;

@@ -73,8 +73,11 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption);
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption,
                            bool isDefault = false);
 // A label, shown as written (never as rich text). With a buddy it names
-// that field, which screen readers reach through it. An empty name leaves
-// the label unnamed.
+// that field: the field's accessible name, which screen readers say, is
+// the caption without an access key's '&' and a closing colon ("&Align:"
+// names it "Align"), unless the field has a name already. Qt would read a
+// text box's name from its label itself, but not a list box's. An empty
+// name leaves the label unnamed.
 QLabel *label(QWidget *parent, const QString &name, const QString &caption,
               QWidget *buddy = nullptr);
 // The same, unnamed.
@@ -221,7 +224,8 @@ struct PathPairControls {
 // Makes the label, the button, the check box (ticked) and the relative
 // box on the path box's parent, after the path box, so Tab takes them in
 // that order; ties them to the path box in a PathPair and lets the button
-// browse.
+// browse. The relative box is named after the label: "Relative Image
+// Path" beside "Image Path".
 PathPairControls pathPair(DialogContext &context, QLineEdit *pathBox, const PathPairNames &names);
 PathPairControls pathPair(DialogContext &context, QComboBox *pathBox, const PathPairNames &names);
 

@@ -8,6 +8,7 @@
 #include "wizards/base/WizardDialog.h"
 #include "wizards/builders/MarkupText.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -504,6 +505,24 @@ private slots:
         for (int i = 0; i < sorted->count(); ++i)
             order << sorted->item(i)->text();
         QCOMPARE(order, QStringList({"", "aqua", "Black", "Blue", "olive", "Teal"}));
+    }
+
+    // A label names its field for a screen reader as the caption reads,
+    // without its access key's '&' and its colon; a field named already
+    // keeps its name.
+    void aLabelNamesItsField()
+    {
+        QWidget parent;
+        QListWidget *list = Controls::listBox(&parent, "List1");
+        Controls::label(&parent, "Label1", "Fish && &Chips: ", list);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QString("Fish & Chips"));
+
+        QLineEdit *box = Controls::textBox(&parent, "Text1");
+        box->setAccessibleName("Own name");
+        Controls::label(&parent, "Label2", "Caption", box);
+        QCOMPARE(box->accessibleName(), QString("Own name"));
     }
 
     void listClickFollowsTheSelectionAndEveryClick()
