@@ -13,6 +13,7 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace DialogInput;
 
@@ -112,9 +113,9 @@ const KeyboardRow kWizards[] = {
     {"HyperLinkTxtfrm", "Command2", "Combo1",
      {"Combo1", "Command1", "Check1", "Text2", "Text4", "Text1", "Combo4", "Combo5", "Combo3",
       "Command2", "Command3", "Command4"}},
-    // The Yes/No option buttons are one Tab stop.
+    // The Yes/No option buttons are one Tab stop, the chosen No.
     {"ImageWiz", "Command3", "Text1",
-     {"Text1", "Command1", "Check1", "Text2", "Command2", "Check2", "Text3", "Option1", "Text4",
+     {"Text1", "Command1", "Check1", "Text2", "Command2", "Check2", "Text3", "Option2", "Text4",
       "List1", "Text5", "Text6", "Text7", "Text8", "Check3", "Check4", "Check5", "Text11", "Text9",
       "Command6", "Check6", "Text10", "Command7", "Command3", "Command4", "Command5"}},
     {"ClientAreaMapfrm", "Command2", "Text3(0)",
@@ -338,6 +339,35 @@ private slots:
         QCOMPARE(Controls::value(lines), QString("one\r\ntwo"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(f.context.document(doc)->text(), QString("text"));
+    }
+
+    void tabEntersOptionButtonsOnTheChosenOne_data() { addWizardRows(); }
+
+    // Tab stops on the chosen option button of each group, and on no
+    // other, however it was chosen: at design, or by the program (as Edit
+    // Tag chooses).
+    void tabEntersOptionButtonsOnTheChosenOne()
+    {
+        QFETCH(int, index);
+        const KeyboardRow &r = kWizards[index];
+        WizardFixture f;
+        f.addSavedDocument("site/a.htm", "");
+        WizardDialog *dialog = f.open(r.form);
+        const QList<QRadioButton *> options = dialog->findChildren<QRadioButton *>();
+        const auto check = [&] {
+            const QStringList stops = tabWalk(int(r.order.size()) + 1);
+            for (const QRadioButton *option : options) {
+                QVERIFY2(stops.contains(option->objectName()) == option->isChecked(),
+                         qPrintable(option->objectName() + QLatin1Char(' ') + stops.join(' ')));
+            }
+        };
+        check();
+        for (QRadioButton *option : options) {
+            if (QTest::currentTestFailed())
+                return;
+            option->setChecked(true);
+            check();
+        }
     }
 
     void everyFieldHasAName_data() { addWizardRows(); }
