@@ -38,6 +38,10 @@ AppletWizard::AppletWizard(DialogContext &context, QWidget *parent)
     QList<QWidget *> order{code.pathBox, code.button, code.useRelative, code.relativeBox, width_,
                            height_};
     for (int i = 0; i < kParameterRows; ++i) {
+        // Below the column's heading, each named by it and its row.
+        const QString number = QStringLiteral(" %1").arg(i + 1);
+        names_.at(i)->setAccessibleName(QStringLiteral("Name") + number);
+        values_.at(i)->setAccessibleName(QStringLiteral("Value") + number);
         Controls::setTextWidth(names_.at(i), 16);
         Controls::setTextWidth(values_.at(i), 24);
         parameters->addWidget(ticked_.at(i), i + 1, 0);

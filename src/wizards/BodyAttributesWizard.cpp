@@ -21,15 +21,16 @@ struct RowDesign {
     const char *swatch;
     const char *applyButton;
     const char *hexBox;
+    const char *hexName; // what a screen reader calls the hex box
 };
 
 // In BodyColor order.
 const RowDesign kRows[kBodyColorCount] = {
-    {"Command1", "Set Background", "Text1", "Command6(0)", "Text6"},
-    {"Command2", "Set Text", "Text2", "Command7", "Text7"},
-    {"Command3", "Set Active", "Text3", "Command8", "Text8"},
-    {"Command4", "Set Visited", "Text4", "Command9", "Text9"},
-    {"Command5", "Set Hyperlink", "Text5", "Command10", "Text10"},
+    {"Command1", "Set Background", "Text1", "Command6(0)", "Text6", "Background color"},
+    {"Command2", "Set Text", "Text2", "Command7", "Text7", "Text color"},
+    {"Command3", "Set Active", "Text3", "Command8", "Text8", "Active link color"},
+    {"Command4", "Set Visited", "Text4", "Command9", "Text9", "Visited link color"},
+    {"Command5", "Set Hyperlink", "Text5", "Command10", "Text10", "Hyperlink color"},
 };
 
 } // namespace
@@ -73,6 +74,7 @@ BodyAttributesWizard::BodyAttributesWizard(DialogContext &context, QWidget *pare
         apply->setMaximumWidth(apply->fontMetrics().horizontalAdvance(apply->text())
                                + 4 * apply->fontMetrics().averageCharWidth());
         row.hex = Controls::textBox(this, QLatin1String(design.hexBox));
+        row.hex->setAccessibleName(QLatin1String(design.hexName));
         row.hex->setMaximumWidth(fontMetrics().averageCharWidth() * 12);
 
         colorGrid->addWidget(set, i, 0);

@@ -9,6 +9,7 @@ DocTypeWizard::DocTypeWizard(DialogContext &context, QWidget *parent)
     : FieldsWizard(context, kTraits, parent)
 {
     docType_ = Controls::comboBox(this, QStringLiteral("Combo1"));
+    docType_->setAccessibleName(QStringLiteral("Document type"));
     docType_->setMinimumContentsLength(28);
     docType_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
 

@@ -53,13 +53,11 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
                     Qt::AlignTop);
     grid->addWidget(description_, row++, 1);
 
+    // Beside the description, to keep the dialog low.
     noWrap_ = Controls::checkBox(this, "Check3", "NoWrap");
-    grid->addWidget(noWrap_, row++, 1);
+    grid->addWidget(noWrap_, row - 1, 2, Qt::AlignTop);
 
     align_ = Controls::listBox(this, "List1");
-    Controls::setTextWidth(align_, 12);
-    align_->setFixedHeight(align_->fontMetrics().lineSpacing() * 5
-                           + 2 * align_->frameWidth());
     grid->addWidget(label(this, "Label6", "Align", align_), row, 0, Qt::AlignTop);
     grid->addWidget(align_, row++, 1, Qt::AlignLeft);
 
@@ -93,6 +91,7 @@ FigureWizard::FigureWizard(DialogContext &context, QWidget *parent)
 void FigureWizard::onLoad()
 {
     Controls::addEntries(align_, {"", "left", "center", "right"});
+    Controls::fitToEntries(align_);
 }
 
 FigureFields FigureWizard::fields() const

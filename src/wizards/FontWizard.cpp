@@ -26,6 +26,7 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
     colorText_->setReadOnly(true);
     colorText_->setFocusPolicy(Qt::ClickFocus);
     colorText_->setFixedWidth(colorText_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMMMM")));
+    colorText_->setAccessibleName(QStringLiteral("Color code"));
     swatch_ = Controls::swatch(this, QStringLiteral("Text2"));
     swatch_->setCursor(Qt::PointingHandCursor);
     swatch_->setToolTip(QStringLiteral("Double-click to choose the color"));
@@ -33,18 +34,18 @@ FontWizard::FontWizard(DialogContext &context, QWidget *parent)
     swatch_->setFixedSize(side, side);
     swatch_->installEventFilter(this);
 
-    auto *sizeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 1),
-                                      QStringLiteral("Size"));
     size_ = Controls::textBox(this, QStringLiteral("Text3"));
+    auto *sizeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 1),
+                                      QStringLiteral("Size"), size_);
     size_->setFixedWidth(size_->fontMetrics().horizontalAdvance(QStringLiteral("MMMMM")));
-    auto *modeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 2),
-                                      QStringLiteral("Relation"));
     modes_ = Controls::listBox(this, QStringLiteral("List2"));
+    auto *modeLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 2),
+                                      QStringLiteral("Relation"), modes_);
     modes_->setFixedWidth(modes_->fontMetrics().horizontalAdvance(QStringLiteral("REL+MMM"))
                           + 2 * modes_->frameWidth());
-    auto *faceLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 3),
-                                      QStringLiteral("Microsoft Font Style"));
     faces_ = Controls::listBox(this, QStringLiteral("List1"));
+    auto *faceLabel = Controls::label(this, Controls::arrayName(QStringLiteral("Label2"), 3),
+                                      QStringLiteral("Microsoft Font Style"), faces_);
     faces_->setMinimumWidth(faces_->fontMetrics().horizontalAdvance(QStringLiteral("Times New Roman"))
                             + 4 * faces_->frameWidth() + 16);
 

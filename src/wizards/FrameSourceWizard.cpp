@@ -26,7 +26,6 @@ FrameSourceWizard::FrameSourceWizard(DialogContext &context, QWidget *parent)
     const Controls::PathPairControls pair = Controls::pathPair(
         context, path,
         {nullptr, "Source URL", "Command1", "Find", "Check1", "Use Relative", "Text2"});
-    pair.relativeBox->setAccessibleName(QStringLiteral("Relative source"));
     source_ = pair.pair;
 
     name_ = Controls::textBox(this, "Text3");

@@ -39,6 +39,10 @@ HeadingsWizard::HeadingsWizard(DialogContext &context, QWidget *parent)
         levels_[r]->setFixedWidth(levelWidth);
         texts_[r] = Controls::textBox(this, Controls::arrayName(QStringLiteral("BodyHeadNumtxt"), i));
         texts_[r]->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+        // Below the columns' headings, each named by its row.
+        const QString heading = QStringLiteral("Heading %1 ").arg(i + 1);
+        levels_[r]->setAccessibleName(heading + QStringLiteral("level"));
+        texts_[r]->setAccessibleName(heading + QStringLiteral("text"));
         grid->addWidget(ticked_[r], i + 1, 0);
         grid->addWidget(levels_[r], i + 1, 1);
         grid->addWidget(texts_[r], i + 1, 2);

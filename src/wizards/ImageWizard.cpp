@@ -47,7 +47,6 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     borderYes_ = Controls::optionButton(borderFrame, "Option1", "Yes");
     borderNo_ = Controls::optionButton(borderFrame, "Option2", "No");
     borderWidth_ = Controls::textBox(borderFrame, "Text4");
-    Controls::setTextWidth(borderWidth_, 5);
     auto *borderGrid = new QGridLayout(borderFrame);
     borderGrid->addWidget(borderYes_, 0, 0);
     borderGrid->addWidget(borderNo_, 1, 0);
@@ -59,7 +58,6 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     auto *alignColumn = new QVBoxLayout;
     alignColumn->addWidget(label(this, "Label4", "Align:", align_));
     alignColumn->addWidget(align_);
-    Controls::setTextWidth(align_, 12);
     align_->setMaximumHeight(align_->fontMetrics().height() * 6);
     alignColumn->addStretch(1);
     middle->addLayout(alignColumn);
@@ -82,8 +80,10 @@ ImageWizard::ImageWizard(DialogContext &context, QWidget *parent)
     Controls::addFieldRows(spaceFrame,
                            {{"Label7", "Vertical", vspace_}, {"Label8", "Horizontal", hspace_}});
     middle->addWidget(spaceFrame);
-    for (QLineEdit *box : {width_, height_, vspace_, hspace_})
-        Controls::setTextWidth(box, 5);
+    // Numbers of a few digits: the four frames side by side stay narrow
+    // enough for a small screen at larger fonts.
+    for (QLineEdit *box : {borderWidth_, width_, height_, vspace_, hspace_})
+        Controls::setFixedTextWidth(box, 5);
 
     // The maps.
     QGroupBox *mapFrame = Controls::frame(this, "Frame4", QString());
@@ -172,6 +172,7 @@ void ImageWizard::onLoad()
 {
     Controls::addEntries(align_, {"", "top", "middle", "bottom", "left", "right", "texttop",
                                   "baseline", "absbottom", "absmiddle"});
+    Controls::fitWidthToEntries(align_);
 }
 
 ImageFields ImageWizard::fields() const

@@ -28,7 +28,7 @@ QVBoxLayout *captioned(QWidget *parent, const char *labelName, const QString &ca
                        QListWidget *list)
 {
     auto *column = new QVBoxLayout;
-    QLabel *label = Controls::label(parent, QLatin1String(labelName), caption);
+    QLabel *label = Controls::label(parent, QLatin1String(labelName), caption, list);
     column->addWidget(label);
     column->addWidget(list);
     return column;
@@ -42,6 +42,7 @@ MarqueeWizard::MarqueeWizard(DialogContext &context, QWidget *parent)
     QVBoxLayout *layout = Controls::fixedColumn(this);
 
     text_ = Controls::textBox(this, QStringLiteral("Text1"));
+    text_->setAccessibleName(QStringLiteral("Marquee text"));
     text_->setMinimumWidth(text_->fontMetrics().horizontalAdvance(QLatin1Char('x')) * 48);
     layout->addWidget(text_);
 

@@ -3,14 +3,17 @@
 // of the layout: top to bottom, left to right within a row, a group's
 // controls together, the markup view's switch beside the command
 // buttons), and Enter pressing
-// the command button that has the focus, or else OK.
+// the command button that has the focus, or else OK; and the name a screen
+// reader says for each field.
 
 #include "edit/TextBox.h"
 #include "support/TestMain.h"
 #include "support/WizardFixture.h"
 #include "wizards/base/Controls.h"
 
+#include <QAccessible>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 
 using namespace DialogInput;
 
@@ -110,9 +113,9 @@ const KeyboardRow kWizards[] = {
     {"HyperLinkTxtfrm", "Command2", "Combo1",
      {"Combo1", "Command1", "Check1", "Text2", "Text4", "Text1", "Combo4", "Combo5", "Combo3",
       "Command2", "Command3", "Command4"}},
-    // The Yes/No option buttons are one Tab stop.
+    // The Yes/No option buttons are one Tab stop, the chosen No.
     {"ImageWiz", "Command3", "Text1",
-     {"Text1", "Command1", "Check1", "Text2", "Command2", "Check2", "Text3", "Option1", "Text4",
+     {"Text1", "Command1", "Check1", "Text2", "Command2", "Check2", "Text3", "Option2", "Text4",
       "List1", "Text5", "Text6", "Text7", "Text8", "Check3", "Check4", "Check5", "Text11", "Text9",
       "Command6", "Check6", "Text10", "Command7", "Command3", "Command4", "Command5"}},
     {"ClientAreaMapfrm", "Command2", "Text3(0)",
@@ -336,6 +339,95 @@ private slots:
         QCOMPARE(Controls::value(lines), QString("one\r\ntwo"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(f.context.document(doc)->text(), QString("text"));
+    }
+
+    void tabEntersOptionButtonsOnTheChosenOne_data() { addWizardRows(); }
+
+    // Tab stops on the chosen option button of each group, and on no
+    // other, however it was chosen: at design, or by the program (as Edit
+    // Tag chooses).
+    void tabEntersOptionButtonsOnTheChosenOne()
+    {
+        QFETCH(int, index);
+        const KeyboardRow &r = kWizards[index];
+        WizardFixture f;
+        f.addSavedDocument("site/a.htm", "");
+        WizardDialog *dialog = f.open(r.form);
+        const QList<QRadioButton *> options = dialog->findChildren<QRadioButton *>();
+        const auto check = [&] {
+            const QStringList stops = tabWalk(int(r.order.size()) + 1);
+            for (const QRadioButton *option : options) {
+                QVERIFY2(stops.contains(option->objectName()) == option->isChecked(),
+                         qPrintable(option->objectName() + QLatin1Char(' ') + stops.join(' ')));
+            }
+        };
+        check();
+        for (QRadioButton *option : options) {
+            if (QTest::currentTestFailed())
+                return;
+            option->setChecked(true);
+            check();
+        }
+    }
+
+    void everyFieldHasAName_data() { addWizardRows(); }
+
+    // Every field the focus can reach (the markup view aside, which says
+    // what it shows) has a name for a screen reader; buttons and boxes
+    // are named by their captions.
+    void everyFieldHasAName()
+    {
+        QFETCH(int, index);
+        WizardFixture f;
+        f.addSavedDocument("site/a.htm", "");
+        WizardDialog *dialog = f.open(kWizards[index].form);
+        QStringList unnamed;
+        for (QWidget *w : dialog->findChildren<QWidget *>()) {
+            const bool field = (qobject_cast<QLineEdit *>(w)
+                                && !qobject_cast<QComboBox *>(w->parentWidget()))
+                               || qobject_cast<QComboBox *>(w) || qobject_cast<QListWidget *>(w)
+                               || qobject_cast<QPlainTextEdit *>(w);
+            if (!field || w->focusPolicy() == Qt::NoFocus)
+                continue;
+            QAccessibleInterface *face = QAccessible::queryAccessibleInterface(w);
+            QVERIFY(face);
+            if (face->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << w->objectName();
+        }
+        QVERIFY2(unnamed.isEmpty(), qPrintable(unnamed.join(QLatin1Char(' '))));
+    }
+
+    // A few names as a screen reader says them: a label's caption without
+    // its colon, a relative box after its path box's label, a column's
+    // heading with the row.
+    void fieldNames_data()
+    {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("list by its label") << "ImageWiz" << "List1" << "Align";
+        QTest::newRow("relative box") << "ImageWiz" << "Text10"
+                                      << "Relative Server Side Map File URL";
+        QTest::newRow("label above a list") << "MarqueeForm" << "MarqueeBKColorList"
+                                            << "Background Color";
+        QTest::newRow("label above a box") << "FontWizfrm" << "Text3" << "Size";
+        QTest::newRow("script language") << "Scriptfrm1" << "List1" << "Script Language";
+        QTest::newRow("heading row") << "BHeadingsfrm" << "Text1(2)" << "Heading 3 level";
+        QTest::newRow("parameter row") << "Appletfrm" << "Text5(3)" << "Value 4";
+    }
+
+    void fieldNames()
+    {
+        QFETCH(QString, form);
+        QFETCH(QString, field);
+        QFETCH(QString, name);
+        WizardFixture f;
+        f.addSavedDocument("site/a.htm", "");
+        WizardDialog *dialog = f.open(form);
+        QAccessibleInterface *face =
+            QAccessible::queryAccessibleInterface(control<QWidget>(dialog, field));
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), name);
     }
 };
 

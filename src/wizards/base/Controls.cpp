@@ -33,8 +33,11 @@
 #include <QTextDocument>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -126,15 +129,23 @@ private:
 // pastes is taken here: the Paste keys (Ctrl+V, Shift+Insert), the
 // context menu's Paste, and the middle button's paste of the selection
 // where the window system has one.
+//
+// The edit part of a combo box gets its keys and its menu requests from
+// the combo box, which has the focus and hands them on by calling the
+// part's event() directly, past its filters: there the combo box is
+// watched as well (owner), for everything but the mouse, which reaches the
+// edit part itself.
 class OneLinePaste : public QObject {
 public:
-    explicit OneLinePaste(QLineEdit *box) : QObject(box), box_(box)
+    explicit OneLinePaste(QLineEdit *box, QWidget *owner = nullptr) : QObject(box), box_(box)
     {
         box->installEventFilter(this);
+        if (owner)
+            owner->installEventFilter(this);
     }
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (box_->isReadOnly())
             return false;
@@ -146,7 +157,7 @@ protected:
             }
             return false;
         case QEvent::MouseButtonRelease:
-            if (static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
+            if (watched == box_ && static_cast<QMouseEvent *>(event)->button() == Qt::MiddleButton
                 && QGuiApplication::clipboard()->supportsSelection()) {
                 box_->deselect();
                 paste(QClipboard::Selection);
@@ -330,6 +341,41 @@ protected:
     }
 };
 
+// A caption as a screen reader should say it: without the '&' that marks
+// an access key ("&&" stands for one '&') and without a closing colon.
+QString spokenCaption(const QString &caption)
+{
+    QString spoken;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption.at(i) == QLatin1Char('&')) {
+            if (i + 1 < caption.size() && caption.at(i + 1) == QLatin1Char('&'))
+                spoken += caption.at(++i);
+            continue;
+        }
+        spoken += caption.at(i);
+    }
+    spoken = spoken.trimmed();
+    if (spoken.endsWith(QLatin1Char(':')))
+        spoken.chop(1);
+    return spoken.trimmed();
+}
+
+// The Tab stop of the option buttons of one parent: the chosen one, or
+// each while none is chosen. The arrow keys move between them.
+void keepTabStopOnChosen(QWidget *parent)
+{
+    const QList<QRadioButton *> group =
+        parent->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
+    const bool chosen = std::any_of(group.cbegin(), group.cend(),
+                                    [](const QRadioButton *b) { return b->isChecked(); });
+    for (QRadioButton *button : group) {
+        const Qt::FocusPolicy policy = button->focusPolicy();
+        button->setFocusPolicy(!chosen || button->isChecked()
+                                   ? Qt::FocusPolicy(policy | Qt::TabFocus)
+                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
+    }
+}
+
 // Adds an entry at the end, or in its place when the list is sorted.
 void addEntry(QListWidget *list, const QString &text)
 {
@@ -391,7 +437,7 @@ QComboBox *Controls::comboBox(QWidget *parent, const QString &name, const QStrin
     combo->setCompleter(nullptr);
     // Its edit part holds whatever is pasted into it, as a text box does.
     combo->lineEdit()->setMaxLength(std::numeric_limits<int>::max());
-    new OneLinePaste(combo->lineEdit());
+    new OneLinePaste(combo->lineEdit(), combo);
     combo->setEditText(text);
     return combo;
 }
@@ -408,7 +454,14 @@ QRadioButton *Controls::optionButton(QWidget *parent, const QString &name, const
                                      bool selected)
 {
     auto *button = named(new QRadioButton(caption, parent), name);
+    // Qt keeps the Tab stop on the button of the group that last had the
+    // focus, and on every one before any had it: Tab would enter the group
+    // on its first button whichever is chosen. The chosen one is the stop,
+    // however it was chosen, by the user or by the program.
+    QObject::connect(button, &QAbstractButton::toggled, button,
+                     [parent] { keepTabStopOnChosen(parent); });
     button->setChecked(selected);
+    keepTabStopOnChosen(parent);
     return button;
 }
 
@@ -432,8 +485,11 @@ QLabel *Controls::label(QWidget *parent, const QString &name, const QString &cap
     auto *label = named(new QLabel(caption, parent), name);
     // A caption such as "<MAP name=>" is shown as written, never as rich text.
     label->setTextFormat(Qt::PlainText);
-    if (buddy)
+    if (buddy) {
         label->setBuddy(buddy);
+        if (buddy->accessibleName().isEmpty())
+            buddy->setAccessibleName(spokenCaption(caption));
+    }
     return label;
 }
 
@@ -499,6 +555,14 @@ void Controls::fitToEntries(QListWidget *list)
 void Controls::showRows(QListWidget *list, int rows)
 {
     list->setFixedHeight(rows * list->sizeHintForRow(0) + 2 * list->frameWidth());
+}
+
+void Controls::fitWidthToEntries(QListWidget *list)
+{
+    list->setFixedWidth(list->sizeHintForColumn(0) + 2 * list->frameWidth()
+                        + list->verticalScrollBar()->sizeHint().width()
+                        + 2 * list->fontMetrics().averageCharWidth());
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 QString Controls::value(const QLineEdit *box)
@@ -718,6 +782,13 @@ void Controls::setTextWidth(QWidget *box, int characters)
     box->setMinimumWidth(box->fontMetrics().averageCharWidth() * characters);
 }
 
+void Controls::setFixedTextWidth(QLineEdit *box, int characters)
+{
+    // The text, a character's width of room at its ends, and the frame.
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    box->setFixedWidth(box->fontMetrics().averageCharWidth() * (characters + 1) + 2 * frame);
+}
+
 namespace {
 
 template <class PathBox>
@@ -734,6 +805,8 @@ Controls::PathPairControls makePathPair(DialogContext &context, PathBox *pathBox
     c.useRelative = Controls::checkBox(parent, QLatin1String(names.useRelative),
                                        QLatin1String(names.useRelativeCaption), true);
     c.relativeBox = Controls::textBox(parent, QLatin1String(names.relativeBox));
+    c.relativeBox->setAccessibleName(QStringLiteral("Relative ")
+                                     + spokenCaption(QLatin1String(names.caption)));
     c.pair = new PathPair(context, pathBox, c.relativeBox, c.useRelative);
     QObject::connect(c.button, &QPushButton::clicked, c.pair, &PathPair::browse);
     return c;

@@ -74,8 +74,11 @@ QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption);
 QPushButton *commandButton(QWidget *parent, const QString &name, const QString &caption,
                            bool isDefault = false);
 // A label, shown as written (never as rich text). With a buddy it names
-// that field, which screen readers reach through it. An empty name leaves
-// the label unnamed.
+// that field: the field's accessible name, which screen readers say, is
+// the caption without an access key's '&' and a closing colon ("&Align:"
+// names it "Align"), unless the field has a name already. Qt would read a
+// text box's name from its label itself, but not a list box's. An empty
+// name leaves the label unnamed.
 QLabel *label(QWidget *parent, const QString &name, const QString &caption,
               QWidget *buddy = nullptr);
 // The same, unnamed.
@@ -98,6 +101,9 @@ void addEntries(QComboBox *combo, const QStringList &entries);
 void fitToEntries(QListWidget *list);
 // Makes a filled list box as tall as rows entries as high as its first.
 void showRows(QListWidget *list, int rows);
+// Sizes a list box as wide as its widest entry beside its vertical scroll
+// bar; call it once the entries are in.
+void fitWidthToEntries(QListWidget *list);
 
 QString value(const QLineEdit *box);
 QString value(const QPlainTextEdit *box);
@@ -134,7 +140,8 @@ void onAnyChange(QWidget *window, std::function<void()> handler);
 // Layout.
 
 // The dialog's layout: its bands in one column, top to bottom; the dialog
-// takes the size the column needs and cannot be resized.
+// takes the size the column needs and cannot be resized, unless its screen
+// is too small for it (see ModelessDialog::fitScreen).
 QVBoxLayout *fixedColumn(QWidget *dialog);
 
 // The object names of a dialog's OK, Cancel and Help buttons; a dialog
@@ -189,6 +196,9 @@ QFrame *line(QWidget *parent, Qt::Orientation orientation);
 
 // Wide enough to show about this many characters.
 void setTextWidth(QWidget *box, int characters);
+// As wide as about this many characters need, neither wider nor narrower:
+// a text box for a number of a few digits.
+void setFixedTextWidth(QLineEdit *box, int characters);
 
 // The names and captions of a path pair's controls beside its path box:
 // its label, its Find or Browse button, its "Use Relative" check box and
@@ -215,7 +225,8 @@ struct PathPairControls {
 // Makes the label, the button, the check box (ticked) and the relative
 // box on the path box's parent, after the path box, so Tab takes them in
 // that order; ties them to the path box in a PathPair and lets the button
-// browse.
+// browse. The relative box is named after the label: "Relative Image
+// Path" beside "Image Path".
 PathPairControls pathPair(DialogContext &context, QLineEdit *pathBox, const PathPairNames &names);
 PathPairControls pathPair(DialogContext &context, QComboBox *pathBox, const PathPairNames &names);
 

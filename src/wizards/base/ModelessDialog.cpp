@@ -1,10 +1,14 @@
 #include "wizards/base/ModelessDialog.h"
 
+#include <QApplication>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QHideEvent>
 #include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QStyle>
 
@@ -81,4 +85,60 @@ void ModelessDialog::fitCaption()
     const QMargins margins = column->contentsMargins();
     column->addItem(new QSpacerItem(needed - margins.left() - margins.right(), 0,
                                     QSizePolicy::Minimum, QSizePolicy::Fixed));
+}
+
+void ModelessDialog::fitScreen()
+{
+    QLayout *column = layout();
+    const QScreen *screen = this->screen();
+    if (!column || !screen || scrollArea_)
+        return;
+    const QSize natural = sizeHint().expandedTo(minimumSizeHint());
+    // The window system's frame is known only once the window is shown:
+    // about a title bar above and a narrow border around.
+    const int bar = style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this);
+    const QSize room = screen->availableGeometry().size() - QSize(bar / 2, bar + bar / 2);
+    if (natural.width() <= room.width() && natural.height() <= room.height())
+        return;
+
+    // Moved into the scroll area, the controls stay in this window, so
+    // their Tab order stays; the focus would not.
+    QWidget *focus = focusWidget();
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->setWidgetResizable(true);
+    auto *contents = new QWidget;
+    scrollArea_->setWidget(contents);
+    // The column shrinks as far as its controls allow before it scrolls.
+    column->setSizeConstraint(QLayout::SetDefaultConstraint);
+    contents->setLayout(column);
+    auto *outer = new QVBoxLayout(this);
+    outer->setContentsMargins(QMargins());
+    outer->addWidget(scrollArea_);
+    setMinimumSize(0, 0);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    if (focus)
+        focus->setFocus();
+
+    QSize size = natural;
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scrollArea_);
+    if (natural.height() > room.height())
+        size.rwidth() += scrollBar;
+    if (natural.width() > room.width())
+        size.rheight() += scrollBar;
+    resize(size.boundedTo(room));
+
+    // The control that takes the focus, by Tab, an access key or a click,
+    // is scrolled into view whole (the scroll area alone would show a text
+    // box's cursor only), or as much of it as the window holds.
+    connect(qApp, &QApplication::focusChanged, scrollArea_, [this](QWidget *, QWidget *now) {
+        const QWidget *shown = scrollArea_->widget();
+        if (!now || !shown->isAncestorOf(now))
+            return;
+        const QPoint centre = now->mapTo(shown, now->rect().center());
+        const int margin = fontMetrics().height() / 2;
+        scrollArea_->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin,
+                                   now->height() / 2 + margin);
+    });
 }

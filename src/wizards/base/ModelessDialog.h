@@ -5,6 +5,8 @@
 
 #include <optional>
 
+class QScrollArea;
+
 // A modeless top-level window opened from a document window's menu: a
 // wizard dialog (WizardDialog), the script toolbox or Text Import. It
 // lives until it is unloaded, which reports QDialog::finished and destroys
@@ -26,6 +28,9 @@ public:
 
     // Shows the window, in front of the others and active.
     void showInFront();
+
+    // Whether its controls stand in a scroll area (see fitScreen).
+    bool scrolls() const { return scrollArea_ != nullptr; }
 
 public slots:
     // Hides the window, reports it finished and destroys it.
@@ -51,8 +56,17 @@ protected:
     // needs to show its caption whole; call it once its layout is made.
     void fitCaption();
 
+    // A window too large for the available room of its screen (with large
+    // fonts) puts its controls in a scroll area and takes the room there
+    // is; it can then be resized. Tab scrolls to the control it gives the
+    // focus, and so does every other way the focus moves. A window that
+    // fits stays as its layout makes it. Call it once its layout is
+    // complete.
+    void fitScreen();
+
 private:
     bool unloaded_ = false;
+    QScrollArea *scrollArea_ = nullptr;
     // Where the window stood (its frame's top left) when it was hidden.
     std::optional<QPoint> keptPosition_;
 };

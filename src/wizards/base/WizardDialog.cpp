@@ -91,6 +91,7 @@ void WizardDialog::load()
         button->setAutoDefault(true);
     focusFirstTextBox();
     fitCaption();
+    fitScreen();
 }
 
 void WizardDialog::setUpMarkupView()
@@ -201,7 +202,8 @@ void WizardDialog::switchMarkupView(bool on)
         refreshMarkupView();
     // A fixed-size dialog takes the size its layout needs; a resizable one
     // grows or shrinks by the view, keeping the size the user gave it.
-    if (layout()->sizeConstraint() == QLayout::SetFixedSize
+    // One that scrolls keeps its size, which the screen sets.
+    if (layout()->sizeConstraint() == QLayout::SetFixedSize || scrolls()
         || !(isVisible() || testAttribute(Qt::WA_Resized)))
         return;
     // The minimum height with the view or without it, which may grow the

@@ -98,7 +98,8 @@ public:
     // switch beside OK. The dialog opens with the focus on its first Tab
     // stop, or in its first text box when that stop is a check box, unless
     // its constructor gave a control the focus; it is wide enough for its
-    // caption.
+    // caption, and scrolls where its screen is too small for it
+    // (fitScreen).
     void load();
 
     void setVisible(bool visible) override;

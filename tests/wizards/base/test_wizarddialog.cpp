@@ -8,6 +8,7 @@
 #include "wizards/base/WizardDialog.h"
 #include "wizards/builders/MarkupText.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -532,6 +533,24 @@ private slots:
         QCOMPARE(order, QStringList({"", "aqua", "Black", "Blue", "olive", "Teal"}));
     }
 
+    // A label names its field for a screen reader as the caption reads,
+    // without its access key's '&' and its colon; a field named already
+    // keeps its name.
+    void aLabelNamesItsField()
+    {
+        QWidget parent;
+        QListWidget *list = Controls::listBox(&parent, "List1");
+        Controls::label(&parent, "Label1", "Fish && &Chips: ", list);
+        QAccessibleInterface *face = QAccessible::queryAccessibleInterface(list);
+        QVERIFY(face);
+        QCOMPARE(face->text(QAccessible::Name), QString("Fish & Chips"));
+
+        QLineEdit *box = Controls::textBox(&parent, "Text1");
+        box->setAccessibleName("Own name");
+        Controls::label(&parent, "Label2", "Caption", box);
+        QCOMPARE(box->accessibleName(), QString("Own name"));
+    }
+
     void listClickFollowsTheSelectionAndEveryClick()
     {
         QWidget parent;
@@ -576,14 +595,17 @@ private slots:
 
     // A line break pasted into a one-line box (a text box, or a combo
     // box's edit part) becomes one blank, however the paste is made; the
-    // paste takes the selection's place and is one undo step.
+    // paste takes the selection's place and is one undo step. Keys and the
+    // menu key go to the control with the focus, which for a combo box is
+    // the combo box itself, not its edit part; a right click goes to the
+    // control under the mouse (for a combo box, its arrow).
     void aPasteStaysOnOneLine_data()
     {
         QTest::addColumn<bool>("combo");
         QTest::addColumn<QString>("way");
         for (const bool combo : {false, true}) {
             const char *control = combo ? "combo box" : "text box";
-            for (const char *way : {"Ctrl+V", "Shift+Insert", "context menu"})
+            for (const char *way : {"Ctrl+V", "Shift+Insert", "menu key", "right click"})
                 QTest::addRow("%s, %s", control, way) << combo << QString(way);
         }
     }
@@ -595,29 +617,39 @@ private slots:
         QWidget window;
         auto *layout = new QVBoxLayout(&window);
         QLineEdit *box = nullptr;
+        QWidget *control = nullptr;
         if (combo) {
             QComboBox *comboBox = Controls::comboBox(&window, "Combo1", "axb");
             layout->addWidget(comboBox);
             box = comboBox->lineEdit();
+            control = comboBox;
         } else {
             box = Controls::textBox(&window, "Text1", "axb");
             layout->addWidget(box);
+            control = box;
         }
         window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        box->setFocus();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        control->setFocus(Qt::OtherFocusReason);
+        QWidget *focus = QApplication::focusWidget();
+        QCOMPARE(focus, control);
         box->setSelection(1, 1);
         QGuiApplication::clipboard()->setText("one\ntwo\r\nthree\rfour\r\n\r\n");
 
         const auto paste = [&] {
             if (way == "Ctrl+V") {
-                QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+                QTest::keyClick(focus, Qt::Key_V, Qt::ControlModifier);
             } else if (way == "Shift+Insert") {
-                QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+                QTest::keyClick(focus, Qt::Key_Insert, Qt::ShiftModifier);
             } else {
-                QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, box->rect().center(),
-                                          box->mapToGlobal(box->rect().center()));
-                QApplication::sendEvent(box, &menuKey);
+                const bool key = way == "menu key";
+                const QPoint at = key ? focus->rect().center()
+                                      : QPoint(control->width() - 3, control->height() / 2);
+                QContextMenuEvent request(key ? QContextMenuEvent::Keyboard
+                                              : QContextMenuEvent::Mouse,
+                                          at, control->mapToGlobal(at));
+                QApplication::sendEvent(key ? focus : control, &request);
                 auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
                 QVERIFY(menu);
                 QAction *item = nullptr;
@@ -632,22 +664,22 @@ private slots:
         paste();
         QCOMPARE(box->text(), QString("aone two three four  b"));
         QCOMPARE(box->cursorPosition(), 21);
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axb"));
 
         // Typed just before and after a paste at the cursor: each is undone
         // by itself.
         box->setCursorPosition(3);
-        QTest::keyClicks(box, "c");
+        QTest::keyClicks(focus, "c");
         QGuiApplication::clipboard()->setText("d\ne");
         paste();
-        QTest::keyClicks(box, "f");
+        QTest::keyClicks(focus, "f");
         QCOMPARE(box->text(), QString("axbcd ef"));
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axbcd e"));
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axbc"));
-        box->undo();
+        QTest::keyClick(focus, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(box->text(), QString("axb"));
     }
 
