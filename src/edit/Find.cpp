@@ -1,5 +1,6 @@
 #include "edit/Find.h"
 
+#include "edit/OptionButtons.h"
 #include "edit/TextBox.h"
 #include "services/Prompts.h"
 
@@ -121,6 +122,8 @@ SearchDialog::SearchDialog(const QString &name, const QString &caption, SearchSt
     auto *frameLayout = new QHBoxLayout(directionFrame_);
     frameLayout->addWidget(up);
     frameLayout->addWidget(down);
+    keepTabStopOnChosen(up);
+    keepTabStopOnChosen(down);
     // Enter presses the button that has the focus, Cancel as any other;
     // from elsewhere it presses the dialog's default button.
     cancel_->setObjectName(QStringLiteral("cmdcancel"));

@@ -421,7 +421,11 @@ private slots:
         FindController find(state, prompts, [&box] { return &box; });
         find.openFind();
         QTest::keyClicks(find.dialog()->findTextBox(), QStringLiteral("x"));
-        // One stop for the direction frame: the arrow keys choose in it.
+        // One stop for the direction frame, the chosen direction: the arrow
+        // keys choose in it.
+        QCOMPARE(tabWalk(find.dialog()->findTextBox()),
+                 (QStringList{"Text1", "chkCase", "optDirection(1)", "cmdFind", "cmdcancel"}));
+        find.dialog()->findChild<QRadioButton *>(QStringLiteral("optDirection(0)"))->click();
         QCOMPARE(tabWalk(find.dialog()->findTextBox()),
                  (QStringList{"Text1", "chkCase", "optDirection(0)", "cmdFind", "cmdcancel"}));
     }

@@ -344,7 +344,7 @@ private slots:
         // Tab from the find text goes to the replacement, where typing lands.
         // One stop for the direction frame: the arrow keys choose in it.
         QCOMPARE(tabWalk(dialog->findTextBox()),
-                 (QStringList{"Text1", "Text2", "chkCase", "optDirection(0)", "cmdFind",
+                 (QStringList{"Text1", "Text2", "chkCase", "optDirection(1)", "cmdFind",
                               "cmdReplace", "cmdReplaceAll", "cmdcancel"}));
         dialog->findTextBox()->setFocus(Qt::TabFocusReason);
         QTest::keyClick(dialog->findTextBox(), Qt::Key_Tab);

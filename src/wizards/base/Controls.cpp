@@ -1,5 +1,6 @@
 #include "wizards/base/Controls.h"
 
+#include "edit/OptionButtons.h"
 #include "services/HtmlColor.h"
 #include "services/Prompts.h"
 #include "wizards/base/DialogContext.h"
@@ -360,22 +361,6 @@ QString spokenCaption(const QString &caption)
     return spoken.trimmed();
 }
 
-// The Tab stop of the option buttons of one parent: the chosen one, or
-// each while none is chosen. The arrow keys move between them.
-void keepTabStopOnChosen(QWidget *parent)
-{
-    const QList<QRadioButton *> group =
-        parent->findChildren<QRadioButton *>(Qt::FindDirectChildrenOnly);
-    const bool chosen = std::any_of(group.cbegin(), group.cend(),
-                                    [](const QRadioButton *b) { return b->isChecked(); });
-    for (QRadioButton *button : group) {
-        const Qt::FocusPolicy policy = button->focusPolicy();
-        button->setFocusPolicy(!chosen || button->isChecked()
-                                   ? Qt::FocusPolicy(policy | Qt::TabFocus)
-                                   : Qt::FocusPolicy(policy & ~Qt::TabFocus));
-    }
-}
-
 // Adds an entry at the end, or in its place when the list is sorted.
 void addEntry(QListWidget *list, const QString &text)
 {
@@ -454,14 +439,8 @@ QRadioButton *Controls::optionButton(QWidget *parent, const QString &name, const
                                      bool selected)
 {
     auto *button = named(new QRadioButton(caption, parent), name);
-    // Qt keeps the Tab stop on the button of the group that last had the
-    // focus, and on every one before any had it: Tab would enter the group
-    // on its first button whichever is chosen. The chosen one is the stop,
-    // however it was chosen, by the user or by the program.
-    QObject::connect(button, &QAbstractButton::toggled, button,
-                     [parent] { keepTabStopOnChosen(parent); });
     button->setChecked(selected);
-    keepTabStopOnChosen(parent);
+    keepTabStopOnChosen(button);
     return button;
 }
 
