@@ -132,13 +132,15 @@ void ModelessDialog::fitScreen()
     // The control that takes the focus, by Tab, an access key or a click,
     // is scrolled into view whole (the scroll area alone would show a text
     // box's cursor only), or as much of it as the window holds.
-    connect(qApp, &QApplication::focusChanged, scrollArea_, [this](QWidget *, QWidget *now) {
-        const QWidget *shown = scrollArea_->widget();
-        if (!now || !shown->isAncestorOf(now))
+    // Only the scroll area is used: the focus moves while the window is
+    // destroyed too, once this part of it is gone.
+    QScrollArea *area = scrollArea_;
+    connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        const QWidget *shown = area->widget();
+        if (!now || !shown || !shown->isAncestorOf(now))
             return;
         const QPoint centre = now->mapTo(shown, now->rect().center());
-        const int margin = fontMetrics().height() / 2;
-        scrollArea_->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin,
-                                   now->height() / 2 + margin);
+        const int margin = area->fontMetrics().height() / 2;
+        area->ensureVisible(centre.x(), centre.y(), now->width() / 2 + margin, now->height() / 2 + margin);
     });
 }
