@@ -399,43 +399,13 @@ TagSearch openElementBefore(QStringView text, int position)
     return result;
 }
 
-TagSearch partnerOf(QStringView text, const HtmlTag &tag)
+namespace {
+
+// The end tag of a start tag, read forward; see partnerOf.
+TagSearch endTagOf(QStringView text, const HtmlTag &tag)
 {
     TagSearch result;
     const QStringView wanted = tag.name;
-    if (isRawTextElement(wanted)) {
-        // A block's content is no markup: its partner is the nearest tag of
-        // its name the other way.
-        const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
-                                   : firstRawClose(text, wanted, tag.end);
-        // A start tag ends before its end tag does.
-        const int limit = tag.closing ? tag.start : int(text.size());
-        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, limit);
-        if (at < 0 || (p.ranOut && !tag.closing))
-            result.reachedEdge = true;
-        else if (p.end >= 0)
-            result.tag = tagOf(text, at, p);
-        return result;
-    }
-    if (tag.closing) {
-        std::vector<QStringView> closedLater;
-        BackwardTags tags(text, tag.start);
-        while (tags.nextContentStart(closedLater)) {
-            const QStringView name = tags.name();
-            if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
-                closedLater.resize(size_t(at));
-                continue;
-            }
-            if (sameName(name, wanted)) {
-                result.tag = tags.tag();
-                return result;
-            }
-            // An element left open inside this one: passed over.
-        }
-        result.reachedEdge = true;
-        return result;
-    }
-
     if (isVoid(wanted))
         return result;
     std::vector<QStringView> openedSince;
@@ -488,6 +458,76 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
     }
     result.reachedEdge = true;
     return result;
+}
+
+// The start tag of an end tag, read back. Each start tag met on the way
+// takes one of the end tags passed and not taken yet, as reading forward
+// from it would: the nearest when that has its name; otherwise an element
+// whose end tag may be left out is closed by that nearest one (its
+// parent's) and takes none, and any other takes the nearest of its name.
+// The start tag found is read forward once more, so that the two
+// directions agree also where tags are misnested.
+TagSearch startTagOf(QStringView text, const HtmlTag &tag)
+{
+    // A misnested text can offer many start tags that reading forward
+    // sends elsewhere; after this many, none is the partner.
+    constexpr int kTries = 8;
+    TagSearch result;
+    const QStringView wanted = tag.name;
+    // The end tags passed, not taken yet; the last is the nearest.
+    std::vector<QStringView> pending;
+    BackwardTags tags(text, tag.start);
+    int tries = 0;
+    while (tags.nextContentStart(pending)) {
+        const QStringView name = tags.name();
+        if (!pending.empty() && sameName(pending.back(), name)) {
+            pending.pop_back();
+            continue;
+        }
+        if (endTagIsOptional(name)) {
+            if (!pending.empty() || !sameName(name, wanted))
+                continue; // closed by the end of its parent
+        } else if (const qsizetype at = lastSame(pending, name); at >= 0) {
+            pending.erase(pending.begin() + at);
+            continue;
+        } else if (!sameName(name, wanted)) {
+            continue; // an element left open inside this one
+        }
+        const HtmlTag start = tags.tag();
+        const TagSearch forward = endTagOf(text.left(tag.end), start);
+        if (forward.tag && forward.tag->start == tag.start) {
+            result.tag = start;
+            return result;
+        }
+        if (++tries == kTries)
+            return result;
+    }
+    result.reachedEdge = true;
+    return result;
+}
+
+} // namespace
+
+TagSearch partnerOf(QStringView text, const HtmlTag &tag)
+{
+    const QStringView wanted = tag.name;
+    if (isRawTextElement(wanted)) {
+        TagSearch result;
+        // A block's content is no markup: its partner is the nearest tag of
+        // its name the other way; an end tag after the one that closed
+        // that block closes nothing.
+        const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
+                                   : firstRawClose(text, wanted, tag.end);
+        // A start tag ends before its end tag does.
+        const int limit = tag.closing ? tag.start : int(text.size());
+        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, limit);
+        if (at < 0 || (p.ranOut && !tag.closing))
+            result.reachedEdge = true;
+        else if (p.end >= 0 && (!tag.closing || firstRawClose(text, wanted, p.end) == tag.start))
+            result.tag = tagOf(text, at, p);
+        return result;
+    }
+    return tag.closing ? startTagOf(text, tag) : endTagOf(text, tag);
 }
 
 RegionAt regionAt(QStringView text, int position)

@@ -1,5 +1,6 @@
 #include "edit/HtmlTags.h"
 
+#include <QMap>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -129,6 +130,69 @@ private slots:
         const TagSearch at = ::tagAt(m.text, m.caret);
         QVERIFY(at.tag);
         QCOMPARE(found(::partnerOf(m.text, *at.tag)).start, m.expected);
+    }
+
+    // Every tag of the text, read from its '<', against the partner the
+    // text gives it: a digit right after a tag's '>' names its pair (taken
+    // out before the text is read), and a tag without one has no partner.
+    // Start tags find their end tags forward, end tags their start tags
+    // back, so each pair is read both ways.
+    void everyTagsPartner_data()
+    {
+        QTest::addColumn<QString>("paired");
+        QTest::newRow("nested lists, items ended")
+            << "<UL>1<LI>2a<UL>3<LI>4b</LI>4</UL>3</LI>2</UL>1";
+        QTest::newRow("nested lists, the inner item ended by its list")
+            << "<UL>1<LI>2a<UL>3<LI>b</UL>3</LI>2</UL>1";
+        QTest::newRow("nested lists, the last item ended by its list")
+            << "<UL>1<LI>2a<UL>3<LI>b</UL>3</LI>2<LI>c</UL>1";
+        QTest::newRow("nested tables, the inner cells ended by their table")
+            << "<TABLE>1<TR>2<TD>3<TABLE>4<TR><TD>x</TABLE>4</TD>3</TR>2</TABLE>1";
+        QTest::newRow("nested tables, cells and rows ended")
+            << "<TABLE>1<TR>2<TD>3<TABLE>4<TR>5<TD>6x</TD>6</TR>5</TABLE>4</TD>3</TR>2</TABLE>1";
+        QTest::newRow("items ended by the next and by the list")
+            << "<UL>1<LI>a<LI>b</UL>1";
+        QTest::newRow("a definition list inside a definition")
+            << "<DL>1<DT>a<DD>b<DL>2<DT>c</DL>2</DL>1";
+        QTest::newRow("options ended by their list")
+            << "<SELECT>1<OPTION>a<OPTION>b</SELECT>1";
+        QTest::newRow("nested of the same name") << "<DIV>1<DIV>2x</DIV>2</DIV>1";
+        QTest::newRow("an element left open inside") << "<DIV>1<B>x</DIV>1";
+        QTest::newRow("misnested") << "<B>1<I>2x</B>1</I>2";
+        QTest::newRow("a stray end tag inside") << "<B>1x</I>y</B>1";
+        QTest::newRow("a script's end tag after the one that closed it")
+            << "<SCRIPT>1a</SCRIPT>1b</SCRIPT>";
+    }
+    void everyTagsPartner()
+    {
+        QFETCH(QString, paired);
+        QString text;
+        QMap<int, QChar> pairOf; // a tag's '<' -> the digit after its '>'
+        int lastTag = -1;
+        for (const QChar c : paired) {
+            if (c.isDigit() && text.endsWith(u'>')) {
+                pairOf.insert(lastTag, c);
+                continue;
+            }
+            if (c == u'<')
+                lastTag = int(text.size());
+            text += c;
+        }
+        // The digit of the tag at a '<', "none" for no tag.
+        auto pairName = [&](int at) {
+            if (at < 0)
+                return u"none"_s;
+            return pairOf.contains(at) ? QString(pairOf[at]) : u"the unpaired tag at %1"_s.arg(at);
+        };
+        for (int lt = int(text.indexOf(u'<')); lt >= 0; lt = int(text.indexOf(u'<', lt + 1))) {
+            const TagSearch at = ::tagAt(text, lt);
+            QVERIFY(at.tag);
+            const QString expected = pairOf.contains(lt) ? QString(pairOf[lt]) : u"none"_s;
+            const QString partner = pairName(found(::partnerOf(text, *at.tag)).start);
+            if (partner != expected)
+                QFAIL(qPrintable(u"%1 at %2: partner %3, expected %4"_s
+                                     .arg(text.mid(lt, at.tag->end - lt)).arg(lt).arg(partner, expected)));
+        }
     }
 
     void tagAtTheCaret_data()
