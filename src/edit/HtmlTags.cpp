@@ -103,7 +103,8 @@ int firstFrom(QStringView text, QStringView needle, int from,
 }
 
 // Follows the attributes of a tag one character at a time: a quote right
-// after an '=' (spaces between) opens a value that the same quote closes.
+// after an '=' (spaces between) opens a value that the same quote closes;
+// anything else there begins a value that runs to a blank.
 class QuotedValues {
 public:
     // Takes the next character; true when it belongs to a quoted value,
@@ -120,18 +121,25 @@ public:
             afterEquals_ = false;
             return true;
         }
-        if (c == u'=')
+        if (c.isSpace()) {
+            unquoted_ = false;
+        } else if (c == u'=') {
             afterEquals_ = true;
-        else if (!c.isSpace())
+        } else {
+            unquoted_ = unquoted_ || afterEquals_;
             afterEquals_ = false;
+        }
         return false;
     }
     // Whether the characters taken end inside a quoted value.
     bool inValue() const { return !quote_.isNull(); }
+    // Whether they end inside a value without quotes (HREF=a/b/).
+    bool inUnquotedValue() const { return unquoted_; }
 
 private:
     QChar quote_;
     bool afterEquals_ = false;
+    bool unquoted_ = false;
 };
 
 // What a '<' begins.
@@ -170,7 +178,8 @@ Parsed parseTag(QStringView text, int lt, int limit)
             continue;
         if (c == u'>') {
             p.end = i + 1;
-            p.selfClosing = text[i - 1] == u'/';
+            // A '/' that ends an unquoted value is the value's own.
+            p.selfClosing = text[i - 1] == u'/' && !values.inUnquotedValue();
             return p;
         }
         if (c == u'<')

@@ -65,6 +65,7 @@ private slots:
             << "^<P><br><Img SRC=x><META NAME=a><AREA><FRAME><TAB ID=t>|" << "P";
         QTest::newRow("a name that only starts like one") << "<P>^<BRR>x|" << "BRR";
         QTest::newRow("self-closed") << "^<DIV><SPAN/>|" << "DIV";
+        QTest::newRow("an unquoted address ending in '/'") << "<P>^<A HREF=http://example.com/>home|" << "A";
         QTest::newRow("a list item left open") << "<UL><LI>one^<LI>two|" << "LI";
         QTest::newRow("items closed, the list open") << "^<UL><LI>one<LI>two</LI>|" << "UL";
         QTest::newRow("cells closed, the table open") << "^<TABLE><TR><TD>a<TD>b</TD></TR>|" << "TABLE";
@@ -160,6 +161,9 @@ private slots:
         QTest::newRow("an element left open inside") << "<DIV>1<B>x</DIV>1";
         QTest::newRow("misnested") << "<B>1<I>2x</B>1</I>2";
         QTest::newRow("a stray end tag inside") << "<B>1x</I>y</B>1";
+        QTest::newRow("an unquoted value ending in '/'") << "<A HREF=http://example.com/>1home</A>1";
+        QTest::newRow("closed by '/' after its name, a quote or a blank")
+            << "<DIV>1<SPAN/><SPAN TITLE=\"x\"/><SPAN TITLE=x />x</DIV>1";
         QTest::newRow("a script's end tag after the one that closed it")
             << "<SCRIPT>1a</SCRIPT>1b</SCRIPT>";
     }
