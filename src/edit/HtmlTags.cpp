@@ -226,24 +226,36 @@ int firstRawClose(QStringView text, QStringView name, int from)
     return -1;
 }
 
-// The raw text block the caret stands in, if any. The stretch is read
-// forward as a browser reads it, so that a tag written inside a comment or
-// inside another block (a "<TITLE>" in a script's string) opens nothing.
-std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
+// What holds the caret, read forward from the start of the text as a
+// browser reads it, so that a tag written inside a comment or inside a raw
+// text block (a "<TITLE>" in a script's string) opens nothing.
+struct Reading {
+    enum Kind {
+        Text,    // running text
+        Comment, // a comment; `start` is its "<!--"
+        RawText, // a raw text block's content; `start` is its start tag's '<'
+        Tag,     // a tag, which runs on to the caret at least; `start` is its '<'
+    } kind = Text;
+    int start = -1;
+};
+
+Reading readTo(QStringView text, int position)
 {
     int i = 0;
     while (true) {
         const int lt = int(text.indexOf(u'<', i));
         if (lt < 0 || lt >= position)
-            break;
+            return {};
         if (text.mid(lt).startsWith(u"<!--")) {
             const int close = firstFrom(text, u"-->", lt + 4);
             if (close < 0 || close + 3 > position)
-                break; // the caret is in the comment
+                return {Reading::Comment, lt};
             i = close + 3;
             continue;
         }
         const Parsed p = parseTag(text, lt, position);
+        if (p.ranOut)
+            return {Reading::Tag, lt};
         if (p.end < 0) {
             i = lt + 1;
             continue;
@@ -254,9 +266,17 @@ std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reac
             continue;
         const int close = firstRawClose(text, name, p.end);
         if (close < 0 || close >= position)
-            return tagOf(text, lt, p);
+            return {Reading::RawText, lt};
         i = close;
     }
+}
+
+// The raw text block the caret stands in, if any.
+std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
+{
+    const Reading reading = readTo(text, position);
+    if (reading.kind == Reading::RawText)
+        return tagOf(text, reading.start, parseTag(text, reading.start, position));
     // The stretch may begin inside a block; a longer one may tell.
     reachedEdge = true;
     return std::nullopt;
@@ -355,6 +375,11 @@ TagSearch tagAt(QStringView text, int position)
         const Parsed p = parseTag(text, lt, int(text.size()));
         result.reachedEdge = p.ranOut;
         if (!p.named() || p.end < 0 || p.end < position)
+            return false;
+        // Nothing in a comment is a tag, nor anything in a raw text block
+        // but the end tag that closes it.
+        const Reading::Kind around = readTo(text, lt + 1).kind;
+        if (around == Reading::Comment || around == Reading::RawText)
             return false;
         result.tag = tagOf(text, lt, p);
         return true;

@@ -211,6 +211,14 @@ private slots:
         QTest::newRow("in text") << "<B>x|y</B>";
         QTest::newRow("in a comment opener") << "<!|-- x -->";
         QTest::newRow("a lone '<'") << "a <| b";
+        QTest::newRow("in a comment") << "<DIV><!-- <D|IV class=old> -->x</DIV>";
+        QTest::newRow("in a script's string") << "<B><SCRIPT>s=\"<|B>\";</SCRIPT>x</B>";
+        QTest::newRow("in a style") << "<STYLE><!-- <|P> --></STYLE>";
+        QTest::newRow("in a text area") << "<TEXTAREA>a <|B> b</TEXTAREA>";
+        QTest::newRow("in a title") << "<TITLE>a |<B></TITLE>";
+        QTest::newRow("the end tag of a script") << "<SCRIPT>s=\"<B>\";^</SCR|IPT>";
+        QTest::newRow("after a comment") << "<!-- <SCRIPT> -->^<B|>";
+        QTest::newRow("after a script") << "<SCRIPT>s=\"<!--\";</SCRIPT>^<B|>";
     }
     void tagAtTheCaret()
     {
