@@ -371,17 +371,18 @@ private:
 TagSearch tagAt(QStringView text, int position)
 {
     position = std::clamp(position, 0, int(text.size()));
+    // The tag the '<' at lt belongs to, its own or one whose quoted value
+    // holds it, when that holds the caret. Nothing in a comment is a tag,
+    // nor anything in a raw text block but the end tag that closes it.
     auto named = [&](int lt, TagSearch &result) {
-        const Parsed p = parseTag(text, lt, int(text.size()));
+        const Reading around = readTo(text, lt + 1);
+        if (around.kind != Reading::Tag)
+            return false;
+        const Parsed p = parseTag(text, around.start, int(text.size()));
         result.reachedEdge = p.ranOut;
         if (!p.named() || p.end < 0 || p.end < position)
             return false;
-        // Nothing in a comment is a tag, nor anything in a raw text block
-        // but the end tag that closes it.
-        const Reading::Kind around = readTo(text, lt + 1).kind;
-        if (around == Reading::Comment || around == Reading::RawText)
-            return false;
-        result.tag = tagOf(text, lt, p);
+        result.tag = tagOf(text, around.start, p);
         return true;
     };
     TagSearch result;
@@ -568,23 +569,24 @@ RegionAt regionAt(QStringView text, int position)
 {
     position = std::clamp(position, 0, int(text.size()));
     RegionAt at;
-    bool unsure = false;
-    if (std::optional<HtmlTag> block = rawBlockAround(text, position, unsure)) {
-        at.region = TagRegion::RawText;
-        at.tag = *block;
+    const Reading reading = readTo(text, position);
+    switch (reading.kind) {
+    case Reading::Text:
         return at;
-    }
-    const int commentOpen = lastBefore(text, u"<!--", position);
-    if (commentOpen >= 0 && lastBefore(text, u"-->", position) < commentOpen) {
+    case Reading::Comment:
         at.region = TagRegion::Other;
         return at;
-    }
-    const int lt = lastCharBefore(text, u'<', position);
-    if (lt < 0)
+    case Reading::RawText:
+        at.region = TagRegion::RawText;
+        at.tag = tagOf(text, reading.start, parseTag(text, reading.start, position));
         return at;
+    case Reading::Tag:
+        break;
+    }
+    // A tag that runs on to the caret; a '<' in one of its quoted values
+    // is part of it.
+    const int lt = reading.start;
     const Parsed p = parseTag(text, lt, position);
-    if (!p.ranOut)
-        return at; // the tag ended before the caret, or was left unfinished
     const QChar next = lt + 1 < position ? text[lt + 1] : QChar();
     if (next == u'!' || next == u'?' || p.closing) {
         at.region = TagRegion::Other;

@@ -112,6 +112,8 @@ private slots:
         QTest::newRow("other case") << "|<TD>a^</td>";
         QTest::newRow("an element left open inside") << "^<P>a<B>b|</P>";
         QTest::newRow("misnested") << "|<B><I>x^</B></I>";
+        QTest::newRow("after a quoted '<'") << "<DIV onclick=\"if (a<b) go()\" cl|ass=x>text^</DIV>";
+        QTest::newRow("after a quoted tag") << "<SPAN title='1 <b> 2' i|d=s>x^</SPAN>";
         QTest::newRow("end tag in a comment") << "|<B><!-- </B> -->x^</B>";
         QTest::newRow("end tag in a script") << "|<SCRIPT>if (a<b) x=\"</B>\";^</SCRIPT>";
         QTest::newRow("a script from its end") << "^<SCRIPT>x=\"<B>\";|</SCRIPT>";
@@ -219,6 +221,10 @@ private slots:
         QTest::newRow("the end tag of a script") << "<SCRIPT>s=\"<B>\";^</SCR|IPT>";
         QTest::newRow("after a comment") << "<!-- <SCRIPT> -->^<B|>";
         QTest::newRow("after a script") << "<SCRIPT>s=\"<!--\";</SCRIPT>^<B|>";
+        QTest::newRow("after a quoted '<'") << "^<DIV onclick=\"if (a<b) go()\" cl|ass=x>text</DIV>";
+        QTest::newRow("after a quoted tag") << "^<SPAN title='1 <b> 2' i|d=s>x</SPAN>";
+        QTest::newRow("on a quoted tag") << "^<A title=\"x <|b> y\">";
+        QTest::newRow("at a quoted tag") << "^<A title=\"|<b>\">";
     }
     void tagAtTheCaret()
     {
@@ -267,6 +273,9 @@ private slots:
         QTest::newRow("a style in a script's string") << "<SCRIPT>s='<STYLE>';</SCRIPT> |" << text << "";
         QTest::newRow("a script in a comment") << "<!-- <SCRIPT> --> |" << text << "";
         QTest::newRow("in the start tag of a script") << "<SCRIPT TYPE=x |" << startTag << "SCRIPT";
+        QTest::newRow("after a quoted '<'") << "<IMG alt=\"a<b\" |" << startTag << "IMG";
+        QTest::newRow("after a quoted comment opener") << "<IMG alt=\"<!--\" |" << startTag << "IMG";
+        QTest::newRow("in a quoted value after a '<'") << "<IMG alt=\"a<b |" << other << "";
     }
     void regionAt()
     {
