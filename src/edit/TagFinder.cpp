@@ -42,8 +42,7 @@ std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool aft
     // The stretch [from - reach, to + reach) on the sides asked for, the
     // reach growing until the answer is certain.
     const int length = box_.length();
-    for (int reach = std::min(kNear, reach_);; reach *= 8) {
-        reach = std::min(reach, reach_);
+    for (int reach = std::min(kNear, reach_);; reach = reach > reach_ / 8 ? reach_ : reach * 8) {
         int start = before ? std::max(0, from - reach) : from;
         int end = after ? std::min(length, to + reach) : to;
         // A stretch never parts the two halves of a character outside the
@@ -115,11 +114,11 @@ QString TagFinder::textFrom(const HtmlTag &tag) const
     return box_.textRange(tag.start, std::min(kNear, box_.length() - tag.start));
 }
 
-void GoToMatchingTag(TextBox *box)
+bool GoToMatchingTag(TextBox *box)
 {
     if (!box)
-        return;
-    const TagFinder finder(*box);
+        return false;
+    const TagFinder finder(*box, std::max(box->length(), TagFinder::kReach));
     const int caret = box->SelStart();
     std::optional<HtmlTag> target;
     if (const std::optional<HtmlTag> tag = finder.tagAt(caret))
@@ -128,4 +127,5 @@ void GoToMatchingTag(TextBox *box)
         target = finder.openElementBefore(caret);
     if (target)
         box->SetSelStart(target->start);
+    return target.has_value();
 }

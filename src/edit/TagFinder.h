@@ -52,4 +52,6 @@ private:
 
 // Edit > Go to Matching Tag: from a tag to its partner; from text inside
 // an element to the element's start tag. The caret goes before the '<'.
-void GoToMatchingTag(TextBox *box);
+// Run once at the user's asking, it looks through the whole text. False
+// when there is no such tag; the caret stays then.
+bool GoToMatchingTag(TextBox *box);
