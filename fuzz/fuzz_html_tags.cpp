@@ -57,10 +57,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             checkTag(text, *partner.tag);
             check(partner.tag->closing != at.tag->closing);
             check(partner.tag->name.compare(at.tag->name, Qt::CaseInsensitive) == 0);
-            if (at.tag->closing)
+            if (at.tag->closing) {
                 check(partner.tag->end <= at.tag->start);
-            else
+                // Read forward again, the start tag found leads back here.
+                const TagSearch back = partnerOf(text, *partner.tag);
+                check(back.tag && back.tag->start == at.tag->start);
+            } else {
                 check(partner.tag->start >= at.tag->end);
+            }
         }
         attributesWritten(QStringView(text).mid(at.tag->start));
     }

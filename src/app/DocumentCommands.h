@@ -42,4 +42,7 @@ public:
 
     // Run > Preview of the active document.
     virtual void PreviewDocument() = 0;
+
+    // A short note in the status line on what a command did not do.
+    virtual void showStatusNote(const QString &text) = 0;
 };

@@ -227,8 +227,11 @@ QMenu *DocumentWindow::buildEditMenu()
     connect(addMenuItem(search, "mnuSReplace", QStringLiteral("&Replace..."), QKeySequence(Qt::CTRL | Qt::Key_R)),
             &QAction::triggered, this, [this] { commands_.openReplace(); });
     menu->addSeparator()->setObjectName(QStringLiteral("mnuESep2"));
-    onEditor(addMenuItem(menu, "mnuEMatchTag", QStringLiteral("Go to &Matching Tag"), QKeySequence(Qt::CTRL | Qt::Key_J)),
-             GoToMatchingTag);
+    connect(addMenuItem(menu, "mnuEMatchTag", QStringLiteral("Go to &Matching Tag"), QKeySequence(Qt::CTRL | Qt::Key_J)),
+            &QAction::triggered, this, [this] {
+                if (!GoToMatchingTag(text_))
+                    commands_.showStatusNote(QStringLiteral("No matching tag"));
+            });
     connect(addMenuItem(menu, "mnuEEditTag", QStringLiteral("&Edit Tag"), QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] { commands_.editTag(text_); });
     return menu;

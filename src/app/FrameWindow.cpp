@@ -207,6 +207,11 @@ void FrameWindow::PreviewDocument()
         programs_->PreviewDocument(copy);
 }
 
+void FrameWindow::showStatusNote(const QString &text)
+{
+    statusBar()->showMessage(text, 5000);
+}
+
 QString FrameWindow::writePreviewCopy(DocumentWindow *window)
 {
     // One private file per window (readable by its owner only), rewritten

@@ -140,6 +140,7 @@ private:
     void openReplace() override;
     void editTag(TextBox *editor) override;
     void PreviewDocument() override;
+    void showStatusNote(const QString &text) override;
 
     // MarkupCommands
     void insert(const QString &opening, const QString &closing) override;

@@ -103,7 +103,8 @@ int firstFrom(QStringView text, QStringView needle, int from,
 }
 
 // Follows the attributes of a tag one character at a time: a quote right
-// after an '=' (spaces between) opens a value that the same quote closes.
+// after an '=' (spaces between) opens a value that the same quote closes;
+// anything else there begins a value that runs to a blank.
 class QuotedValues {
 public:
     // Takes the next character; true when it belongs to a quoted value,
@@ -120,18 +121,25 @@ public:
             afterEquals_ = false;
             return true;
         }
-        if (c == u'=')
+        if (c.isSpace()) {
+            unquoted_ = false;
+        } else if (c == u'=') {
             afterEquals_ = true;
-        else if (!c.isSpace())
+        } else {
+            unquoted_ = unquoted_ || afterEquals_;
             afterEquals_ = false;
+        }
         return false;
     }
     // Whether the characters taken end inside a quoted value.
     bool inValue() const { return !quote_.isNull(); }
+    // Whether they end inside a value without quotes (HREF=a/b/).
+    bool inUnquotedValue() const { return unquoted_; }
 
 private:
     QChar quote_;
     bool afterEquals_ = false;
+    bool unquoted_ = false;
 };
 
 // What a '<' begins.
@@ -170,7 +178,8 @@ Parsed parseTag(QStringView text, int lt, int limit)
             continue;
         if (c == u'>') {
             p.end = i + 1;
-            p.selfClosing = text[i - 1] == u'/';
+            // A '/' that ends an unquoted value is the value's own.
+            p.selfClosing = text[i - 1] == u'/' && !values.inUnquotedValue();
             return p;
         }
         if (c == u'<')
@@ -217,24 +226,36 @@ int firstRawClose(QStringView text, QStringView name, int from)
     return -1;
 }
 
-// The raw text block the caret stands in, if any. The stretch is read
-// forward as a browser reads it, so that a tag written inside a comment or
-// inside another block (a "<TITLE>" in a script's string) opens nothing.
-std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
+// What holds the caret, read forward from the start of the text as a
+// browser reads it, so that a tag written inside a comment or inside a raw
+// text block (a "<TITLE>" in a script's string) opens nothing.
+struct Reading {
+    enum Kind {
+        Text,    // running text
+        Comment, // a comment; `start` is its "<!--"
+        RawText, // a raw text block's content; `start` is its start tag's '<'
+        Tag,     // a tag, which runs on to the caret at least; `start` is its '<'
+    } kind = Text;
+    int start = -1;
+};
+
+Reading readTo(QStringView text, int position)
 {
     int i = 0;
     while (true) {
         const int lt = int(text.indexOf(u'<', i));
         if (lt < 0 || lt >= position)
-            break;
+            return {};
         if (text.mid(lt).startsWith(u"<!--")) {
             const int close = firstFrom(text, u"-->", lt + 4);
             if (close < 0 || close + 3 > position)
-                break; // the caret is in the comment
+                return {Reading::Comment, lt};
             i = close + 3;
             continue;
         }
         const Parsed p = parseTag(text, lt, position);
+        if (p.ranOut)
+            return {Reading::Tag, lt};
         if (p.end < 0) {
             i = lt + 1;
             continue;
@@ -245,9 +266,17 @@ std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reac
             continue;
         const int close = firstRawClose(text, name, p.end);
         if (close < 0 || close >= position)
-            return tagOf(text, lt, p);
+            return {Reading::RawText, lt};
         i = close;
     }
+}
+
+// The raw text block the caret stands in, if any.
+std::optional<HtmlTag> rawBlockAround(QStringView text, int position, bool &reachedEdge)
+{
+    const Reading reading = readTo(text, position);
+    if (reading.kind == Reading::RawText)
+        return tagOf(text, reading.start, parseTag(text, reading.start, position));
     // The stretch may begin inside a block; a longer one may tell.
     reachedEdge = true;
     return std::nullopt;
@@ -342,12 +371,18 @@ private:
 TagSearch tagAt(QStringView text, int position)
 {
     position = std::clamp(position, 0, int(text.size()));
+    // The tag the '<' at lt belongs to, its own or one whose quoted value
+    // holds it, when that holds the caret. Nothing in a comment is a tag,
+    // nor anything in a raw text block but the end tag that closes it.
     auto named = [&](int lt, TagSearch &result) {
-        const Parsed p = parseTag(text, lt, int(text.size()));
+        const Reading around = readTo(text, lt + 1);
+        if (around.kind != Reading::Tag)
+            return false;
+        const Parsed p = parseTag(text, around.start, int(text.size()));
         result.reachedEdge = p.ranOut;
         if (!p.named() || p.end < 0 || p.end < position)
             return false;
-        result.tag = tagOf(text, lt, p);
+        result.tag = tagOf(text, around.start, p);
         return true;
     };
     TagSearch result;
@@ -399,43 +434,13 @@ TagSearch openElementBefore(QStringView text, int position)
     return result;
 }
 
-TagSearch partnerOf(QStringView text, const HtmlTag &tag)
+namespace {
+
+// The end tag of a start tag, read forward; see partnerOf.
+TagSearch endTagOf(QStringView text, const HtmlTag &tag)
 {
     TagSearch result;
     const QStringView wanted = tag.name;
-    if (isRawTextElement(wanted)) {
-        // A block's content is no markup: its partner is the nearest tag of
-        // its name the other way.
-        const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
-                                   : firstRawClose(text, wanted, tag.end);
-        // A start tag ends before its end tag does.
-        const int limit = tag.closing ? tag.start : int(text.size());
-        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, limit);
-        if (at < 0 || (p.ranOut && !tag.closing))
-            result.reachedEdge = true;
-        else if (p.end >= 0)
-            result.tag = tagOf(text, at, p);
-        return result;
-    }
-    if (tag.closing) {
-        std::vector<QStringView> closedLater;
-        BackwardTags tags(text, tag.start);
-        while (tags.nextContentStart(closedLater)) {
-            const QStringView name = tags.name();
-            if (const qsizetype at = lastSame(closedLater, name); at >= 0) {
-                closedLater.resize(size_t(at));
-                continue;
-            }
-            if (sameName(name, wanted)) {
-                result.tag = tags.tag();
-                return result;
-            }
-            // An element left open inside this one: passed over.
-        }
-        result.reachedEdge = true;
-        return result;
-    }
-
     if (isVoid(wanted))
         return result;
     std::vector<QStringView> openedSince;
@@ -490,27 +495,98 @@ TagSearch partnerOf(QStringView text, const HtmlTag &tag)
     return result;
 }
 
+// The start tag of an end tag, read back. Each start tag met on the way
+// takes one of the end tags passed and not taken yet, as reading forward
+// from it would: the nearest when that has its name; otherwise an element
+// whose end tag may be left out is closed by that nearest one (its
+// parent's) and takes none, and any other takes the nearest of its name.
+// The start tag found is read forward once more, so that the two
+// directions agree also where tags are misnested.
+TagSearch startTagOf(QStringView text, const HtmlTag &tag)
+{
+    // A misnested text can offer many start tags that reading forward
+    // sends elsewhere; after this many, none is the partner.
+    constexpr int kTries = 8;
+    TagSearch result;
+    const QStringView wanted = tag.name;
+    // The end tags passed, not taken yet; the last is the nearest.
+    std::vector<QStringView> pending;
+    BackwardTags tags(text, tag.start);
+    int tries = 0;
+    while (tags.nextContentStart(pending)) {
+        const QStringView name = tags.name();
+        if (!pending.empty() && sameName(pending.back(), name)) {
+            pending.pop_back();
+            continue;
+        }
+        if (endTagIsOptional(name)) {
+            if (!pending.empty() || !sameName(name, wanted))
+                continue; // closed by the end of its parent
+        } else if (const qsizetype at = lastSame(pending, name); at >= 0) {
+            pending.erase(pending.begin() + at);
+            continue;
+        } else if (!sameName(name, wanted)) {
+            continue; // an element left open inside this one
+        }
+        const HtmlTag start = tags.tag();
+        const TagSearch forward = endTagOf(text.left(tag.end), start);
+        if (forward.tag && forward.tag->start == tag.start) {
+            result.tag = start;
+            return result;
+        }
+        if (++tries == kTries)
+            return result;
+    }
+    result.reachedEdge = true;
+    return result;
+}
+
+} // namespace
+
+TagSearch partnerOf(QStringView text, const HtmlTag &tag)
+{
+    const QStringView wanted = tag.name;
+    if (isRawTextElement(wanted)) {
+        TagSearch result;
+        // A block's content is no markup: its partner is the nearest tag of
+        // its name the other way; an end tag after the one that closed
+        // that block closes nothing.
+        const int at = tag.closing ? lastRawOpen(text, wanted, tag.start)
+                                   : firstRawClose(text, wanted, tag.end);
+        // A start tag ends before its end tag does.
+        const int limit = tag.closing ? tag.start : int(text.size());
+        const Parsed p = at < 0 ? Parsed() : parseTag(text, at, limit);
+        if (at < 0 || (p.ranOut && !tag.closing))
+            result.reachedEdge = true;
+        else if (p.end >= 0 && (!tag.closing || firstRawClose(text, wanted, p.end) == tag.start))
+            result.tag = tagOf(text, at, p);
+        return result;
+    }
+    return tag.closing ? startTagOf(text, tag) : endTagOf(text, tag);
+}
+
 RegionAt regionAt(QStringView text, int position)
 {
     position = std::clamp(position, 0, int(text.size()));
     RegionAt at;
-    bool unsure = false;
-    if (std::optional<HtmlTag> block = rawBlockAround(text, position, unsure)) {
-        at.region = TagRegion::RawText;
-        at.tag = *block;
+    const Reading reading = readTo(text, position);
+    switch (reading.kind) {
+    case Reading::Text:
         return at;
-    }
-    const int commentOpen = lastBefore(text, u"<!--", position);
-    if (commentOpen >= 0 && lastBefore(text, u"-->", position) < commentOpen) {
+    case Reading::Comment:
         at.region = TagRegion::Other;
         return at;
-    }
-    const int lt = lastCharBefore(text, u'<', position);
-    if (lt < 0)
+    case Reading::RawText:
+        at.region = TagRegion::RawText;
+        at.tag = tagOf(text, reading.start, parseTag(text, reading.start, position));
         return at;
+    case Reading::Tag:
+        break;
+    }
+    // A tag that runs on to the caret; a '<' in one of its quoted values
+    // is part of it.
+    const int lt = reading.start;
     const Parsed p = parseTag(text, lt, position);
-    if (!p.ranOut)
-        return at; // the tag ended before the caret, or was left unfinished
     const QChar next = lt + 1 < position ? text[lt + 1] : QChar();
     if (next == u'!' || next == u'?' || p.closing) {
         at.region = TagRegion::Other;

@@ -32,7 +32,9 @@ struct TagSearch {
 };
 
 // The tag the caret touches: one starting at the caret first, then one
-// holding it, then one ending at it. Comments and declarations are no tags.
+// holding it, then one ending at it. Comments and declarations are no tags,
+// and neither is anything written in a comment or in a raw text block but
+// the end tag that closes the block: the text is read from its start.
 TagSearch tagAt(QStringView text, int position);
 
 // The start tag of the innermost element left open before the caret: void

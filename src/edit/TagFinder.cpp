@@ -12,14 +12,37 @@ bool TagFinder::splitsAPair(int position) const
     return around.size() == 2 && around[0].isHighSurrogate() && around[1].isLowSurrogate();
 }
 
+int TagFinder::readingStart(int start) const
+{
+    if (splitsAPair(start))
+        --start;
+    // Looked for over kBlockReach at most, as this runs at every keystroke.
+    if (start > 0) {
+        const int farthest = std::min(kBlockReach, reach_);
+        for (int reach = kNear * 4;; reach *= 4) {
+            reach = std::min(reach, farthest);
+            int from = std::max(0, start - reach);
+            if (splitsAPair(from))
+                --from;
+            bool found = false;
+            const int opening = unclosedBlockOpening(box_.textRange(from, start - from), found);
+            if (opening >= 0)
+                start = from + opening;
+            if (found || from == 0 || reach == farthest)
+                break;
+        }
+    }
+    return start;
+}
+
 template <class Scan>
-std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool after, Scan scan) const
+std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool after, Scan scan,
+                                         bool readForward) const
 {
     // The stretch [from - reach, to + reach) on the sides asked for, the
     // reach growing until the answer is certain.
     const int length = box_.length();
-    for (int reach = std::min(kNear, reach_);; reach *= 8) {
-        reach = std::min(reach, reach_);
+    for (int reach = std::min(kNear, reach_);; reach = reach > reach_ / 8 ? reach_ : reach * 8) {
         int start = before ? std::max(0, from - reach) : from;
         int end = after ? std::min(length, to + reach) : to;
         // A stretch never parts the two halves of a character outside the
@@ -28,6 +51,8 @@ std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool aft
             --start;
         if (splitsAPair(end))
             ++end;
+        if (readForward)
+            start = readingStart(start);
         const QString text = box_.textRange(start, end - start);
         TagSearch found = scan(QStringView(text), start);
         if (found.tag) {
@@ -43,9 +68,9 @@ std::optional<HtmlTag> TagFinder::search(int from, int to, bool before, bool aft
 
 std::optional<HtmlTag> TagFinder::tagAt(int position) const
 {
-    return search(position, position, true, true, [position](QStringView text, int start) {
-        return ::tagAt(text, position - start);
-    });
+    return search(
+        position, position, true, true,
+        [position](QStringView text, int start) { return ::tagAt(text, position - start); }, true);
 }
 
 std::optional<HtmlTag> TagFinder::openElementBefore(int position) const
@@ -68,27 +93,7 @@ std::optional<HtmlTag> TagFinder::partnerOf(const HtmlTag &tag) const
 
 RegionAt TagFinder::regionAt(int position) const
 {
-    int start = std::max(0, position - kNear);
-    if (splitsAPair(start))
-        --start;
-    // A comment or raw text block opened before the stretch and not closed
-    // in it yet: read from its opening. Looked for over kBlockReach at
-    // most, as this runs at every key that may open a list.
-    if (start > 0) {
-        const int farthest = std::min(kBlockReach, reach_);
-        for (int reach = kNear * 4;; reach *= 4) {
-            reach = std::min(reach, farthest);
-            int from = std::max(0, start - reach);
-            if (splitsAPair(from))
-                --from;
-            bool found = false;
-            const int opening = unclosedBlockOpening(box_.textRange(from, start - from), found);
-            if (opening >= 0)
-                start = from + opening;
-            if (found || from == 0 || reach == farthest)
-                break;
-        }
-    }
+    const int start = readingStart(std::max(0, position - kNear));
     const QString text = box_.textRange(start, position - start);
     RegionAt at = ::regionAt(text, position - start);
     at.tag.start += start;
@@ -109,11 +114,11 @@ QString TagFinder::textFrom(const HtmlTag &tag) const
     return box_.textRange(tag.start, std::min(kNear, box_.length() - tag.start));
 }
 
-void GoToMatchingTag(TextBox *box)
+bool GoToMatchingTag(TextBox *box)
 {
     if (!box)
-        return;
-    const TagFinder finder(*box);
+        return false;
+    const TagFinder finder(*box, std::max(box->length(), TagFinder::kReach));
     const int caret = box->SelStart();
     std::optional<HtmlTag> target;
     if (const std::optional<HtmlTag> tag = finder.tagAt(caret))
@@ -122,4 +127,5 @@ void GoToMatchingTag(TextBox *box)
         target = finder.openElementBefore(caret);
     if (target)
         box->SetSelStart(target->start);
+    return target.has_value();
 }

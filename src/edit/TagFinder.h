@@ -17,6 +17,9 @@ public:
 
     explicit TagFinder(const TextBox &box, int reach = kReach) : box_(box), reach_(reach) {}
 
+    // Read forward from a comment or raw text block opened up to
+    // kBlockReach before the stretch and not closed there, so that a tag
+    // in one is none.
     std::optional<HtmlTag> tagAt(int position) const;
     std::optional<HtmlTag> openElementBefore(int position) const;
     std::optional<HtmlTag> partnerOf(const HtmlTag &tag) const;
@@ -34,8 +37,14 @@ public:
 private:
     // The position lies between the two halves of one character.
     bool splitsAPair(int position) const;
+    // Where a forward reading from `start` may begin: there, or at the
+    // opening of a comment or raw text block up to kBlockReach before it
+    // that has not closed by then.
+    int readingStart(int start) const;
+    // readForward: the stretch begins at a readingStart.
     template <class Scan>
-    std::optional<HtmlTag> search(int from, int to, bool before, bool after, Scan scan) const;
+    std::optional<HtmlTag> search(int from, int to, bool before, bool after, Scan scan,
+                                  bool readForward = false) const;
 
     const TextBox &box_;
     const int reach_;
@@ -43,4 +52,6 @@ private:
 
 // Edit > Go to Matching Tag: from a tag to its partner; from text inside
 // an element to the element's start tag. The caret goes before the '<'.
-void GoToMatchingTag(TextBox *box);
+// Run once at the user's asking, it looks through the whole text. False
+// when there is no such tag; the caret stays then.
+bool GoToMatchingTag(TextBox *box);

@@ -1,6 +1,8 @@
 #include "app/DocumentWindow.h"
 #include "app/FrameToolbar.h"
+#include "app/FrameWindow.h"
 #include "edit/Document.h"
+#include "edit/TagFinder.h"
 #include "edit/TextBox.h"
 #include "services/AppPaths.h"
 #include "support/FrameFixture.h"
@@ -13,6 +15,7 @@
 #include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QStatusBar>
 
 // Tag completion and the tag pair at the caret, typed and moved through
 // with keys in a real document window.
@@ -378,6 +381,25 @@ private slots:
         QTRY_COMPARE(marked(f.editor()), QStringLiteral("\u00e9\r\n<B>bold</B> <I>x</I"));
     }
 
+    // Go to Matching Tag looks as far as the page goes, beyond the reach
+    // of the marks that follow the caret.
+    void goToMatchingTagInALongPage()
+    {
+        FrameFixture f;
+        const QString rows = QStringLiteral("<P>A line of the page.</P>\r\n").repeated(11000);
+        const QString text = QStringLiteral("<HTML>\r\n<BODY>\r\n") + rows + QStringLiteral("</BODY>\r\n</HTML>\r\n");
+        loadText(*f.editor(), text);
+        const int body = int(text.indexOf(QLatin1String("<BODY>")));
+        const int bodyEnd = int(text.indexOf(QLatin1String("</BODY>")));
+        QVERIFY(bodyEnd - body > TagFinder::kReach);
+        f.editor()->SetSelStart(body);
+        f.key(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.editor()->SelStart(), bodyEnd);
+        f.key(Qt::Key_J, Qt::ControlModifier);
+        QCOMPARE(f.editor()->SelStart(), body);
+        QCOMPARE(f.frame->statusBar()->currentMessage(), QString());
+    }
+
     void goToMatchingTag()
     {
         FrameFixture f;
@@ -392,12 +414,14 @@ private slots:
         f.choose(QStringLiteral("mnuEMatchTag"));
         QCOMPARE(f.editor()->SelStart(), int(text.indexOf(QLatin1String("<TD>"))));
         QCOMPARE(f.menuItem(QStringLiteral("mnuEMatchTag"))->text(), QStringLiteral("Go to &Matching Tag"));
-        // A tag without a partner leaves the caret where it is.
+        // A tag without a partner leaves the caret where it is, and the
+        // status line says so.
         loadText(*f.editor(), QStringLiteral("a<BR>b"));
         f.editor()->SetSelStart(1);
         f.key(Qt::Key_J, Qt::ControlModifier);
         QCOMPARE(f.editor()->SelStart(), 1);
         QCOMPARE(f.editor()->text(), QStringLiteral("a<BR>b"));
+        QCOMPARE(f.frame->statusBar()->currentMessage(), QStringLiteral("No matching tag"));
         // From an end tag back to a start tag whose quoted value holds a '<'.
         const QString link = QStringLiteral("<A HREF=\"#\" ONCLICK=\"return i<n\">link</A>");
         loadText(*f.editor(), link);

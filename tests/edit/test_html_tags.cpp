@@ -1,5 +1,6 @@
 #include "edit/HtmlTags.h"
 
+#include <QMap>
 #include <QTest>
 
 using namespace Qt::Literals::StringLiterals;
@@ -64,6 +65,7 @@ private slots:
             << "^<P><br><Img SRC=x><META NAME=a><AREA><FRAME><TAB ID=t>|" << "P";
         QTest::newRow("a name that only starts like one") << "<P>^<BRR>x|" << "BRR";
         QTest::newRow("self-closed") << "^<DIV><SPAN/>|" << "DIV";
+        QTest::newRow("an unquoted address ending in '/'") << "<P>^<A HREF=http://example.com/>home|" << "A";
         QTest::newRow("a list item left open") << "<UL><LI>one^<LI>two|" << "LI";
         QTest::newRow("items closed, the list open") << "^<UL><LI>one<LI>two</LI>|" << "UL";
         QTest::newRow("cells closed, the table open") << "^<TABLE><TR><TD>a<TD>b</TD></TR>|" << "TABLE";
@@ -110,6 +112,8 @@ private slots:
         QTest::newRow("other case") << "|<TD>a^</td>";
         QTest::newRow("an element left open inside") << "^<P>a<B>b|</P>";
         QTest::newRow("misnested") << "|<B><I>x^</B></I>";
+        QTest::newRow("after a quoted '<'") << "<DIV onclick=\"if (a<b) go()\" cl|ass=x>text^</DIV>";
+        QTest::newRow("after a quoted tag") << "<SPAN title='1 <b> 2' i|d=s>x^</SPAN>";
         QTest::newRow("end tag in a comment") << "|<B><!-- </B> -->x^</B>";
         QTest::newRow("end tag in a script") << "|<SCRIPT>if (a<b) x=\"</B>\";^</SCRIPT>";
         QTest::newRow("a script from its end") << "^<SCRIPT>x=\"<B>\";|</SCRIPT>";
@@ -131,6 +135,72 @@ private slots:
         QCOMPARE(found(::partnerOf(m.text, *at.tag)).start, m.expected);
     }
 
+    // Every tag of the text, read from its '<', against the partner the
+    // text gives it: a digit right after a tag's '>' names its pair (taken
+    // out before the text is read), and a tag without one has no partner.
+    // Start tags find their end tags forward, end tags their start tags
+    // back, so each pair is read both ways.
+    void everyTagsPartner_data()
+    {
+        QTest::addColumn<QString>("paired");
+        QTest::newRow("nested lists, items ended")
+            << "<UL>1<LI>2a<UL>3<LI>4b</LI>4</UL>3</LI>2</UL>1";
+        QTest::newRow("nested lists, the inner item ended by its list")
+            << "<UL>1<LI>2a<UL>3<LI>b</UL>3</LI>2</UL>1";
+        QTest::newRow("nested lists, the last item ended by its list")
+            << "<UL>1<LI>2a<UL>3<LI>b</UL>3</LI>2<LI>c</UL>1";
+        QTest::newRow("nested tables, the inner cells ended by their table")
+            << "<TABLE>1<TR>2<TD>3<TABLE>4<TR><TD>x</TABLE>4</TD>3</TR>2</TABLE>1";
+        QTest::newRow("nested tables, cells and rows ended")
+            << "<TABLE>1<TR>2<TD>3<TABLE>4<TR>5<TD>6x</TD>6</TR>5</TABLE>4</TD>3</TR>2</TABLE>1";
+        QTest::newRow("items ended by the next and by the list")
+            << "<UL>1<LI>a<LI>b</UL>1";
+        QTest::newRow("a definition list inside a definition")
+            << "<DL>1<DT>a<DD>b<DL>2<DT>c</DL>2</DL>1";
+        QTest::newRow("options ended by their list")
+            << "<SELECT>1<OPTION>a<OPTION>b</SELECT>1";
+        QTest::newRow("nested of the same name") << "<DIV>1<DIV>2x</DIV>2</DIV>1";
+        QTest::newRow("an element left open inside") << "<DIV>1<B>x</DIV>1";
+        QTest::newRow("misnested") << "<B>1<I>2x</B>1</I>2";
+        QTest::newRow("a stray end tag inside") << "<B>1x</I>y</B>1";
+        QTest::newRow("an unquoted value ending in '/'") << "<A HREF=http://example.com/>1home</A>1";
+        QTest::newRow("closed by '/' after its name, a quote or a blank")
+            << "<DIV>1<SPAN/><SPAN TITLE=\"x\"/><SPAN TITLE=x />x</DIV>1";
+        QTest::newRow("a script's end tag after the one that closed it")
+            << "<SCRIPT>1a</SCRIPT>1b</SCRIPT>";
+    }
+    void everyTagsPartner()
+    {
+        QFETCH(QString, paired);
+        QString text;
+        QMap<int, QChar> pairOf; // a tag's '<' -> the digit after its '>'
+        int lastTag = -1;
+        for (const QChar c : paired) {
+            if (c.isDigit() && text.endsWith(u'>')) {
+                pairOf.insert(lastTag, c);
+                continue;
+            }
+            if (c == u'<')
+                lastTag = int(text.size());
+            text += c;
+        }
+        // The digit of the tag at a '<', "none" for no tag.
+        auto pairName = [&](int at) {
+            if (at < 0)
+                return u"none"_s;
+            return pairOf.contains(at) ? QString(pairOf[at]) : u"the unpaired tag at %1"_s.arg(at);
+        };
+        for (int lt = int(text.indexOf(u'<')); lt >= 0; lt = int(text.indexOf(u'<', lt + 1))) {
+            const TagSearch at = ::tagAt(text, lt);
+            QVERIFY(at.tag);
+            const QString expected = pairOf.contains(lt) ? QString(pairOf[lt]) : u"none"_s;
+            const QString partner = pairName(found(::partnerOf(text, *at.tag)).start);
+            if (partner != expected)
+                QFAIL(qPrintable(u"%1 at %2: partner %3, expected %4"_s
+                                     .arg(text.mid(lt, at.tag->end - lt)).arg(lt).arg(partner, expected)));
+        }
+    }
+
     void tagAtTheCaret_data()
     {
         QTest::addColumn<QString>("marked");
@@ -143,6 +213,18 @@ private slots:
         QTest::newRow("in text") << "<B>x|y</B>";
         QTest::newRow("in a comment opener") << "<!|-- x -->";
         QTest::newRow("a lone '<'") << "a <| b";
+        QTest::newRow("in a comment") << "<DIV><!-- <D|IV class=old> -->x</DIV>";
+        QTest::newRow("in a script's string") << "<B><SCRIPT>s=\"<|B>\";</SCRIPT>x</B>";
+        QTest::newRow("in a style") << "<STYLE><!-- <|P> --></STYLE>";
+        QTest::newRow("in a text area") << "<TEXTAREA>a <|B> b</TEXTAREA>";
+        QTest::newRow("in a title") << "<TITLE>a |<B></TITLE>";
+        QTest::newRow("the end tag of a script") << "<SCRIPT>s=\"<B>\";^</SCR|IPT>";
+        QTest::newRow("after a comment") << "<!-- <SCRIPT> -->^<B|>";
+        QTest::newRow("after a script") << "<SCRIPT>s=\"<!--\";</SCRIPT>^<B|>";
+        QTest::newRow("after a quoted '<'") << "^<DIV onclick=\"if (a<b) go()\" cl|ass=x>text</DIV>";
+        QTest::newRow("after a quoted tag") << "^<SPAN title='1 <b> 2' i|d=s>x</SPAN>";
+        QTest::newRow("on a quoted tag") << "^<A title=\"x <|b> y\">";
+        QTest::newRow("at a quoted tag") << "^<A title=\"|<b>\">";
     }
     void tagAtTheCaret()
     {
@@ -191,6 +273,9 @@ private slots:
         QTest::newRow("a style in a script's string") << "<SCRIPT>s='<STYLE>';</SCRIPT> |" << text << "";
         QTest::newRow("a script in a comment") << "<!-- <SCRIPT> --> |" << text << "";
         QTest::newRow("in the start tag of a script") << "<SCRIPT TYPE=x |" << startTag << "SCRIPT";
+        QTest::newRow("after a quoted '<'") << "<IMG alt=\"a<b\" |" << startTag << "IMG";
+        QTest::newRow("after a quoted comment opener") << "<IMG alt=\"<!--\" |" << startTag << "IMG";
+        QTest::newRow("in a quoted value after a '<'") << "<IMG alt=\"a<b |" << other << "";
     }
     void regionAt()
     {

@@ -58,6 +58,32 @@ private slots:
         QVERIFY(!TagFinder(box, 32 * 1024).partnerOf(*div));
     }
 
+    // A tag written in a comment or a script that opened farther back than
+    // the first stretch is still none; one after its close is a tag.
+    void aTagInABlockOpenedFarBack_data()
+    {
+        QTest::addColumn<QString>("opening");
+        QTest::addColumn<QString>("closing");
+        QTest::newRow("comment") << "<!-- " << " -->";
+        QTest::newRow("script") << "<SCRIPT>s=\"" << "\";</SCRIPT>";
+    }
+    void aTagInABlockOpenedFarBack()
+    {
+        QFETCH(QString, opening);
+        QFETCH(QString, closing);
+        const QString far = QStringLiteral("old text\r\n").repeated(2 * TagFinder::kNear / 10);
+        const QString text = QStringLiteral("<DIV>") + opening + far + QStringLiteral("<DIV class=old>")
+                             + closing + QStringLiteral("x</DIV><B>y</B>");
+        TextBox box;
+        loadText(box, text);
+        const TagFinder finder(box);
+        QVERIFY(!finder.tagAt(int(text.indexOf(QLatin1String("<DIV class"))) + 1));
+        const int bold = int(text.indexOf(QLatin1String("<B>")));
+        const std::optional<HtmlTag> tag = finder.tagAt(bold + 1);
+        QVERIFY(tag);
+        QCOMPARE(tag->start, bold);
+    }
+
     void goToMatchingTag()
     {
         TextBox box;
@@ -72,6 +98,13 @@ private slots:
         box.SetSelStart(int(text.indexOf(QLatin1Char('a'))) + 1);
         GoToMatchingTag(&box);
         QCOMPARE(box.SelStart(), int(text.indexOf(QLatin1String("<LI>"))));
+        // A tag in a comment is the comment's text: from it to the start
+        // tag of the element around the comment.
+        const QString commented = QStringLiteral("<DIV><!-- <DIV class=old> -->x</DIV>");
+        loadText(box, commented);
+        box.SetSelStart(int(commented.indexOf(QLatin1String("<DIV class"))) + 1);
+        GoToMatchingTag(&box);
+        QCOMPARE(box.SelStart(), 0);
     }
 };
 
