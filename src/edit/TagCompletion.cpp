@@ -43,10 +43,9 @@ void TagCompletion::typed(QChar character)
         const int lt = caret - 2;
         if (lt < 0 || box_->textRange(lt, 1) != QLatin1String("<"))
             return;
-        // A name after the caret: the '/' turns an existing start tag into
-        // an end tag, which has its name already.
-        const QString next = box_->textRange(caret, 1);
-        if (!next.isEmpty() && next.front().isLetter())
+        // The '/' has turned a start tag there into an end tag, which has
+        // its name already.
+        if (const std::optional<HtmlTag> here = finder.tagAt(lt); here && here->start == lt && here->closing)
             return;
         const TagRegion region = finder.regionAt(lt).region;
         if (region != TagRegion::Text && region != TagRegion::RawText)

@@ -215,6 +215,9 @@ private slots:
         QTest::addColumn<QString>("after");
         QTest::newRow("into a start tag") << "<B>bold<|B> more" << "<B>bold</|B> more";
         QTest::newRow("before a space") << "<B>bold<| more" << "<B>bold</B>| more";
+        QTest::newRow("before a word") << "<B>bold<|more" << "<B>bold</B>|more";
+        QTest::newRow("into a start tag with attributes") << "<B>bold<|B class=x> more"
+                                                          << "<B>bold</|B class=x> more";
     }
     void slashAfterALessThan()
     {
