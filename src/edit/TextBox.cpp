@@ -1061,9 +1061,11 @@ bool TextBox::passOver(const QKeyEvent *event)
     const long caret = send(QsciScintillaBase::SCI_GETCURRENTPOS);
     if (plain && text.size() == 1 && caret == typeOverAt_ && send(QsciScintillaBase::SCI_GETANCHOR) == caret
         && text.front().toCaseFolded() == typeOver_.front().toCaseFolded()) {
-        typeOver_.remove(0, 1);
-        if (typeOver_.isEmpty())
+        // The last of it passed over ends it, and with it the watch.
+        if (typeOver_.size() == 1)
             endTypeOver();
+        else
+            typeOver_.remove(0, 1);
         return true;
     }
     endTypeOver();
