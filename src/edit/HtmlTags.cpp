@@ -505,14 +505,16 @@ TagSearch endTagOf(QStringView text, const HtmlTag &tag)
 TagSearch startTagOf(QStringView text, const HtmlTag &tag)
 {
     // A misnested text can offer many start tags that reading forward
-    // sends elsewhere; after this many, none is the partner.
-    constexpr int kTries = 8;
+    // sends elsewhere, each read forward to the end tag: the reading stops
+    // after this many characters so read, a few times the text's length
+    // (or a megabyte), and then none is the partner.
+    const qsizetype budget = std::max<qsizetype>(qsizetype(1) << 20, 4 * text.size());
+    qsizetype read = 0;
     TagSearch result;
     const QStringView wanted = tag.name;
     // The end tags passed, not taken yet; the last is the nearest.
     std::vector<QStringView> pending;
     BackwardTags tags(text, tag.start);
-    int tries = 0;
     while (tags.nextContentStart(pending)) {
         const QStringView name = tags.name();
         if (!pending.empty() && sameName(pending.back(), name)) {
@@ -534,7 +536,8 @@ TagSearch startTagOf(QStringView text, const HtmlTag &tag)
             result.tag = start;
             return result;
         }
-        if (++tries == kTries)
+        read += tag.end - start.start;
+        if (read > budget)
             return result;
     }
     result.reachedEdge = true;

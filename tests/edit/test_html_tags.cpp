@@ -233,6 +233,25 @@ private slots:
         QCOMPARE(found(::tagAt(m.text, m.caret)).start, m.expected);
     }
 
+    // Many misnested start tags of the end tag's name between the two: the
+    // end tag read back still finds the start tag that reading forward
+    // pairs it with.
+    void manyMisnestedTagsBetweenAPair_data()
+    {
+        QTest::addColumn<int>("patterns");
+        for (int n : {1, 8, 40})
+            QTest::newRow(qPrintable(QString::number(n))) << n;
+    }
+    void manyMisnestedTagsBetweenAPair()
+    {
+        QFETCH(int, patterns);
+        const QString text =
+            QStringLiteral("<x>") + QStringLiteral("<x><y><x></y></x>").repeated(patterns) + QStringLiteral("</x>");
+        const int end = int(text.size()) - 4;
+        QCOMPARE(found(::partnerOf(text, *::tagAt(text, 0).tag)).start, end);
+        QCOMPARE(found(::partnerOf(text, *::tagAt(text, end).tag)).start, 0);
+    }
+
     void aSearchThatRunsOutSaysSo()
     {
         // The stretch ends before the element's end, or before anything is
