@@ -31,8 +31,8 @@ QString reasonFileRefuses(const QString &path)
 QString cannotSaveMessage(const QString &file, const QString &reason)
 {
     return QStringLiteral("Can't save the settings: ") + file + QStringLiteral("\r\n") + reason
-           + QStringLiteral("\r\nChanges to the options, the recent-file list and the documents to "
-                            "reopen last only until Tavelo ends.");
+           + QStringLiteral("\r\nChanges to the settings (the options, the recent files, the documents "
+                            "open) are kept only until Tavelo ends.");
 }
 
 } // namespace

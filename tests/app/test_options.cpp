@@ -108,8 +108,9 @@ private slots:
             QCOMPARE(f.prompts.messageTexts(),
                      QStringList{QStringLiteral("Can't save the settings: ") + file + QStringLiteral("\r\n")
                                  + systemMessage(diskFull ? ENOSPC : EPERM)
-                                 + QStringLiteral("\r\nChanges to the options, the recent-file list and the "
-                                                  "documents to reopen last only until Tavelo ends.")});
+                                 + QStringLiteral("\r\nChanges to the settings (the options, the recent "
+                                                  "files, the documents open) are kept only until Tavelo "
+                                                  "ends.")});
             QCOMPARE(f.prompts.messageRequests.constFirst().icon, MessageIcon::Exclamation);
             QVERIFY(f.menuItem(QStringLiteral("mnuOFolding"))->isChecked());
             // Later changes are not told again; the recent entry shows.
