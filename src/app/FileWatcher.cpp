@@ -118,10 +118,22 @@ void FileWatcher::check(Document *document)
         return;
     addPaths(watched.path);
     const DiskStamp now = diskStamp(watched.path);
-    if (now == document->diskStamp() || now == watched.known)
+    if (isUnchanged(watched, *document, now))
         return;
     watched.pending = true;
     askSoon();
+}
+
+bool FileWatcher::isUnchanged(Watched &watched, const Document &document, const DiskStamp &now)
+{
+    if (now == watched.known)
+        return true;
+    if (!isUnchangedFile(document.diskStamp(), now, watched.path))
+        return false;
+    // Only its status changed: the next look need not read it again.
+    watched.known = now;
+    watched.known.contentHash = document.diskStamp().contentHash;
+    return true;
 }
 
 void FileWatcher::askSoon()
@@ -157,7 +169,7 @@ void FileWatcher::resolve(Document *document)
     watched.pending = false;
     const QString path = watched.path;
     const DiskStamp now = diskStamp(path);
-    if (now == document->diskStamp() || now == watched.known)
+    if (isUnchanged(watched, *document, now))
         return;
     watched.known = now;
     if (!now.exists) {

@@ -51,6 +51,9 @@ private:
     void directoryEvent(const QString &folder);
     // Whether the file is other than the document knows it.
     void check(Document *document);
+    // Whether the file stamped now is the one the document or the user
+    // last knew.
+    static bool isUnchanged(Watched &watched, const Document &document, const DiskStamp &now);
     void addPaths(const QString &path);
     // Files and folders no document needs any more are not watched.
     void unwatchUnused();

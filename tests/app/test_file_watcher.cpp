@@ -49,6 +49,13 @@ void otherProgramReplaces(const QString &path, const char *text)
         QTest::qFail("the other program failed", __FILE__, __LINE__);
 }
 
+// Runs a shell script with the arguments as $1, $2, ...
+void shell(const QString &script, const QStringList &arguments = {})
+{
+    if (QProcess::execute(QStringLiteral("/bin/sh"), QStringList{"-c", script, "sh"} + arguments) != 0)
+        QTest::qFail("the other program failed", __FILE__, __LINE__);
+}
+
 QString changedQuestion(const QString &path, bool modified)
 {
     return QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\n")
@@ -338,6 +345,36 @@ private slots:
         f.prompts.answerMessage(MessageAnswer::Yes);
         otherProgram(path, "<p>again");
         QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>again"));
+    }
+
+    // The bytes rewritten in place, as many as before, and the time set
+    // back (a copy that keeps times, a file system with coarse times): a
+    // change all the same. A change of the permissions alone is none.
+    void aRewriteThatKeepsSizeAndTimeIsNoticed()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<P>one");
+        f.open(path);
+        QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+        QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+        shell(QStringLiteral("chmod 600 \"$1\""), {path});
+        QVERIFY(waitForTheWatcher(files, folders));
+        f.type(QStringLiteral("y"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("y<P>one"));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+
+        const QByteArray when = QByteArray::number(diskStamp(path).modifiedNs);
+        const QString time = QString::fromLatin1(when.left(when.size() - 9) + '.' + when.right(9));
+        f.prompts.answerMessage(MessageAnswer::No);
+        shell(QStringLiteral("printf %s 'y<p>one' > \"$1\" && touch -d \"@$2\" \"$1\""), {path, time});
+        QCOMPARE(diskStamp(path).modifiedNs, f.active()->diskStamp().modifiedNs);
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, false)});
+        f.type(QStringLiteral("x"));
+        f.prompts.answerMessage(MessageAnswer::No);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(), replaceQuestion(path));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("y<p>one"));
     }
 
     void reloadQuietlyWhenTheOptionSays()
