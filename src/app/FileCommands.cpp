@@ -95,7 +95,7 @@ bool FileCommands::reload(Document &document)
     TextBox *box = document.textBox();
     const int caret = box->SelStart();
     WaitCursor wait;
-    document.readFrom(path, read.decoded, stamp, target);
+    document.reloadFrom(path, read.decoded, stamp, target);
     box->SetSelStart(qMin(caret, box->length()));
     return true;
 }

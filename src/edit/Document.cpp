@@ -39,12 +39,24 @@ bool Document::isModified() const
 void Document::readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
                         const QString &target)
 {
+    takeFile(path, decoded, stamp, target, false);
+}
+
+void Document::reloadFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                          const QString &target)
+{
+    takeFile(path, decoded, stamp, target, true);
+}
+
+void Document::takeFile(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                        const QString &target, bool undoable)
+{
     caption_ = path;
     encoding_ = decoded.encoding;
     keepMissingFinalBreak_ = !endsWithLineBreak(decoded.utf8);
     diskStamp_ = stamp;
     writeTarget_ = target;
-    loadText(decoded.utf8, Baseline::SavePoint);
+    loadText(decoded.utf8, Baseline::SavePoint, undoable);
     emit fileChanged();
 }
 
@@ -85,10 +97,13 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     emit fileChanged();
 }
 
-void Document::loadText(const QByteArray &utf8, Baseline baseline)
+void Document::loadText(const QByteArray &utf8, Baseline baseline, bool undoable)
 {
     baseline_ = baseline;
-    box_.loadUtf8(utf8);
+    if (undoable)
+        box_.replaceUtf8(utf8);
+    else
+        box_.loadUtf8(utf8);
     box_.setLineBreak(detectLineBreakInUtf8(utf8));
     showModified();
 }

@@ -51,6 +51,10 @@ public:
     // break is written back without one.
     void readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
                   const QString &target);
+    // The same for the document's file read again: the text before it is
+    // one undo step back, and counts as modified then.
+    void reloadFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                    const QString &target);
     // The document of a file that does not exist yet: empty, not modified,
     // and written with a final line break like every new document.
     void startNewFile(const QString &path);
@@ -101,7 +105,9 @@ private:
         None,      // nothing: no file holds this text (or not any more)
     };
 
-    void loadText(const QByteArray &utf8, Baseline baseline);
+    void loadText(const QByteArray &utf8, Baseline baseline, bool undoable = false);
+    void takeFile(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                  const QString &target, bool undoable);
     void showModified();
 
     TextBox &box_;

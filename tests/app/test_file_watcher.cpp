@@ -377,6 +377,37 @@ private slots:
         QCOMPARE(FrameFixture::readFile(path), QByteArray("y<p>one"));
     }
 
+    // A reload, asked or quiet, is one step that Edit > Undo takes back:
+    // a file emptied by a tool that failed loses nothing.
+    void aReloadCanBeUndone_data()
+    {
+        QTest::addColumn<bool>("quietly");
+        QTest::newRow("asked") << false;
+        QTest::newRow("quietly") << true;
+    }
+
+    void aReloadCanBeUndone()
+    {
+        QFETCH(bool, quietly);
+        FrameFixture f;
+        if (quietly)
+            f.choose(QStringLiteral("mnuOReloadQuietly"));
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>my good text");
+        f.open(path);
+        QVERIFY(!f.editor()->canUndo()); // a file read first has no history
+        if (!quietly)
+            f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "");
+        QTRY_COMPARE(f.editor()->text(), QString());
+        QVERIFY(!f.active()->isModified());
+        f.choose(QStringLiteral("mnuEUndo"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>my good text"));
+        QVERIFY(f.active()->isModified());
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>my good text"));
+        QCOMPARE(f.prompts.messageRequests.size(), quietly ? 0 : 1);
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
