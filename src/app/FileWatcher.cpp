@@ -64,11 +64,21 @@ void FileWatcher::addPaths(const QString &path)
         connect(system_, &QFileSystemWatcher::directoryChanged, this, &FileWatcher::directoryEvent);
     }
     // The folder too: a file replaced or removed and written again is
-    // seen there. A file replaced by renaming another over it is no longer
-    // the one watched, so it is watched afresh.
+    // seen there. A path that now leads to another file (one renamed over
+    // it, a link made to lead elsewhere) is watched afresh: the old watch
+    // stays with the old file for as long as anything holds that open.
     const QFileInfo info(path);
-    if (info.exists() && !system_->files().contains(path))
-        system_->addPath(path);
+    if (info.exists()) {
+        const DiskStamp stamp = diskStamp(path);
+        const FileId id{stamp.device, stamp.inode};
+        if (!system_->files().contains(path)) {
+            system_->addPath(path);
+        } else if (fileIds_.value(path) != id) {
+            system_->removePath(path);
+            system_->addPath(path);
+        }
+        fileIds_.insert(path, id);
+    }
     const QString folder = info.absolutePath();
     if (QFileInfo(folder).isDir() && !system_->directories().contains(folder))
         system_->addPath(folder);
@@ -89,6 +99,8 @@ void FileWatcher::unwatchUnused()
             unused << path;
     if (!unused.isEmpty())
         system_->removePaths(unused);
+    for (const QString &path : std::as_const(unused))
+        fileIds_.remove(path);
 }
 
 void FileWatcher::fileEvent(const QString &path)

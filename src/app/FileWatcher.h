@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class Document;
 class Options;
@@ -66,6 +67,9 @@ private:
     std::function<bool(Document &)> reload_;
     QFileSystemWatcher *system_ = nullptr; // made for the first file
     QHash<Document *, Watched> watched_;
+    // The device and inode each watched path led to when its watch was made.
+    using FileId = std::pair<quint64, quint64>;
+    QHash<QString, FileId> fileIds_;
     QPointer<Document> active_;
     bool askScheduled_ = false;
     bool asking_ = false;

@@ -408,6 +408,40 @@ private slots:
         QCOMPARE(f.prompts.messageRequests.size(), quietly ? 0 : 1);
     }
 
+    // The path made to lead to another file, while something still holds
+    // the old one open: later changes of the new file are seen.
+    void theNewFileOfThePathIsWatched_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("link made to lead elsewhere") << true;
+        QTest::newRow("file renamed over it") << false;
+    }
+
+    void theNewFileOfThePathIsWatched()
+    {
+        QFETCH(bool, throughALink);
+        FrameFixture f;
+        const QString path = f.files.filePath(QStringLiteral("page.htm"));
+        const QString a = f.writeFile(QStringLiteral("a.htm"), "<p>a");
+        const QString b = f.writeFile(QStringLiteral("b.htm"), "<p>b");
+        if (throughALink)
+            QVERIFY(QFile::link(QStringLiteral("a.htm"), path));
+        else
+            QVERIFY(QFile::copy(a, path));
+        f.open(path);
+        QFile held(path); // as a viewer that keeps the file open
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        if (throughALink)
+            shell(QStringLiteral("ln -sfn b.htm \"$1\""), {path});
+        else
+            shell(QStringLiteral("mv -f -- \"$2\" \"$1\""), {path, b});
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>b"));
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>b2");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>b2"));
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
