@@ -52,12 +52,13 @@ void FileWatcher::follow(Document *document)
     watched.known = document->diskStamp();
     watched.pending = false;
     if (!watched.path.isEmpty())
-        addPaths(watched.path);
+        addPaths(watched);
     unwatchUnused();
 }
 
-void FileWatcher::addPaths(const QString &path)
+void FileWatcher::addPaths(Watched &watched)
 {
+    const QString &path = watched.path;
     if (!system_) {
         system_ = new QFileSystemWatcher(this);
         connect(system_, &QFileSystemWatcher::fileChanged, this, &FileWatcher::fileEvent);
@@ -79,9 +80,12 @@ void FileWatcher::addPaths(const QString &path)
         }
         fileIds_.insert(path, id);
     }
-    const QString folder = info.absolutePath();
-    if (QFileInfo(folder).isDir() && !system_->directories().contains(folder))
-        system_->addPath(folder);
+    // A link's file may be in another folder, where it is removed and
+    // written again.
+    watched.targetFolder = QFileInfo(writeTarget(path)).absolutePath();
+    for (const QString &folder : {info.absolutePath(), watched.targetFolder})
+        if (QFileInfo(folder).isDir() && !system_->directories().contains(folder))
+            system_->addPath(folder);
 }
 
 void FileWatcher::unwatchUnused()
@@ -91,7 +95,7 @@ void FileWatcher::unwatchUnused()
     QStringList used;
     for (const Watched &watched : std::as_const(watched_)) {
         if (!watched.path.isEmpty())
-            used << watched.path << QFileInfo(watched.path).absolutePath();
+            used << watched.path << QFileInfo(watched.path).absolutePath() << watched.targetFolder;
     }
     QStringList unused;
     for (const QString &path : system_->files() + system_->directories())
@@ -117,7 +121,8 @@ void FileWatcher::directoryEvent(const QString &folder)
 {
     QList<Document *> documents;
     for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
-        if (!it->path.isEmpty() && QFileInfo(it->path).absolutePath() == folder)
+        if (!it->path.isEmpty()
+            && (QFileInfo(it->path).absolutePath() == folder || it->targetFolder == folder))
             documents << it.key();
     for (Document *document : documents)
         check(document);
@@ -128,7 +133,7 @@ void FileWatcher::check(Document *document)
     Watched &watched = watched_[document];
     if (watched.path.isEmpty())
         return;
-    addPaths(watched.path);
+    addPaths(watched);
     const DiskStamp now = diskStamp(watched.path);
     if (isUnchanged(watched, *document, now))
         return;

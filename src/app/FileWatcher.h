@@ -42,6 +42,7 @@ public:
 private:
     struct Watched {
         QString path;    // what is watched for it; empty while untitled
+        QString targetFolder; // the folder of the file the path leads to
         DiskStamp known; // the file as the user last decided about it
         bool pending = false;
     };
@@ -55,7 +56,7 @@ private:
     // Whether the file stamped now is the one the document or the user
     // last knew.
     static bool isUnchanged(Watched &watched, const Document &document, const DiskStamp &now);
-    void addPaths(const QString &path);
+    void addPaths(Watched &watched);
     // Files and folders no document needs any more are not watched.
     void unwatchUnused();
     void askSoon();

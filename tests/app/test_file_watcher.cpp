@@ -442,6 +442,26 @@ private slots:
         QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>b2"));
     }
 
+    // A link to a file in another folder: the file removed there and
+    // written again is seen.
+    void aLinkedFileInAnotherFolderWrittenAgain()
+    {
+        FrameFixture f;
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("x")));
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("y")));
+        const QString real = f.writeFile(QStringLiteral("y/real.htm"), "<p>one");
+        const QString path = f.files.filePath(QStringLiteral("x/page.htm"));
+        QVERIFY(QFile::link(real, path));
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        otherProgram(real, nullptr);
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 1);
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(real, "<p>two");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>two"));
+        QCOMPARE(f.prompts.messageRequests.size(), 2);
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
