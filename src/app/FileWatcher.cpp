@@ -193,10 +193,10 @@ void FileWatcher::resolve(Document *document)
         prompts_.inform(QStringLiteral("The file [") + path
                         + QStringLiteral("] has been deleted or moved by another program.\n"
                                          "Its text stays in this window; saving it writes the file again."));
-        document->keepAgainstChangedFile();
+        document->keepAgainstRemovedFile();
         return;
     }
-    const bool modified = document->isModified();
+    const bool modified = document->hasOwnEdits();
     if (!modified && options_.isOn(Option::ReloadUnmodifiedQuietly)) {
         if (!reload_(*document))
             document->keepAgainstChangedFile();

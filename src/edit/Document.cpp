@@ -33,7 +33,13 @@ bool Document::isUntitled() const
 
 bool Document::isModified() const
 {
-    return baseline_ == Baseline::None || box_.isModifiedSinceSavePoint();
+    return baseline_ != Baseline::SavePoint || box_.isModifiedSinceSavePoint();
+}
+
+bool Document::hasOwnEdits() const
+{
+    return (baseline_ != Baseline::SavePoint && baseline_ != Baseline::FileRemoved)
+           || box_.isModifiedSinceSavePoint();
 }
 
 void Document::readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
@@ -135,6 +141,13 @@ void Document::wasWritten(const QString &path, TextEncoding encoding, const Disk
 void Document::keepAgainstChangedFile()
 {
     baseline_ = Baseline::None;
+    showModified();
+}
+
+void Document::keepAgainstRemovedFile()
+{
+    if (baseline_ == Baseline::SavePoint)
+        baseline_ = Baseline::FileRemoved;
     showModified();
 }
 

@@ -77,6 +77,14 @@ public:
     // stays the one of the file this document last read or wrote, so a save
     // can tell that the file has changed.
     void keepAgainstChangedFile();
+    // The same for a file removed by another program: no file holds the
+    // text, but the edits in it are only those it had.
+    void keepAgainstRemovedFile();
+    // Whether the text holds changes that no longer match the file by the
+    // user's doing (edits, or a text kept against a changed file), as a
+    // reload would lose them; a text kept only because its file was
+    // removed has none of its own.
+    bool hasOwnEdits() const;
 
     // The bytes of the file the text makes: it ends with a line break (its
     // own kind, or Enter's while it has none) unless it has one already or
@@ -103,6 +111,7 @@ private:
     enum class Baseline {
         SavePoint, // the text box's save point: the text last read or written
         None,      // nothing: no file holds this text (or not any more)
+        FileRemoved, // the save point, but its file has been removed since
     };
 
     void loadText(const QByteArray &utf8, Baseline baseline, bool undoable = false);

@@ -462,6 +462,46 @@ private slots:
         QCOMPARE(f.prompts.messageRequests.size(), 2);
     }
 
+    // Removed and written again by another program: the window's text
+    // has no changes of the user's unless the user made some.
+    void removedAndWrittenAgain_data()
+    {
+        QTest::addColumn<bool>("quietly");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("asked") << false << false;
+        QTest::newRow("quietly") << true << false;
+        QTest::newRow("edited") << true << true;
+    }
+
+    void removedAndWrittenAgain()
+    {
+        QFETCH(bool, quietly);
+        QFETCH(bool, edited);
+        FrameFixture f;
+        if (quietly)
+            f.choose(QStringLiteral("mnuOReloadQuietly"));
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>one");
+        f.open(path);
+        if (edited)
+            f.type(QStringLiteral("x"));
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        otherProgram(path, nullptr);
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 1);
+        QVERIFY(f.active()->isModified());
+        if (!quietly || edited)
+            f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>two");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>two"));
+        QVERIFY(!f.active()->isModified());
+        if (quietly && !edited) {
+            QCOMPARE(f.prompts.messageRequests.size(), 1);
+        } else {
+            QCOMPARE(f.prompts.lastMessage(), changedQuestion(path, edited));
+            QCOMPARE(f.prompts.messageRequests.constLast().defaultAnswer,
+                     edited ? MessageAnswer::No : MessageAnswer::Yes);
+        }
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
