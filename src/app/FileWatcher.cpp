@@ -141,15 +141,18 @@ void FileWatcher::check(Document *document)
     askSoon();
 }
 
-bool FileWatcher::isUnchanged(Watched &watched, const Document &document, const DiskStamp &now)
+bool FileWatcher::isUnchanged(Watched &watched, Document &document, const DiskStamp &now)
 {
     if (now == watched.known)
         return true;
     if (!isUnchangedFile(document.diskStamp(), now, watched.path))
         return false;
-    // Only its status changed: the next look need not read it again.
+    // The file as the document read or wrote it, back again or with only
+    // its status changed: the next look need not read it again.
     watched.known = now;
     watched.known.contentHash = document.diskStamp().contentHash;
+    watched.pending = false;
+    document.fileIsAsKnownAgain();
     return true;
 }
 

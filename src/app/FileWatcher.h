@@ -55,7 +55,7 @@ private:
     void check(Document *document);
     // Whether the file stamped now is the one the document or the user
     // last knew.
-    static bool isUnchanged(Watched &watched, const Document &document, const DiskStamp &now);
+    static bool isUnchanged(Watched &watched, Document &document, const DiskStamp &now);
     void addPaths(Watched &watched);
     // Files and folders no document needs any more are not watched.
     void unwatchUnused();

@@ -38,7 +38,7 @@ bool Document::isModified() const
 
 bool Document::hasOwnEdits() const
 {
-    return (baseline_ != Baseline::SavePoint && baseline_ != Baseline::FileRemoved)
+    return (baseline_ == Baseline::None || baseline_ == Baseline::Restored)
            || box_.isModifiedSinceSavePoint();
 }
 
@@ -95,7 +95,7 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     diskStamp_ = isUntitled() ? DiskStamp() : ::diskStamp(caption);
     writeTarget_ = isUntitled() ? QString() : ::writeTarget(caption);
     const QByteArray utf8 = text.toUtf8();
-    loadText(utf8, Baseline::None);
+    loadText(utf8, Baseline::Restored);
     // A text without a line break of its own takes the one chosen for new
     // text, as it had before it was kept.
     if (!utf8.contains('\n') && !utf8.contains('\r'))
@@ -148,6 +148,15 @@ void Document::keepAgainstRemovedFile()
 {
     if (baseline_ == Baseline::SavePoint)
         baseline_ = Baseline::FileRemoved;
+    showModified();
+}
+
+void Document::fileIsAsKnownAgain()
+{
+    // A text restored after a crash was never the file's.
+    if (baseline_ == Baseline::Restored)
+        return;
+    baseline_ = Baseline::SavePoint;
     showModified();
 }
 

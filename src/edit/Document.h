@@ -85,6 +85,10 @@ public:
     // reload would lose them; a text kept only because its file was
     // removed has none of its own.
     bool hasOwnEdits() const;
+    // The file is again the one the disk stamp describes (moved away and
+    // back, written again as it was): a text kept against its change
+    // matches it once more where it is at the save point.
+    void fileIsAsKnownAgain();
 
     // The bytes of the file the text makes: it ends with a line break (its
     // own kind, or Enter's while it has none) unless it has one already or
@@ -110,7 +114,8 @@ private:
     // What the text is compared with to tell whether it is modified.
     enum class Baseline {
         SavePoint, // the text box's save point: the text last read or written
-        None,      // nothing: no file holds this text (or not any more)
+        None,        // nothing: kept against a file that another program changed
+        Restored,    // nothing: restored after a crash, no file gave this text
         FileRemoved, // the save point, but its file has been removed since
     };
 

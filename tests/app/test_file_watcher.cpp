@@ -502,6 +502,35 @@ private slots:
         }
     }
 
+    // Moved away and back: the document is its file's again, and only
+    // edits made meanwhile mark it.
+    void movedAwayAndBack_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("unedited") << false;
+        QTest::newRow("edited") << true;
+    }
+
+    void movedAwayAndBack()
+    {
+        QFETCH(bool, edited);
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>one");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        shell(QStringLiteral("mv -- \"$1\" \"$1.away\""), {path});
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 1);
+        QVERIFY(f.active()->isModified());
+        if (edited)
+            f.type(QStringLiteral("x"));
+        shell(QStringLiteral("mv -- \"$1.away\" \"$1\""), {path});
+        QTRY_COMPARE(f.active()->isModified(), edited);
+        QCOMPARE(f.activeWindow()->isWindowModified(), edited);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray(edited ? "x<p>one" : "<p>one"));
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
