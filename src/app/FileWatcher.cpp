@@ -192,6 +192,16 @@ void FileWatcher::resolve(Document *document)
     if (isUnchanged(watched, *document, now))
         return;
     watched.known = now;
+    if (!now.exists && QFileInfo::exists(path)) {
+        // Something else is there now (a folder, a pipe): saving cannot
+        // write the file again.
+        const QString reason = readDocumentFile(path, 0).error;
+        prompts_.inform(QStringLiteral("The file [") + path + QStringLiteral("] is no longer a file: ") + reason
+                        + QStringLiteral(".\nIts text stays in this window; save it under another name "
+                                         "with File > Save As."));
+        document->keepAgainstChangedFile();
+        return;
+    }
     if (!now.exists) {
         prompts_.inform(QStringLiteral("The file [") + path
                         + QStringLiteral("] has been deleted or moved by another program.\n"

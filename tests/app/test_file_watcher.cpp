@@ -531,6 +531,34 @@ private slots:
         QCOMPARE(f.prompts.messageRequests.size(), 1);
     }
 
+    // Something else than a file where the file was: the notice says so,
+    // and does not promise that a save writes it again.
+    void turnedIntoSomethingElse_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "rm -- \"$1\" && mkdir -- \"$1\"" << "Is a directory";
+        QTest::newRow("pipe") << "rm -- \"$1\" && mkfifo -- \"$1\"" << "Not a regular file";
+    }
+
+    void turnedIntoSomethingElse()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>mine");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        shell(script, {path});
+        QTRY_COMPARE(f.prompts.messageTexts(),
+                     QStringList{QStringLiteral("The file [") + path + QStringLiteral("] is no longer a file: ")
+                                 + reason
+                                 + QStringLiteral(".\nIts text stays in this window; save it under another "
+                                                  "name with File > Save As.")});
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>mine"));
+        QVERIFY(f.active()->isModified());
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
