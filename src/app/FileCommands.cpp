@@ -74,7 +74,9 @@ Document *FileCommands::showRead(const QString &path, const ReadResult &read)
     }
     WaitCursor wait;
     Document &document = documents_.NewDocument();
-    document.readFrom(path, read.decoded, diskStamp(path), writeTarget(path));
+    DiskStamp stamp = diskStamp(path);
+    stamp.contentHash = read.contentHash;
+    document.readFrom(path, read.decoded, stamp, writeTarget(path));
     return &document;
 }
 
@@ -82,17 +84,18 @@ bool FileCommands::reload(Document &document)
 {
     const QString path = document.caption();
     // The stamp before the bytes: a change in between is seen as one after.
-    const DiskStamp stamp = diskStamp(path);
+    DiskStamp stamp = diskStamp(path);
     const QString target = writeTarget(path);
     const ReadResult read = readWithWaitCursor(path, kLargestDocument);
     if (!read.ok) {
         prompts_.inform(cannotOpenMessage(path, read.error));
         return false;
     }
+    stamp.contentHash = read.contentHash;
     TextBox *box = document.textBox();
     const int caret = box->SelStart();
     WaitCursor wait;
-    document.readFrom(path, read.decoded, stamp, target);
+    document.reloadFrom(path, read.decoded, stamp, target);
     box->SetSelStart(qMin(caret, box->length()));
     return true;
 }
@@ -115,7 +118,7 @@ bool FileCommands::mayReplace(const Document &document, const QString &path)
         return true;
     const DiskStamp now = diskStamp(path);
     const DiskStamp &read = document.diskStamp();
-    if (!now.exists || now == read)
+    if (!now.exists || isUnchangedFile(read, now, path))
         return true;
     QString question = QStringLiteral("The file [") + path
                        + QStringLiteral("] has been changed by another program since Tavelo read or saved it.\n");
@@ -138,18 +141,21 @@ bool FileCommands::WriteDocumentFile(Document &document, const QString &path)
         return false;
     TextEncoding encoding = document.encoding();
     QString error;
+    const QByteArray bytes = document.fileBytes(encoding);
     {
         WaitCursor wait;
         // Where only an in-place write is possible, the text is first
         // kept as a recovery copy, so a write cut short loses nothing.
-        error = writeFileAtomically(path, document.fileBytes(encoding), FileAccess::Default,
+        error = writeFileAtomically(path, bytes, FileAccess::Default,
                                     [this, &document] { return keepCopy_ && keepCopy_(document); });
     }
     if (!error.isEmpty()) {
         prompts_.warn(QStringLiteral("Can't save file: ") + path + QStringLiteral("\r\n") + error);
         return false;
     }
-    document.wasWritten(path, encoding, diskStamp(path), writeTarget(path));
+    DiskStamp stamp = diskStamp(path);
+    stamp.contentHash = contentHash(bytes);
+    document.wasWritten(path, encoding, stamp, writeTarget(path));
     return true;
 }
 

@@ -44,8 +44,9 @@ public:
     // nothing opened.
     Document *openFromCommandLine(const QString &path);
     // Reads the document's file into it again, the caret kept where it was
-    // as far as the text goes; false (after the message) when the file
-    // could not be read, and the text is as it was.
+    // as far as the text goes, the text before it one undo step back;
+    // false (after the message) when the file could not be read, and the
+    // text is as it was.
     bool reload(Document &document);
     // The chosen full path, or empty when the dialog was cancelled.
     QString AskSaveFileName(const QString &defaultName);

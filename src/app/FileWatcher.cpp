@@ -52,26 +52,40 @@ void FileWatcher::follow(Document *document)
     watched.known = document->diskStamp();
     watched.pending = false;
     if (!watched.path.isEmpty())
-        addPaths(watched.path);
+        addPaths(watched);
     unwatchUnused();
 }
 
-void FileWatcher::addPaths(const QString &path)
+void FileWatcher::addPaths(Watched &watched)
 {
+    const QString &path = watched.path;
     if (!system_) {
         system_ = new QFileSystemWatcher(this);
         connect(system_, &QFileSystemWatcher::fileChanged, this, &FileWatcher::fileEvent);
         connect(system_, &QFileSystemWatcher::directoryChanged, this, &FileWatcher::directoryEvent);
     }
     // The folder too: a file replaced or removed and written again is
-    // seen there. A file replaced by renaming another over it is no longer
-    // the one watched, so it is watched afresh.
+    // seen there. A path that now leads to another file (one renamed over
+    // it, a link made to lead elsewhere) is watched afresh: the old watch
+    // stays with the old file for as long as anything holds that open.
     const QFileInfo info(path);
-    if (info.exists() && !system_->files().contains(path))
-        system_->addPath(path);
-    const QString folder = info.absolutePath();
-    if (QFileInfo(folder).isDir() && !system_->directories().contains(folder))
-        system_->addPath(folder);
+    if (info.exists()) {
+        const DiskStamp stamp = diskStamp(path);
+        const FileId id{stamp.device, stamp.inode};
+        if (!system_->files().contains(path)) {
+            system_->addPath(path);
+        } else if (fileIds_.value(path) != id) {
+            system_->removePath(path);
+            system_->addPath(path);
+        }
+        fileIds_.insert(path, id);
+    }
+    // A link's file may be in another folder, where it is removed and
+    // written again.
+    watched.targetFolder = QFileInfo(writeTarget(path)).absolutePath();
+    for (const QString &folder : {info.absolutePath(), watched.targetFolder})
+        if (QFileInfo(folder).isDir() && !system_->directories().contains(folder))
+            system_->addPath(folder);
 }
 
 void FileWatcher::unwatchUnused()
@@ -81,7 +95,7 @@ void FileWatcher::unwatchUnused()
     QStringList used;
     for (const Watched &watched : std::as_const(watched_)) {
         if (!watched.path.isEmpty())
-            used << watched.path << QFileInfo(watched.path).absolutePath();
+            used << watched.path << QFileInfo(watched.path).absolutePath() << watched.targetFolder;
     }
     QStringList unused;
     for (const QString &path : system_->files() + system_->directories())
@@ -89,6 +103,8 @@ void FileWatcher::unwatchUnused()
             unused << path;
     if (!unused.isEmpty())
         system_->removePaths(unused);
+    for (const QString &path : std::as_const(unused))
+        fileIds_.remove(path);
 }
 
 void FileWatcher::fileEvent(const QString &path)
@@ -105,7 +121,8 @@ void FileWatcher::directoryEvent(const QString &folder)
 {
     QList<Document *> documents;
     for (auto it = watched_.cbegin(); it != watched_.cend(); ++it)
-        if (!it->path.isEmpty() && QFileInfo(it->path).absolutePath() == folder)
+        if (!it->path.isEmpty()
+            && (QFileInfo(it->path).absolutePath() == folder || it->targetFolder == folder))
             documents << it.key();
     for (Document *document : documents)
         check(document);
@@ -116,12 +133,27 @@ void FileWatcher::check(Document *document)
     Watched &watched = watched_[document];
     if (watched.path.isEmpty())
         return;
-    addPaths(watched.path);
+    addPaths(watched);
     const DiskStamp now = diskStamp(watched.path);
-    if (now == document->diskStamp() || now == watched.known)
+    if (isUnchanged(watched, *document, now))
         return;
     watched.pending = true;
     askSoon();
+}
+
+bool FileWatcher::isUnchanged(Watched &watched, Document &document, const DiskStamp &now)
+{
+    if (now == watched.known)
+        return true;
+    if (!isUnchangedFile(document.diskStamp(), now, watched.path))
+        return false;
+    // The file as the document read or wrote it, back again or with only
+    // its status changed: the next look need not read it again.
+    watched.known = now;
+    watched.known.contentHash = document.diskStamp().contentHash;
+    watched.pending = false;
+    document.fileIsAsKnownAgain();
+    return true;
 }
 
 void FileWatcher::askSoon()
@@ -157,17 +189,27 @@ void FileWatcher::resolve(Document *document)
     watched.pending = false;
     const QString path = watched.path;
     const DiskStamp now = diskStamp(path);
-    if (now == document->diskStamp() || now == watched.known)
+    if (isUnchanged(watched, *document, now))
         return;
     watched.known = now;
+    if (!now.exists && QFileInfo::exists(path)) {
+        // Something else is there now (a folder, a pipe): saving cannot
+        // write the file again.
+        const QString reason = readDocumentFile(path, 0).error;
+        prompts_.inform(QStringLiteral("The file [") + path + QStringLiteral("] is no longer a file: ") + reason
+                        + QStringLiteral(".\nIts text stays in this window; save it under another name "
+                                         "with File > Save As."));
+        document->keepAgainstChangedFile();
+        return;
+    }
     if (!now.exists) {
         prompts_.inform(QStringLiteral("The file [") + path
                         + QStringLiteral("] has been deleted or moved by another program.\n"
                                          "Its text stays in this window; saving it writes the file again."));
-        document->keepAgainstChangedFile();
+        document->keepAgainstRemovedFile();
         return;
     }
-    const bool modified = document->isModified();
+    const bool modified = document->hasOwnEdits();
     if (!modified && options_.isOn(Option::ReloadUnmodifiedQuietly)) {
         if (!reload_(*document))
             document->keepAgainstChangedFile();

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class Document;
 class Options;
@@ -41,6 +42,7 @@ public:
 private:
     struct Watched {
         QString path;    // what is watched for it; empty while untitled
+        QString targetFolder; // the folder of the file the path leads to
         DiskStamp known; // the file as the user last decided about it
         bool pending = false;
     };
@@ -51,7 +53,10 @@ private:
     void directoryEvent(const QString &folder);
     // Whether the file is other than the document knows it.
     void check(Document *document);
-    void addPaths(const QString &path);
+    // Whether the file stamped now is the one the document or the user
+    // last knew.
+    static bool isUnchanged(Watched &watched, Document &document, const DiskStamp &now);
+    void addPaths(Watched &watched);
     // Files and folders no document needs any more are not watched.
     void unwatchUnused();
     void askSoon();
@@ -63,6 +68,9 @@ private:
     std::function<bool(Document &)> reload_;
     QFileSystemWatcher *system_ = nullptr; // made for the first file
     QHash<Document *, Watched> watched_;
+    // The device and inode each watched path led to when its watch was made.
+    using FileId = std::pair<quint64, quint64>;
+    QHash<QString, FileId> fileIds_;
     QPointer<Document> active_;
     bool askScheduled_ = false;
     bool asking_ = false;

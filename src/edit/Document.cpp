@@ -33,18 +33,36 @@ bool Document::isUntitled() const
 
 bool Document::isModified() const
 {
-    return baseline_ == Baseline::None || box_.isModifiedSinceSavePoint();
+    return baseline_ != Baseline::SavePoint || box_.isModifiedSinceSavePoint();
+}
+
+bool Document::hasOwnEdits() const
+{
+    return (baseline_ == Baseline::None || baseline_ == Baseline::Restored)
+           || box_.isModifiedSinceSavePoint();
 }
 
 void Document::readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
                         const QString &target)
+{
+    takeFile(path, decoded, stamp, target, false);
+}
+
+void Document::reloadFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                          const QString &target)
+{
+    takeFile(path, decoded, stamp, target, true);
+}
+
+void Document::takeFile(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                        const QString &target, bool undoable)
 {
     caption_ = path;
     encoding_ = decoded.encoding;
     keepMissingFinalBreak_ = !endsWithLineBreak(decoded.utf8);
     diskStamp_ = stamp;
     writeTarget_ = target;
-    loadText(decoded.utf8, Baseline::SavePoint);
+    loadText(decoded.utf8, Baseline::SavePoint, undoable);
     emit fileChanged();
 }
 
@@ -77,7 +95,7 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     diskStamp_ = isUntitled() ? DiskStamp() : ::diskStamp(caption);
     writeTarget_ = isUntitled() ? QString() : ::writeTarget(caption);
     const QByteArray utf8 = text.toUtf8();
-    loadText(utf8, Baseline::None);
+    loadText(utf8, Baseline::Restored);
     // A text without a line break of its own takes the one chosen for new
     // text, as it had before it was kept.
     if (!utf8.contains('\n') && !utf8.contains('\r'))
@@ -85,10 +103,13 @@ void Document::restoreUnsaved(const QString &caption, TextEncoding encoding, con
     emit fileChanged();
 }
 
-void Document::loadText(const QByteArray &utf8, Baseline baseline)
+void Document::loadText(const QByteArray &utf8, Baseline baseline, bool undoable)
 {
     baseline_ = baseline;
-    box_.loadUtf8(utf8);
+    if (undoable)
+        box_.replaceUtf8(utf8);
+    else
+        box_.loadUtf8(utf8);
     box_.setLineBreak(detectLineBreakInUtf8(utf8));
     showModified();
 }
@@ -120,6 +141,22 @@ void Document::wasWritten(const QString &path, TextEncoding encoding, const Disk
 void Document::keepAgainstChangedFile()
 {
     baseline_ = Baseline::None;
+    showModified();
+}
+
+void Document::keepAgainstRemovedFile()
+{
+    if (baseline_ == Baseline::SavePoint)
+        baseline_ = Baseline::FileRemoved;
+    showModified();
+}
+
+void Document::fileIsAsKnownAgain()
+{
+    // A text restored after a crash was never the file's.
+    if (baseline_ == Baseline::Restored)
+        return;
+    baseline_ = Baseline::SavePoint;
     showModified();
 }
 

@@ -51,6 +51,10 @@ public:
     // break is written back without one.
     void readFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
                   const QString &target);
+    // The same for the document's file read again: the text before it is
+    // one undo step back, and counts as modified then.
+    void reloadFrom(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                    const QString &target);
     // The document of a file that does not exist yet: empty, not modified,
     // and written with a final line break like every new document.
     void startNewFile(const QString &path);
@@ -73,6 +77,18 @@ public:
     // stays the one of the file this document last read or wrote, so a save
     // can tell that the file has changed.
     void keepAgainstChangedFile();
+    // The same for a file removed by another program: no file holds the
+    // text, but the edits in it are only those it had.
+    void keepAgainstRemovedFile();
+    // Whether the text holds changes that no longer match the file by the
+    // user's doing (edits, or a text kept against a changed file), as a
+    // reload would lose them; a text kept only because its file was
+    // removed has none of its own.
+    bool hasOwnEdits() const;
+    // The file is again the one the disk stamp describes (moved away and
+    // back, written again as it was): a text kept against its change
+    // matches it once more where it is at the save point.
+    void fileIsAsKnownAgain();
 
     // The bytes of the file the text makes: it ends with a line break (its
     // own kind, or Enter's while it has none) unless it has one already or
@@ -98,10 +114,14 @@ private:
     // What the text is compared with to tell whether it is modified.
     enum class Baseline {
         SavePoint, // the text box's save point: the text last read or written
-        None,      // nothing: no file holds this text (or not any more)
+        None,        // nothing: kept against a file that another program changed
+        Restored,    // nothing: restored after a crash, no file gave this text
+        FileRemoved, // the save point, but its file has been removed since
     };
 
-    void loadText(const QByteArray &utf8, Baseline baseline);
+    void loadText(const QByteArray &utf8, Baseline baseline, bool undoable = false);
+    void takeFile(const QString &path, const DecodedBytes &decoded, const DiskStamp &stamp,
+                  const QString &target, bool undoable);
     void showModified();
 
     TextBox &box_;

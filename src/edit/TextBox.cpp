@@ -577,6 +577,19 @@ void TextBox::loadUtf8(const QByteArray &utf8)
     announceChange();
 }
 
+void TextBox::replaceUtf8(const QByteArray &utf8)
+{
+    setColouring(!hasLineLongerThan(utf8.constData(), utf8.size(), kLongestColouredLine));
+    send(QsciScintillaBase::SCI_BEGINUNDOACTION);
+    send(QsciScintillaBase::SCI_TARGETWHOLEDOCUMENT);
+    sci_->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, utf8.size(), utf8.constData());
+    send(QsciScintillaBase::SCI_ENDUNDOACTION);
+    plainEdit_.active = false;
+    index_.reset();
+    send(QsciScintillaBase::SCI_SETSAVEPOINT);
+    announceChange();
+}
+
 int TextBox::SelStart() const
 {
     return toChars(send(QsciScintillaBase::SCI_GETSELECTIONSTART));

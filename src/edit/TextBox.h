@@ -41,6 +41,9 @@ public:
     // undo history remains. The one way to set the text of a read-only
     // view (setReadOnlyView).
     void loadUtf8(const QByteArray &utf8);
+    // Replaces the whole text with another, given in valid UTF-8, as one
+    // step that undo takes back; the new text is the save point.
+    void replaceUtf8(const QByteArray &utf8);
     int length() const;
 
     int SelStart() const;

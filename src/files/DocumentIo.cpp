@@ -1,5 +1,6 @@
 #include "files/DocumentIo.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
@@ -532,6 +533,7 @@ ReadResult readDocumentFile(const QString &path, qint64 limit)
         return result;
     }
     bytes.resize(qsizetype(got));
+    result.contentHash = contentHash(bytes);
     result.decoded = decodeDocumentToUtf8(bytes);
     result.ok = true;
     return result;
@@ -665,5 +667,22 @@ DiskStamp diskStamp(const QString &path)
     stamp.inode = quint64(info.st_ino);
     stamp.size = qint64(info.st_size);
     stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.statusChangedNs = qint64(info.st_ctim.tv_sec) * 1000000000 + info.st_ctim.tv_nsec;
     return stamp;
+}
+
+QByteArray contentHash(const QByteArray &bytes)
+{
+    return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256);
+}
+
+bool isUnchangedFile(const DiskStamp &known, const DiskStamp &now, const QString &path)
+{
+    if (known == now)
+        return true;
+    if (!known.exists || !now.exists || known.contentHash.isEmpty() || known.device != now.device
+        || known.inode != now.inode || known.size != now.size || known.modifiedNs != now.modifiedNs)
+        return false;
+    const ReadResult read = readDocumentFile(path, now.size);
+    return read.ok && read.contentHash == known.contentHash;
 }

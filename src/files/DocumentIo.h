@@ -17,7 +17,8 @@ struct ReadResult {
     // The file holds more bytes than the limit allowed; none are kept.
     bool tooLarge = false;
     DecodedBytes decoded;
-    QString error; // the reason when !ok
+    QByteArray contentHash; // of the bytes read (contentHash())
+    QString error;          // the reason when !ok
 };
 
 // Reads a regular file whole. Anything else (a directory, a pipe, a
@@ -80,19 +81,36 @@ QString writeFileAtomically(const QString &path, const QByteArray &bytes,
 QString writeTarget(const QString &path);
 
 // What identifies a file's content on disk without reading it, so that a
-// change by another program can be noticed.
+// change by another program can be noticed. The modification time can be
+// set back (a copy that keeps times, a coarse file system), the status
+// change time cannot: a write in place that keeps size and time still
+// changes the stamp.
 struct DiskStamp {
     bool exists = false; // a regular file is there
     quint64 device = 0;
     quint64 inode = 0;
     qint64 size = -1;
     qint64 modifiedNs = 0;
+    qint64 statusChangedNs = 0;
+    // The hash of the bytes when they were last read or written; empty
+    // when not known. Not part of the comparison.
+    QByteArray contentHash;
 
     bool operator==(const DiskStamp &other) const
     {
         return exists == other.exists && device == other.device && inode == other.inode
-               && size == other.size && modifiedNs == other.modifiedNs;
+               && size == other.size && modifiedNs == other.modifiedNs
+               && statusChangedNs == other.statusChangedNs;
     }
 };
 
 DiskStamp diskStamp(const QString &path);
+
+// What contentHash holds for these bytes.
+QByteArray contentHash(const QByteArray &bytes);
+
+// Whether the file at path, stamped now, still holds what known describes:
+// the same stamp, or one where only the status change time differs (a
+// change of permissions, a new link, a rename) and the bytes read now have
+// the hash known keeps. Only that case reads the file.
+bool isUnchangedFile(const DiskStamp &known, const DiskStamp &now, const QString &path);

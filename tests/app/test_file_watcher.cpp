@@ -49,6 +49,13 @@ void otherProgramReplaces(const QString &path, const char *text)
         QTest::qFail("the other program failed", __FILE__, __LINE__);
 }
 
+// Runs a shell script with the arguments as $1, $2, ...
+void shell(const QString &script, const QStringList &arguments = {})
+{
+    if (QProcess::execute(QStringLiteral("/bin/sh"), QStringList{"-c", script, "sh"} + arguments) != 0)
+        QTest::qFail("the other program failed", __FILE__, __LINE__);
+}
+
 QString changedQuestion(const QString &path, bool modified)
 {
     return QStringLiteral("The file [") + path + QStringLiteral("] has been changed by another program.\n")
@@ -338,6 +345,218 @@ private slots:
         f.prompts.answerMessage(MessageAnswer::Yes);
         otherProgram(path, "<p>again");
         QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>again"));
+    }
+
+    // The bytes rewritten in place, as many as before, and the time set
+    // back (a copy that keeps times, a file system with coarse times): a
+    // change all the same. A change of the permissions alone is none.
+    void aRewriteThatKeepsSizeAndTimeIsNoticed()
+    {
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<P>one");
+        f.open(path);
+        QSignalSpy files(watcher(f), &QFileSystemWatcher::fileChanged);
+        QSignalSpy folders(watcher(f), &QFileSystemWatcher::directoryChanged);
+        shell(QStringLiteral("chmod 600 \"$1\""), {path});
+        QVERIFY(waitForTheWatcher(files, folders));
+        f.type(QStringLiteral("y"));
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("y<P>one"));
+        QVERIFY(f.prompts.messageRequests.isEmpty());
+
+        const QByteArray when = QByteArray::number(diskStamp(path).modifiedNs);
+        const QString time = QString::fromLatin1(when.left(when.size() - 9) + '.' + when.right(9));
+        f.prompts.answerMessage(MessageAnswer::No);
+        shell(QStringLiteral("printf %s 'y<p>one' > \"$1\" && touch -d \"@$2\" \"$1\""), {path, time});
+        QCOMPARE(diskStamp(path).modifiedNs, f.active()->diskStamp().modifiedNs);
+        QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(path, false)});
+        f.type(QStringLiteral("x"));
+        f.prompts.answerMessage(MessageAnswer::No);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(f.prompts.lastMessage(), replaceQuestion(path));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("y<p>one"));
+    }
+
+    // A reload, asked or quiet, is one step that Edit > Undo takes back:
+    // a file emptied by a tool that failed loses nothing.
+    void aReloadCanBeUndone_data()
+    {
+        QTest::addColumn<bool>("quietly");
+        QTest::newRow("asked") << false;
+        QTest::newRow("quietly") << true;
+    }
+
+    void aReloadCanBeUndone()
+    {
+        QFETCH(bool, quietly);
+        FrameFixture f;
+        if (quietly)
+            f.choose(QStringLiteral("mnuOReloadQuietly"));
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>my good text");
+        f.open(path);
+        QVERIFY(!f.editor()->canUndo()); // a file read first has no history
+        if (!quietly)
+            f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "");
+        QTRY_COMPARE(f.editor()->text(), QString());
+        QVERIFY(!f.active()->isModified());
+        f.choose(QStringLiteral("mnuEUndo"));
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>my good text"));
+        QVERIFY(f.active()->isModified());
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray("<p>my good text"));
+        QCOMPARE(f.prompts.messageRequests.size(), quietly ? 0 : 1);
+    }
+
+    // The path made to lead to another file, while something still holds
+    // the old one open: later changes of the new file are seen.
+    void theNewFileOfThePathIsWatched_data()
+    {
+        QTest::addColumn<bool>("throughALink");
+        QTest::newRow("link made to lead elsewhere") << true;
+        QTest::newRow("file renamed over it") << false;
+    }
+
+    void theNewFileOfThePathIsWatched()
+    {
+        QFETCH(bool, throughALink);
+        FrameFixture f;
+        const QString path = f.files.filePath(QStringLiteral("page.htm"));
+        const QString a = f.writeFile(QStringLiteral("a.htm"), "<p>a");
+        const QString b = f.writeFile(QStringLiteral("b.htm"), "<p>b");
+        if (throughALink)
+            QVERIFY(QFile::link(QStringLiteral("a.htm"), path));
+        else
+            QVERIFY(QFile::copy(a, path));
+        f.open(path);
+        QFile held(path); // as a viewer that keeps the file open
+        QVERIFY(held.open(QIODevice::ReadOnly));
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        if (throughALink)
+            shell(QStringLiteral("ln -sfn b.htm \"$1\""), {path});
+        else
+            shell(QStringLiteral("mv -f -- \"$2\" \"$1\""), {path, b});
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>b"));
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>b2");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>b2"));
+    }
+
+    // A link to a file in another folder: the file removed there and
+    // written again is seen.
+    void aLinkedFileInAnotherFolderWrittenAgain()
+    {
+        FrameFixture f;
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("x")));
+        QVERIFY(QDir(f.files.path()).mkpath(QStringLiteral("y")));
+        const QString real = f.writeFile(QStringLiteral("y/real.htm"), "<p>one");
+        const QString path = f.files.filePath(QStringLiteral("x/page.htm"));
+        QVERIFY(QFile::link(real, path));
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        otherProgram(real, nullptr);
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 1);
+        f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(real, "<p>two");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>two"));
+        QCOMPARE(f.prompts.messageRequests.size(), 2);
+    }
+
+    // Removed and written again by another program: the window's text
+    // has no changes of the user's unless the user made some.
+    void removedAndWrittenAgain_data()
+    {
+        QTest::addColumn<bool>("quietly");
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("asked") << false << false;
+        QTest::newRow("quietly") << true << false;
+        QTest::newRow("edited") << true << true;
+    }
+
+    void removedAndWrittenAgain()
+    {
+        QFETCH(bool, quietly);
+        QFETCH(bool, edited);
+        FrameFixture f;
+        if (quietly)
+            f.choose(QStringLiteral("mnuOReloadQuietly"));
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>one");
+        f.open(path);
+        if (edited)
+            f.type(QStringLiteral("x"));
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        otherProgram(path, nullptr);
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 1);
+        QVERIFY(f.active()->isModified());
+        if (!quietly || edited)
+            f.prompts.answerMessage(MessageAnswer::Yes);
+        otherProgram(path, "<p>two");
+        QTRY_COMPARE(f.editor()->text(), QStringLiteral("<p>two"));
+        QVERIFY(!f.active()->isModified());
+        if (quietly && !edited) {
+            QCOMPARE(f.prompts.messageRequests.size(), 1);
+        } else {
+            QCOMPARE(f.prompts.lastMessage(), changedQuestion(path, edited));
+            QCOMPARE(f.prompts.messageRequests.constLast().defaultAnswer,
+                     edited ? MessageAnswer::No : MessageAnswer::Yes);
+        }
+    }
+
+    // Moved away and back: the document is its file's again, and only
+    // edits made meanwhile mark it.
+    void movedAwayAndBack_data()
+    {
+        QTest::addColumn<bool>("edited");
+        QTest::newRow("unedited") << false;
+        QTest::newRow("edited") << true;
+    }
+
+    void movedAwayAndBack()
+    {
+        QFETCH(bool, edited);
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>one");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        shell(QStringLiteral("mv -- \"$1\" \"$1.away\""), {path});
+        QTRY_COMPARE(f.prompts.messageRequests.size(), 1);
+        QVERIFY(f.active()->isModified());
+        if (edited)
+            f.type(QStringLiteral("x"));
+        shell(QStringLiteral("mv -- \"$1.away\" \"$1\""), {path});
+        QTRY_COMPARE(f.active()->isModified(), edited);
+        QCOMPARE(f.activeWindow()->isWindowModified(), edited);
+        f.choose(QStringLiteral("mnuFSave"));
+        QCOMPARE(FrameFixture::readFile(path), QByteArray(edited ? "x<p>one" : "<p>one"));
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
+    }
+
+    // Something else than a file where the file was: the notice says so,
+    // and does not promise that a save writes it again.
+    void turnedIntoSomethingElse_data()
+    {
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder") << "rm -- \"$1\" && mkdir -- \"$1\"" << "Is a directory";
+        QTest::newRow("pipe") << "rm -- \"$1\" && mkfifo -- \"$1\"" << "Not a regular file";
+    }
+
+    void turnedIntoSomethingElse()
+    {
+        QFETCH(QString, script);
+        QFETCH(QString, reason);
+        FrameFixture f;
+        const QString path = f.writeFile(QStringLiteral("page.htm"), "<p>mine");
+        f.open(path);
+        f.prompts.answerMessage(MessageAnswer::Ok);
+        shell(script, {path});
+        QTRY_COMPARE(f.prompts.messageTexts(),
+                     QStringList{QStringLiteral("The file [") + path + QStringLiteral("] is no longer a file: ")
+                                 + reason
+                                 + QStringLiteral(".\nIts text stays in this window; save it under another "
+                                                  "name with File > Save As.")});
+        QCOMPARE(f.editor()->text(), QStringLiteral("<p>mine"));
+        QVERIFY(f.active()->isModified());
     }
 
     void reloadQuietlyWhenTheOptionSays()
