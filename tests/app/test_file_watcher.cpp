@@ -15,6 +15,7 @@
 #include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -557,6 +558,41 @@ private slots:
                                                   "name with File > Save As.")});
         QCOMPARE(f.editor()->text(), QStringLiteral("<p>mine"));
         QVERIFY(f.active()->isModified());
+    }
+
+    // A reload keeps the caret, the first line in sight and the folds.
+    void aReloadKeepsTheViewAndTheFolds()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuOReloadQuietly"));
+        if (!f.menuItem(QStringLiteral("mnuOFolding"))->isChecked())
+            f.choose(QStringLiteral("mnuOFolding"));
+        QByteArray text;
+        for (int i = 0; i < 300; ++i)
+            text += "<div>\n<p>line " + QByteArray::number(i) + "</p>\n</div>\n";
+        const QString path = f.writeFile(QStringLiteral("page.htm"), text);
+        f.open(path);
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        TextBox *box = f.editor();
+        auto *editor = box->findChild<QsciScintilla *>(QStringLiteral("editor"));
+        QVERIFY(editor);
+        box->SetSelStart(box->positionAt(600, 0));
+        box->setFirstVisibleLine(590);
+        QCoreApplication::processEvents();
+        editor->foldLine(300); // a <div> above the lines in sight
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, 300), 0L);
+        auto firstLine = [&] {
+            return editor->SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, box->firstVisibleLine());
+        };
+        QCOMPARE(firstLine(), 592L);
+
+        otherProgram(path, (text + "<p>appended\n").constData());
+        QTRY_VERIFY(box->text().endsWith(QStringLiteral("<p>appended\n")));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->caretLine(), 600);
+        QCOMPARE(firstLine(), 592L);
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, 300), 0L);
     }
 
     void reloadQuietlyWhenTheOptionSays()
