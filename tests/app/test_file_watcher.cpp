@@ -610,6 +610,17 @@ private slots:
         otherProgram(quiet, "<p>3");
         QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(quiet, true)});
         QCOMPARE(f.editor()->text(), QStringLiteral("x<p>2"));
+
+        // An unmodified document behind the active window is reloaded too;
+        // the modified one waits for its question.
+        const QString behind = f.writeFile(QStringLiteral("behind.htm"), "<p>a");
+        f.open(behind);
+        DocumentWindow *windowBehind = f.activeWindow();
+        f.open(f.writeFile(QStringLiteral("front.htm"), "<p>b"));
+        otherProgram(behind, "<p>A2");
+        QTRY_COMPARE(windowBehind->Text1()->text(), QStringLiteral("<p>A2"));
+        QVERIFY(!windowBehind->document().isModified());
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
     }
 };
 
