@@ -92,11 +92,8 @@ bool FileCommands::reload(Document &document)
         return false;
     }
     stamp.contentHash = read.contentHash;
-    TextBox *box = document.textBox();
-    const int caret = box->SelStart();
     WaitCursor wait;
     document.reloadFrom(path, read.decoded, stamp, target);
-    box->SetSelStart(qMin(caret, box->length()));
     return true;
 }
 

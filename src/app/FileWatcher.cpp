@@ -171,16 +171,35 @@ void FileWatcher::askSoon()
 
 void FileWatcher::askIfDue()
 {
-    if (asking_ || !active_ || !watched_.value(active_).pending)
+    // Not over another question or a menu: the next activation brings it
+    // back here.
+    if (asking_ || QApplication::activeModalWidget() || QApplication::activePopupWidget())
         return;
-    // Not over another question or a menu, nor while the user is in
-    // another program: the next activation brings it back here.
-    if (QApplication::activeModalWidget() || QApplication::activePopupWidget()
+    asking_ = true;
+    reloadQuietlyWhereDue();
+    asking_ = false;
+    // A question only in the active window, and not while the user is in
+    // another program.
+    if (!active_ || !watched_.value(active_).pending
         || QGuiApplication::applicationState() != Qt::ApplicationActive)
         return;
     asking_ = true;
     resolve(active_);
     asking_ = false;
+}
+
+void FileWatcher::reloadQuietlyWhereDue()
+{
+    if (!options_.isOn(Option::ReloadUnmodifiedQuietly))
+        return;
+    // A quiet reload asks nothing, so it need not wait for the window to
+    // be active; a removed file waits for its notice there.
+    const QList<Document *> documents = watched_.keys();
+    for (Document *document : documents) {
+        const auto it = watched_.constFind(document);
+        if (it != watched_.cend() && it->pending && !document->hasOwnEdits() && diskStamp(it->path).exists)
+            resolve(document);
+    }
 }
 
 void FileWatcher::resolve(Document *document)

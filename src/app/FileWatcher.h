@@ -18,12 +18,12 @@ class QFileSystemWatcher;
 // Notices when another program changes or removes the file of an open
 // document, and asks about it when that document's window is next the
 // active one, while no other question is showing: reload the file, or
-// keep the text here. Keeping it marks the document as changed against
-// the file, so closing asks to save it and the save asks before it
-// replaces the other program's file. An unmodified document reloads
-// without a question when the option says so. A save of the document's
-// own leaves the file as the document's disk stamp says, which raises
-// nothing.
+// keep the text here. An unmodified document reloads without a question,
+// in any window, when the option says so. Keeping it marks the document
+// as changed against the file, so closing asks to save it and the save
+// asks before it replaces the other program's file. A save of the
+// document's own leaves the file as the document's disk stamp says, which
+// raises nothing.
 class FileWatcher : public QObject {
     Q_OBJECT
 
@@ -61,6 +61,9 @@ private:
     void unwatchUnused();
     void askSoon();
     void askIfDue();
+    // Unmodified documents take their files' new text, when the option
+    // says so, whichever window is active.
+    void reloadQuietlyWhereDue();
     void resolve(Document *document);
 
     Prompts &prompts_;

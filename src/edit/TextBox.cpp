@@ -579,6 +579,17 @@ void TextBox::loadUtf8(const QByteArray &utf8)
 
 void TextBox::replaceUtf8(const QByteArray &utf8)
 {
+    // The caret, the first line in sight and the folded lines stay where
+    // the text still has those places.
+    const int caret = SelStart();
+    const long firstLine = send(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE,
+                                send(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+    const long xOffset = send(QsciScintillaBase::SCI_GETXOFFSET);
+    std::vector<long> folded;
+    for (long line = send(QsciScintillaBase::SCI_CONTRACTEDFOLDNEXT, 0); line >= 0;
+         line = send(QsciScintillaBase::SCI_CONTRACTEDFOLDNEXT, static_cast<unsigned long>(line + 1)))
+        folded.push_back(line);
+
     setColouring(!hasLineLongerThan(utf8.constData(), utf8.size(), kLongestColouredLine));
     send(QsciScintillaBase::SCI_BEGINUNDOACTION);
     send(QsciScintillaBase::SCI_TARGETWHOLEDOCUMENT);
@@ -588,6 +599,27 @@ void TextBox::replaceUtf8(const QByteArray &utf8)
     index_.reset();
     send(QsciScintillaBase::SCI_SETSAVEPOINT);
     announceChange();
+
+    const long lines = send(QsciScintillaBase::SCI_GETLINECOUNT);
+    while (!folded.empty() && folded.back() >= lines)
+        folded.pop_back();
+    if (!folded.empty() && folding()) {
+        // The fold points come from styling: the text up to the line after
+        // the last folded one, which tells whether that one opens a fold,
+        // is styled first.
+        send(QsciScintillaBase::SCI_COLOURISE, 0,
+             send(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(folded.back() + 1)));
+        for (const long line : folded)
+            if (send(QsciScintillaBase::SCI_GETFOLDLEVEL, static_cast<unsigned long>(line))
+                & QsciScintillaBase::SC_FOLDLEVELHEADERFLAG)
+                send(QsciScintillaBase::SCI_FOLDLINE, static_cast<unsigned long>(line),
+                     QsciScintillaBase::SC_FOLDACTION_CONTRACT);
+    }
+    SetSelStart(qMin(caret, length()));
+    send(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE,
+         static_cast<unsigned long>(send(QsciScintillaBase::SCI_VISIBLEFROMDOCLINE,
+                                         static_cast<unsigned long>(qMin(firstLine, lines - 1)))));
+    send(QsciScintillaBase::SCI_SETXOFFSET, static_cast<unsigned long>(xOffset));
 }
 
 int TextBox::SelStart() const

@@ -42,7 +42,9 @@ public:
     // view (setReadOnlyView).
     void loadUtf8(const QByteArray &utf8);
     // Replaces the whole text with another, given in valid UTF-8, as one
-    // step that undo takes back; the new text is the save point.
+    // step that undo takes back; the new text is the save point. The caret
+    // (as far as the new text goes), the first line in sight and the folded
+    // lines stay where they were while the new text has those lines.
     void replaceUtf8(const QByteArray &utf8);
     int length() const;
 

@@ -15,6 +15,7 @@
 #include <QFileSystemWatcher>
 #include <QProcess>
 #include <QSignalSpy>
+#include <Qsci/qsciscintilla.h>
 
 namespace {
 
@@ -559,6 +560,41 @@ private slots:
         QVERIFY(f.active()->isModified());
     }
 
+    // A reload keeps the caret, the first line in sight and the folds.
+    void aReloadKeepsTheViewAndTheFolds()
+    {
+        FrameFixture f;
+        f.choose(QStringLiteral("mnuOReloadQuietly"));
+        if (!f.menuItem(QStringLiteral("mnuOFolding"))->isChecked())
+            f.choose(QStringLiteral("mnuOFolding"));
+        QByteArray text;
+        for (int i = 0; i < 300; ++i)
+            text += "<div>\n<p>line " + QByteArray::number(i) + "</p>\n</div>\n";
+        const QString path = f.writeFile(QStringLiteral("page.htm"), text);
+        f.open(path);
+        f.frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(f.frame.get()));
+        TextBox *box = f.editor();
+        auto *editor = box->findChild<QsciScintilla *>(QStringLiteral("editor"));
+        QVERIFY(editor);
+        box->SetSelStart(box->positionAt(600, 0));
+        box->setFirstVisibleLine(590);
+        QCoreApplication::processEvents();
+        editor->foldLine(300); // a <div> above the lines in sight
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, 300), 0L);
+        auto firstLine = [&] {
+            return editor->SendScintilla(QsciScintillaBase::SCI_DOCLINEFROMVISIBLE, box->firstVisibleLine());
+        };
+        QCOMPARE(firstLine(), 592L);
+
+        otherProgram(path, (text + "<p>appended\n").constData());
+        QTRY_VERIFY(box->text().endsWith(QStringLiteral("<p>appended\n")));
+        QCoreApplication::processEvents();
+        QCOMPARE(box->caretLine(), 600);
+        QCOMPARE(firstLine(), 592L);
+        QCOMPARE(editor->SendScintilla(QsciScintillaBase::SCI_GETFOLDEXPANDED, 300), 0L);
+    }
+
     void reloadQuietlyWhenTheOptionSays()
     {
         FrameFixture f;
@@ -574,6 +610,17 @@ private slots:
         otherProgram(quiet, "<p>3");
         QTRY_COMPARE(f.prompts.messageTexts(), QStringList{changedQuestion(quiet, true)});
         QCOMPARE(f.editor()->text(), QStringLiteral("x<p>2"));
+
+        // An unmodified document behind the active window is reloaded too;
+        // the modified one waits for its question.
+        const QString behind = f.writeFile(QStringLiteral("behind.htm"), "<p>a");
+        f.open(behind);
+        DocumentWindow *windowBehind = f.activeWindow();
+        f.open(f.writeFile(QStringLiteral("front.htm"), "<p>b"));
+        otherProgram(behind, "<p>A2");
+        QTRY_COMPARE(windowBehind->Text1()->text(), QStringLiteral("<p>A2"));
+        QVERIFY(!windowBehind->document().isModified());
+        QCOMPARE(f.prompts.messageRequests.size(), 1);
     }
 };
 
